@@ -1,0 +1,86 @@
+'use strict';
+// Fault injection for client tests. A rule names a path (exact, case-insensitive, or a
+// prefix ending in "*") and what to do with the next `count` requests to it: answer with
+// a status and/or a raw body (which may be malformed on purpose), answer late, or, for the
+// live WebSocket, drop the connection mid-session or send an engine error. Rules live in
+// memory only: a restart or a reset clears them.
+
+const { badRequest } = require('./http');
+
+class Faults {
+  constructor() {
+    this.rules = [];
+    this.nextId = 1;
+    this.fired = [];
+  }
+
+  add(spec) {
+    if (!spec || typeof spec !== 'object' || Array.isArray(spec)) throw badRequest('A fault must be a JSON object.');
+    const { path, status, body, contentType, delayMs, count, ws, method, afterMs, afterBytes, headers } = spec;
+    if (typeof path !== 'string' || !path.startsWith('/')) throw badRequest('"path" must be a path starting with "/", optionally ending in "*".');
+    if (status !== undefined && !(Number.isInteger(status) && status >= 100 && status <= 599)) throw badRequest('"status" must be an HTTP status code (100-599).');
+    if (body !== undefined && typeof body !== 'string') throw badRequest('"body" must be a text (sent raw, so it may be malformed JSON).');
+    if (contentType !== undefined && typeof contentType !== 'string') throw badRequest('"contentType" must be a text.');
+    if (delayMs !== undefined && !(Number.isInteger(delayMs) && delayMs >= 0 && delayMs <= 600000)) throw badRequest('"delayMs" must be an integer from 0 to 600000.');
+    if (count !== undefined && !(Number.isInteger(count) && (count >= 1 || count === -1))) throw badRequest('"count" must be a positive integer, or -1 for every request until cleared.');
+    if (ws !== undefined && ws !== 'drop' && ws !== 'engine-error') throw badRequest('"ws" must be "drop" or "engine-error".');
+    if (method !== undefined && typeof method !== 'string') throw badRequest('"method" must be a text such as "GET".');
+    if (afterMs !== undefined && !(Number.isInteger(afterMs) && afterMs >= 0)) throw badRequest('"afterMs" must be a non-negative integer.');
+    if (afterBytes !== undefined && !(Number.isInteger(afterBytes) && afterBytes >= 0)) throw badRequest('"afterBytes" must be a non-negative integer.');
+    if (headers !== undefined && (typeof headers !== 'object' || headers === null || Array.isArray(headers))) throw badRequest('"headers" must be an object of header names to texts.');
+    if (status === undefined && body === undefined && delayMs === undefined && ws === undefined) {
+      throw badRequest('A fault needs at least one of "status", "body", "delayMs" or "ws".');
+    }
+    const rule = {
+      id: this.nextId++, path, method: method ? method.toUpperCase() : null,
+      status, body, contentType, delayMs: delayMs || 0, remaining: count === undefined ? 1 : count,
+      ws: ws || null, afterMs: afterMs === undefined ? null : afterMs, afterBytes: afterBytes === undefined ? null : afterBytes,
+      headers: headers || null,
+    };
+    this.rules.push(rule);
+    return rule;
+  }
+
+  clear() { this.rules = []; this.fired = []; }
+
+  list() { return this.rules.map((r) => ({ ...r })); }
+
+  // Takes the first matching rule (and uses up one of its requests). WebSocket-only rules
+  // (`ws` without a status) match only upgrade requests, and vice versa.
+  take(method, urlPath, { upgrade = false } = {}) {
+    const lower = urlPath.toLowerCase();
+    for (const r of this.rules) {
+      const rp = r.path.toLowerCase();
+      const hit = rp.endsWith('*') ? lower.startsWith(rp.slice(0, -1)) : lower === rp;
+      if (!hit) continue;
+      if (r.method && r.method !== method) continue;
+      if (!upgrade && r.ws && r.status === undefined && r.body === undefined) continue;
+      if (r.remaining > 0) r.remaining--;
+      if (r.remaining === 0) this.rules = this.rules.filter((x) => x !== r);
+      this.fired.push({ id: r.id, path: urlPath, method, at: new Date().toISOString() });
+      if (this.fired.length > 200) this.fired.shift();
+      return r;
+    }
+    return null;
+  }
+}
+
+// Applies an HTTP fault: waits, then either answers for the handler (returns true) or lets
+// the request go on (returns false).
+async function applyHttpFault(rule, res) {
+  if (rule.delayMs) await new Promise((r) => setTimeout(r, rule.delayMs));
+  if (rule.status === undefined && rule.body === undefined) return false;
+  const status = rule.status === undefined ? 200 : rule.status;
+  const body = Buffer.from(rule.body === undefined ? '' : rule.body, 'utf8');
+  const looksJson = /^\s*[[{"]/.test(rule.body || '');
+  res.writeHead(status, {
+    'Content-Type': rule.contentType || (looksJson || rule.body === undefined ? 'application/json; charset=utf-8' : 'text/plain; charset=utf-8'),
+    'Content-Length': body.length,
+    'X-Sandbox-Fault': String(rule.id),
+    ...(rule.headers || {}),
+  });
+  res.end(body);
+  return true;
+}
+
+module.exports = { Faults, applyHttpFault };

@@ -1,0 +1,274 @@
+'use strict';
+// The demo data a reset starts from: three people (two offered on the sign-in page), an
+// organisation with an owner, an admin, a member and a pending invite, a library of a dozen
+// recordings of very different lengths (one of about three hours, taken from the shared
+// fixtures when they are at hand), folders (one shared with the organisation), tags,
+// vocabulary, a saved edit, a translation and a public link.
+
+const fs = require('node:fs');
+const path = require('node:path');
+const crypto = require('node:crypto');
+const { seededId, monthKey } = require('./model');
+const { generateResult, countWords } = require('./recognizer');
+const { writeSyntheticWav, voicedWindows } = require('./wav');
+
+const DEMO_USERS = [
+  { key: 'ada', email: 'ada@parlonix.test', name: 'Ada Lovelace', nickname: 'ada', usedSeconds: 5400, gptUsedTokens: 48200, vocabulary: ['Parlonix', 'Ljubljana', 'Acme GmbH', 'Jelena', 'OKR'] },
+  { key: 'grace', email: 'grace@parlonix.test', name: 'Grace Hopper', nickname: 'grace', usedSeconds: 1800, gptUsedTokens: 9100, vocabulary: ['COBOL', 'nanosecond'] },
+  { key: 'alan', email: 'alan@parlonix.test', name: 'Alan Turing', nickname: 'alan', usedSeconds: 600, gptUsedTokens: 0, vocabulary: [] },
+];
+
+const FREE_PLAN = { name: 'Free', capSeconds: 1800, gptCapTokens: 50000 };
+
+function avatarUrl(identityOrigin, sub) {
+  return `${identityOrigin}/avatar/${encodeURIComponent(sub)}.svg`;
+}
+
+function makeUser({ sub, email, name, nickname, identityOrigin }) {
+  return {
+    id: seededId(`user:${sub}`),
+    sub,
+    email,
+    name,
+    nickname: nickname || email.split('@')[0],
+    picture: avatarUrl(identityOrigin, sub),
+    uiLanguage: null,
+    plan: { ...FREE_PLAN },
+    usedSeconds: 0,
+    gptUsedTokens: 0,
+    vocabulary: [],
+    createdAt: new Date().toISOString(),
+  };
+}
+
+// Subject identifiers: stable for demo people, derived from the e-mail for people typed on
+// the sign-in page, so the same e-mail always signs in as the same person.
+function subFor(email) {
+  const demo = DEMO_USERS.find((d) => d.email === email.toLowerCase());
+  if (demo) return `sandbox|${demo.key}`;
+  return `sandbox|${crypto.createHash('sha256').update(email.toLowerCase()).digest('hex').slice(0, 20)}`;
+}
+
+function readFixture(dir, name) {
+  try {
+    return JSON.parse(fs.readFileSync(path.join(dir, name), 'utf8'));
+  } catch {
+    return null;
+  }
+}
+
+// The seeded library. Lengths in seconds; `wav` marks recordings that get generated audio.
+const LIBRARY = [
+  { key: 'board3h', title: 'Board meeting (3h)', fixture: '3h', daysAgo: 2, folder: 'internal', tags: ['important'] },
+  { key: 'board6m', title: 'Board meeting recap', fixture: '0.1h', daysAgo: 1, wav: true, folder: 'internal', tags: ['follow'], edited: true, shared: true },
+  { key: 'standup', title: 'Daily stand-up', seconds: 15 * 60 + 12, daysAgo: 0.2, tags: ['draft'] },
+  { key: 'voice', title: 'Voice note – ideas', seconds: 15, daysAgo: 0.5, wav: true },
+  { key: 'call', title: 'Client call with Acme GmbH', seconds: 42 * 60 + 5, daysAgo: 3, folder: 'clients', tags: ['client', 'important'] },
+  { key: 'interview', title: 'Customer interview #4', seconds: 200, daysAgo: 5, wav: true, folder: 'clients', tags: ['client'] },
+  { key: 'live', title: 'Live 2025-01-14 09.30', seconds: 95, daysAgo: 6, wav: true, live: true },
+  { key: 'retro', title: 'Sprint retrospective', seconds: 48 * 60 + 30, daysAgo: 9, folder: 'archive' },
+  { key: 'design', title: 'Design review: editor', seconds: 420, daysAgo: 12, wav: true, tags: ['follow'] },
+  { key: 'allhands', title: 'All-hands Q3', seconds: 65 * 60, daysAgo: 20, folder: 'team' },
+  { key: 'lecture', title: 'Guest lecture on compilers', seconds: 90 * 60 + 41, daysAgo: 33 },
+  { key: 'memo', title: 'Memo', seconds: 42, daysAgo: 45, wav: true, tags: ['draft'] },
+];
+
+const FOLDERS = [
+  { key: 'clients', name: 'Client calls', color: '#10B981', position: 1 },
+  { key: 'internal', name: 'Internal', color: '#2D6CF6', position: 2 },
+  { key: 'archive', name: 'Archive', color: '#64748B', position: 3, parent: 'internal' },
+  { key: 'team', name: 'Team shared', color: '#7C3AED', position: 4, org: true },
+];
+
+const TAGS = [
+  { key: 'important', name: 'Important', color: '#EF4444' },
+  { key: 'follow', name: 'Follow-up', color: '#F59E0B' },
+  { key: 'client', name: 'Client', color: '#10B981' },
+  { key: 'draft', name: 'Draft', color: '#8B5CF6' },
+];
+
+// Builds the whole state. Writes results and audio through the store as it goes.
+async function buildSeed({ store, fixturesDir, identityOrigin, log = () => {} }) {
+  const now = Date.now();
+  const users = {};
+  for (const d of DEMO_USERS) {
+    const u = makeUser({ sub: `sandbox|${d.key}`, email: d.email, name: d.name, nickname: d.nickname, identityOrigin });
+    u.usedSeconds = d.usedSeconds;
+    u.gptUsedTokens = d.gptUsedTokens;
+    u.vocabulary = d.vocabulary.slice();
+    users[u.id] = u;
+  }
+  const ada = users[seededId('user:sandbox|ada')];
+  const grace = users[seededId('user:sandbox|grace')];
+  const alan = users[seededId('user:sandbox|alan')];
+
+  const orgId = seededId('org:demo');
+  const orgs = {
+    [orgId]: {
+      id: orgId,
+      name: 'Parlonix Demo Team',
+      billingEmail: 'billing@parlonix.test',
+      address: 'Trubarjeva cesta 1',
+      city: 'Ljubljana',
+      postalCode: '1000',
+      taxId: 'SI12345678',
+      identificationNumber: '1234567000',
+      founderId: ada.id,
+      planName: 'Team',
+      capSeconds: 100 * 3600,
+      gptCapTokens: 2000000,
+      members: [
+        { userId: ada.id, role: 'founder' },
+        { userId: grace.id, role: 'admin' },
+        { userId: alan.id, role: 'member' },
+      ],
+      invites: [{
+        id: seededId('invite:edsger'),
+        email: 'edsger@parlonix.test',
+        createdAt: new Date(now - 2 * 86400000).toISOString(),
+        expiresAt: new Date(now + 5 * 86400000).toISOString(),
+      }],
+    },
+  };
+
+  const folders = {};
+  const folderIds = {};
+  for (const f of FOLDERS) {
+    const id = seededId(`folder:${f.key}`);
+    folderIds[f.key] = id;
+    folders[id] = {
+      id, ownerId: ada.id, name: f.name, color: f.color, position: f.position,
+      masterFolderId: f.parent ? seededId(`folder:${f.parent}`) : null,
+      organizationId: f.org ? orgId : null,
+      createdAt: new Date(now - 60 * 86400000).toISOString(),
+    };
+  }
+  const graceFolder = seededId('folder:grace-notes');
+  folders[graceFolder] = {
+    id: graceFolder, ownerId: grace.id, name: 'Grace’s notes', color: '#D97706', position: 1,
+    masterFolderId: null, organizationId: null, createdAt: new Date(now - 30 * 86400000).toISOString(),
+  };
+
+  const tags = {};
+  const tagIds = {};
+  for (const t of TAGS) {
+    const id = seededId(`tag:${t.key}`);
+    tagIds[t.key] = id;
+    tags[id] = { id, ownerId: ada.id, name: t.name, color: t.color, createdAt: new Date(now - 60 * 86400000).toISOString() };
+  }
+
+  const recordings = {};
+  let seedNo = 1;
+  const addRecording = async (owner, spec) => {
+    const id = seededId(`rec:${spec.key}`);
+    const tId = seededId(`tr:${spec.key}`);
+    let result = null;
+    let translation = null;
+    let seconds = spec.seconds || 0;
+    if (spec.fixture) {
+      result = readFixture(fixturesDir, `meeting-${spec.fixture}.result.json`);
+      if (result && Array.isArray(result.tokens) && result.tokens.length) {
+        seconds = Math.ceil(result.tokens[result.tokens.length - 1].end_ms / 1000);
+        const det = readFixture(fixturesDir, `meeting-${spec.fixture}.detail.json`);
+        const tr = det && det.res && Array.isArray(det.res.Transcriptions) && det.res.Transcriptions.find((x) => x.IsTranslation);
+        if (tr && typeof tr.TranslatedResult === 'string') {
+          try { translation = { lang: tr.TranslationTargetLanguage || 'de', result: JSON.parse(tr.TranslatedResult) }; } catch { translation = null; }
+        }
+      } else {
+        log(`fixture meeting-${spec.fixture} not found in ${fixturesDir}; generating its transcript instead`);
+        result = null;
+        seconds = spec.fixture === '3h' ? 3 * 3600 + 14 : 365;
+      }
+    }
+    let audio = null;
+    let voiced = null;
+    if (spec.wav) {
+      const file = `${id}.wav`;
+      writeSyntheticWav(store.audioPath(file), seconds, seedNo * 7919);
+      audio = { file, mime: 'audio/wav', name: `${spec.title}.wav` };
+      voiced = await voicedWindows(store.audioPath(file));
+    }
+    if (!result) result = generateResult({ seconds, seed: seedNo * 104729, voiced, speakers: spec.key === 'voice' || spec.key === 'memo' ? 1 : 3 });
+    seedNo++;
+    store.writeResult(tId, result);
+    const transcriptions = [{ id: tId, isTranslation: false, targetLanguage: null, wordCount: countWords(result), status: 'completed', editJson: null }];
+    if (translation) {
+      const trId = seededId(`tr:${spec.key}:${translation.lang}`);
+      store.writeResult(trId, translation.result);
+      transcriptions.push({ id: trId, isTranslation: true, targetLanguage: translation.lang, wordCount: countWords(translation.result), status: 'completed', editJson: null });
+    }
+    if (spec.edited) transcriptions[0].editJson = editJsonFrom(result, tId);
+    const createdMs = Math.round(now - spec.daysAgo * 86400000);
+    recordings[id] = {
+      id,
+      ownerId: owner.id,
+      fileName: spec.title,
+      createdUs: createdMs * 1000 + (seedNo * 37) % 1000,
+      audioLength: seconds,
+      folderId: spec.folder ? folderIds[spec.folder] : null,
+      tagIds: (spec.tags || []).map((k) => tagIds[k]),
+      isLive: !!spec.live,
+      status: 'completed',
+      audio,
+      liveTokenId: spec.live ? seededId(`live:${spec.key}`) : null,
+      sonioxId: seededId(`engine:${spec.key}`),
+      transcriptions,
+      share: spec.shared ? {
+        token: crypto.createHash('sha256').update(`share:${spec.key}`).digest('base64url').slice(0, 22),
+        transcriptionId: tId,
+        canEdit: false,
+        viewCount: 3,
+        lastViewedAt: new Date(now - 3600000).toISOString(),
+      } : null,
+    };
+  };
+
+  for (const spec of LIBRARY) await addRecording(ada, spec);
+  // Grace's own recordings: one private, one in the organisation's shared folder (which
+  // Ada and Alan therefore see too).
+  await addRecording(grace, { key: 'grace-private', title: 'Notes on nanoseconds', seconds: 310, daysAgo: 4 });
+  await addRecording(grace, { key: 'grace-shared', title: 'Team onboarding walkthrough', seconds: 24 * 60, daysAgo: 7, folder: 'team' });
+  recordings[seededId('rec:grace-private')].folderId = graceFolder;
+
+  return {
+    secret: crypto.randomBytes(32).toString('hex'),
+    usageMonth: monthKey(),
+    users,
+    orgs,
+    folders,
+    tags,
+    recordings,
+    refreshTokens: {},
+    artifacts: {},
+    liveSessions: {},
+  };
+}
+
+// A saved edit in the client's edit JSON shape, with the first speaker renamed, so the
+// document choice between edit and recognition result has something to choose.
+function editJsonFrom(result, tId) {
+  const segments = [];
+  let cur = null;
+  for (const t of result.tokens) {
+    const text = String(t.text || '');
+    if (!text.trim()) continue;
+    const spk = t.speaker == null ? '' : String(t.speaker);
+    const startsWord = /^\s/.test(text) || !cur || cur.tokens.length === 0;
+    if (!cur || (spk !== cur.rawSpeaker && startsWord)) {
+      cur = { id: `seg-${segments.length}`, rawSpeaker: spk, speaker: spk === '1' ? 'Ada' : spk, language: t.language || '', start: t.start_ms / 1000, end: t.end_ms / 1000, text: '', tokens: [] };
+      segments.push(cur);
+    }
+    if (startsWord || cur.tokens.length === 0) {
+      cur.tokens.push({ id: `${cur.id}-${cur.tokens.length}`, idx: cur.tokens.length, t: text.trim(), s: t.start_ms / 1000, e: t.end_ms / 1000 });
+    } else {
+      const last = cur.tokens[cur.tokens.length - 1];
+      last.t += text;
+      last.e = t.end_ms / 1000;
+    }
+    cur.end = t.end_ms / 1000;
+  }
+  void tId;
+  return JSON.stringify({ segments: segments.map(({ rawSpeaker, ...s }) => s) });
+}
+
+module.exports = { buildSeed, makeUser, subFor, DEMO_USERS, FREE_PLAN, avatarUrl };
