@@ -86,6 +86,7 @@ class Engine {
     this.sentencesLeft = 1;
     this.sentence = []; // final original pieces of the sentence under way, for translation
     this.termIndex = 0;
+    this.lastVoiceEnd = 0;
   }
 
   nextWord() {
@@ -138,6 +139,7 @@ class Engine {
     };
     if (voiced) {
       this.silence = 0;
+      this.lastVoiceEnd = atMs + WINDOW_MS;
       if (!this.cur) {
         const w = this.nextWord();
         this.cur = { ...w, start: atMs, target: 200 + Math.floor(this.rand() * 300), elapsed: 0 };
@@ -166,7 +168,9 @@ class Engine {
 
   flushAll(atMs) {
     const words = this.interim.slice();
-    if (this.cur) words.push({ ...this.cur, end: Math.max(this.cur.start + 120, atMs) });
+    // A word cut short ends where the voice stopped, not where the pause was noticed.
+    void atMs;
+    if (this.cur) words.push({ ...this.cur, end: Math.max(this.cur.start + WINDOW_MS, this.lastVoiceEnd) });
     this.cur = null;
     this.interim = [];
     return words;
@@ -339,7 +343,7 @@ function createLive(ctx) {
       }
     }
 
-    let lastInterimKey = '';
+    let lastInterimKey = '[]';
     function publish(finals, force = false) {
       const interim = sess.engine.interimTokens();
       const key = JSON.stringify(interim);
