@@ -102,7 +102,7 @@ function client(sb, accessToken) {
     try { json = JSON.parse(text); } catch { json = null; }
     return { status: r.status, json, text, buf, headers: r.headers };
   };
-  return { get: (p) => call('GET', p), post: (p, b) => call('POST', p, b === undefined ? {} : b), call };
+  return { auth: accessToken ? `Bearer ${accessToken}` : '', get: (p) => call('GET', p), post: (p, b) => call('POST', p, b === undefined ? {} : b), call };
 }
 
 const admin = (sb) => client(sb, null);
