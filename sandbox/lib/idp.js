@@ -9,6 +9,7 @@ const {
 const { signJwt, verifyJwt, randomToken, sha256, pkceChallenge, VERIFIER_RE } = require('./tokens');
 const { userBySub, userByEmail, rollMonth } = require('./model');
 const { makeUser, subFor } = require('./seed');
+const { applyHttpFault } = require('./faults');
 
 const CODE_TTL_MS = 5 * 60 * 1000;
 const EMAIL_RE = /^[^\s@<>"]+@[^\s@<>"]+\.[^\s@<>"]+$/;
@@ -300,6 +301,8 @@ function createIdp(ctx) {
 
   async function handle(req, res) {
     const url = parseUrl(req);
+    const fault = ctx.faults.take(req.method, url.pathname);
+    if (fault && await applyHttpFault(fault, res)) { req.resume(); return undefined; }
     rollMonth(state());
     const { route, allowed } = router.match(req.method, url.pathname);
     if (!route) {
