@@ -110,11 +110,14 @@ function createIdp(ctx) {
 
   const FLOW_KEYS = ['response_type', 'client_id', 'redirect_uri', 'scope', 'audience', 'state', 'code_challenge', 'code_challenge_method'];
 
+  // The two people the README introduces come first.
+  const rank = (u) => { const i = ['ada@parlonix.test', 'grace@parlonix.test'].indexOf(u.email); return i < 0 ? 9 : i; };
+
   function signInPage(params, message) {
     const hidden = FLOW_KEYS.filter((k) => params[k] !== undefined)
       .map((k) => `<input type="hidden" name="${k}" value="${esc(params[k])}">`).join('');
     const people = Object.values(state().users).filter((u) => /@parlonix\.test$/.test(u.email))
-      .sort((a, b) => a.email.localeCompare(b.email))
+      .sort((a, b) => rank(a) - rank(b) || a.email.localeCompare(b.email))
       .map((u) => `<button type="submit" name="account" value="${esc(u.email)}"><span class="who">${esc(u.name)}</span><br><span class="mail">${esc(u.email)}</span></button>`).join('');
     return page('Sign in – Parlonix sandbox', `
       <span class="badge">Local sandbox – no real accounts</span>

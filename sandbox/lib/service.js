@@ -325,6 +325,11 @@ function createService(ctx) {
     t.wordCount = countWords(result);
     t.status = 'completed';
     rec.status = 'completed';
+    // Asked not to keep the audio: it was needed for the transcription only.
+    if (rec.audio && rec.audio.keep === false) {
+      store.removeAudio(rec.audio.file);
+      rec.audio = null;
+    }
     store.save();
   }
 
