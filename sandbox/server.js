@@ -97,7 +97,12 @@ async function start(options) {
   const idpServer = http.createServer((req, res) => ctx.idp.handle(req, res));
   // Long uploads must not be cut by the default request time-out.
   serviceServer.requestTimeout = 0;
-  serviceServer.on('upgrade', (req, socket, head) => ctx.live.handleUpgrade(req, socket, head));
+  serviceServer.on('upgrade', (req, socket, head) => {
+    ctx.live.handleUpgrade(req, socket, head).catch((e) => {
+      log(`upgrade failed: ${e && e.stack ? e.stack : e}`);
+      socket.destroy();
+    });
+  });
   for (const s of [serviceServer, idpServer]) s.on('clientError', (err, socket) => { try { socket.end('HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n'); } catch { /* gone */ } });
 
   const servicePort = await listen(serviceServer, options.port, options.host);
@@ -162,6 +167,10 @@ if (require.main === module) {
     console.log(USAGE);
     process.exit(0);
   }
+  // A sandbox that dies on one odd request is useless to the tests that sent it: report
+  // and keep serving.
+  process.on('uncaughtException', (e) => console.error(`[sandbox] uncaught: ${e && e.stack ? e.stack : e}`));
+  process.on('unhandledRejection', (e) => console.error(`[sandbox] unhandled: ${e && e.stack ? e.stack : e}`));
   start(options).then(({ stop }) => {
     const quit = () => { stop().then(() => process.exit(0)); setTimeout(() => process.exit(0), 2000).unref(); };
     process.on('SIGINT', quit);

@@ -69,10 +69,12 @@ function readBody(req, limit = 8 * 1024 * 1024) {
   });
 }
 
-async function readJson(req) {
+// `anyType` accepts bodies sent without a JSON content type (the admin interface, which
+// people call with plain curl -d).
+async function readJson(req, { anyType = false } = {}) {
   const type = String(req.headers['content-type'] || '');
   const raw = await readBody(req);
-  if (type && !/^application\/(.+\+)?json\b/i.test(type)) {
+  if (!anyType && type && !/^application\/(.+\+)?json\b/i.test(type)) {
     throw new HttpError(415, `Expected a JSON body (Content-Type application/json), got "${type}".`);
   }
   const text = raw.toString('utf8').trim();

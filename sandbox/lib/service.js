@@ -861,7 +861,7 @@ ${text.split('\n\n').map((p) => `<p>${esc(p)}</p>`).join('\n')}</body></html>`, 
   // --- admin (loopback only) ------------------------------------------------------------
 
   admin.post('/__sandbox/faults', async (req, res) => {
-    const body = await readJson(req);
+    const body = await readJson(req, { anyType: true });
     const rules = Array.isArray(body.faults) ? body.faults : [body];
     const added = rules.map((r) => faults.add(r));
     sendJson(res, 200, { added: added.map((r) => r.id), faults: faults.list() });
@@ -893,7 +893,7 @@ ${text.split('\n\n').map((p) => `<p>${esc(p)}</p>`).join('\n')}</body></html>`, 
   // Sets a user's usage this month (and optionally the allowance of the plan the user draws
   // from: the organisation's when the user has one).
   admin.post('/__sandbox/usage', async (req, res) => {
-    const body = await readJson(req);
+    const body = await readJson(req, { anyType: true });
     const u = adminUser(body);
     const used = numField(body, 'usedSeconds');
     const capS = numField(body, 'capSeconds');
@@ -915,7 +915,7 @@ ${text.split('\n\n').map((p) => `<p>${esc(p)}</p>`).join('\n')}</body></html>`, 
   // Mints tokens for a user without the browser flow, for client tests that are not about
   // sign-in.
   admin.post('/__sandbox/token', async (req, res) => {
-    const body = await readJson(req);
+    const body = await readJson(req, { anyType: true });
     const u = adminUser(body);
     sendJson(res, 200, ctx.idp.mintTokens(u));
   });
