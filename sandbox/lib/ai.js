@@ -53,14 +53,24 @@ function uniqueBy(list, key, limit) {
   return out;
 }
 
+// Topics: words that follow "the" (nouns, mostly), by frequency; plain frequent words
+// when there are none.
+const NOT_TOPICS = new Set(['end', 'numbers', 'main', 'next', 'first', 'same', 'other', 'way']);
 function keywords(sents, n = 6) {
   const freq = new Map();
+  const plain = new Map();
   for (const s of sents) {
-    for (const w of s.text.toLowerCase().match(/[a-zà-žäöü][a-zà-žäöü'-]{2,}/g) || []) {
-      if (!STOP.has(w)) freq.set(w, (freq.get(w) || 0) + 1);
+    const lower = s.text.toLowerCase();
+    for (const m of lower.matchAll(/\bthe ([a-zà-žäöü][a-zà-žäöü'-]{2,})/g)) {
+      if (!STOP.has(m[1]) && !NOT_TOPICS.has(m[1])) freq.set(m[1], (freq.get(m[1]) || 0) + 1);
+    }
+    for (const w of lower.match(/[a-zà-žäöü][a-zà-žäöü'-]{2,}/g) || []) {
+      if (!STOP.has(w)) plain.set(w, (plain.get(w) || 0) + 1);
     }
   }
-  return [...freq.entries()].sort((a, b) => b[1] - a[1] || a[0].localeCompare(b[0])).slice(0, n).map(([w]) => w);
+  const rank = (m) => [...m.entries()].sort((a, b) => b[1] - a[1] || a[0].localeCompare(b[0])).map(([w]) => w);
+  const out = rank(freq);
+  return (out.length ? out : rank(plain)).slice(0, n);
 }
 
 const bullets = (list, empty) => (list.length ? list.map((s) => `- ${s.speaker ? `${s.speaker}: ` : ''}${s.text}`).join('\n') : `- ${empty}`);
@@ -70,11 +80,11 @@ function pickBy(sents, re, limit = 8) {
 }
 
 function titleFrom(text) {
-  const sents = sentences(text);
-  const kw = keywords(sents, 3);
+  const kw = keywords(sentences(text), 3);
   if (!kw.length) return 'Untitled recording';
   const cap = (w) => w[0].toUpperCase() + w.slice(1);
-  return kw.length === 1 ? `${cap(kw[0])} discussion` : `${cap(kw[0])} and ${kw.slice(1).join(' ')} discussion`;
+  if (kw.length === 1) return `${cap(kw[0])} discussion`;
+  return `${cap(kw.slice(0, -1).join(', '))} and ${kw[kw.length - 1]}`;
 }
 
 function translateText(text, lang) {
@@ -151,7 +161,7 @@ function answerQuestion(question, text) {
 }
 
 function emailSubject(text) {
-  return `Meeting recap: ${titleFrom(text).replace(/ discussion$/, '')}`;
+  return `Meeting recap: ${titleFrom(text)}`;
 }
 
 // Blocks of the Word document for a result text: first line as heading when short,
