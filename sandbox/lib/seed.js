@@ -9,7 +9,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const crypto = require('node:crypto');
 const { seededId, monthKey } = require('./model');
-const { generateResult, countWords } = require('./recognizer');
+const { generateResult, countWords, translatePieces } = require('./recognizer');
 const { writeSyntheticWav, voicedWindows } = require('./wav');
 
 const DEMO_USERS = [
@@ -65,7 +65,7 @@ const LIBRARY = [
   { key: 'voice', title: 'Voice note – ideas', seconds: 15, daysAgo: 0.5, wav: true },
   { key: 'call', title: 'Client call with Acme GmbH', seconds: 42 * 60 + 5, daysAgo: 3, folder: 'clients', tags: ['client', 'important'] },
   { key: 'interview', title: 'Customer interview #4', seconds: 200, daysAgo: 5, wav: true, folder: 'clients', tags: ['client'] },
-  { key: 'live', title: 'Live 2025-01-14 09.30', seconds: 95, daysAgo: 6, wav: true, live: true },
+  { key: 'live', title: 'Live session', seconds: 95, daysAgo: 6, wav: true, live: true },
   { key: 'retro', title: 'Sprint retrospective', seconds: 48 * 60 + 30, daysAgo: 9, folder: 'archive' },
   { key: 'design', title: 'Design review: editor', seconds: 420, daysAgo: 12, wav: true, tags: ['follow'] },
   { key: 'allhands', title: 'All-hands Q3', seconds: 65 * 60, daysAgo: 20, folder: 'team' },
@@ -189,6 +189,11 @@ async function buildSeed({ store, fixturesDir, identityOrigin, log = () => {} })
       voiced = await voicedWindows(store.audioPath(file));
     }
     if (!result) result = generateResult({ seconds, seed: seedNo * 104729, voiced, speakers: spec.key === 'voice' || spec.key === 'memo' ? 1 : 3 });
+    if (spec.fixture && !translation) {
+      // Without the fixture's translation, translate the first half ourselves.
+      const half = result.tokens.slice(0, Math.floor(result.tokens.length / 2));
+      translation = { lang: 'de', result: { tokens: translatePieces(half, 'de').map((t) => ({ ...t, language: 'de', translation_status: 'translation' })) } };
+    }
     seedNo++;
     store.writeResult(tId, result);
     const transcriptions = [{ id: tId, isTranslation: false, targetLanguage: null, wordCount: countWords(result), status: 'completed', editJson: null }];
@@ -199,10 +204,13 @@ async function buildSeed({ store, fixturesDir, identityOrigin, log = () => {} })
     }
     if (spec.edited) transcriptions[0].editJson = editJsonFrom(result, tId);
     const createdMs = Math.round(now - spec.daysAgo * 86400000);
+    const two = (n) => String(n).padStart(2, '0');
+    const at = new Date(createdMs);
     recordings[id] = {
       id,
       ownerId: owner.id,
-      fileName: spec.title,
+      // Live recordings are named after their start, as the service names them.
+      fileName: spec.live ? `Live ${at.getFullYear()}-${two(at.getMonth() + 1)}-${two(at.getDate())} ${two(at.getHours())}.${two(at.getMinutes())}` : spec.title,
       createdUs: createdMs * 1000 + (seedNo * 37) % 1000,
       audioLength: seconds,
       folderId: spec.folder ? folderIds[spec.folder] : null,
