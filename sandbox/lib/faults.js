@@ -14,9 +14,9 @@ class Faults {
     this.fired = [];
   }
 
-  add(spec) {
-    if (!spec || typeof spec !== 'object' || Array.isArray(spec)) throw badRequest('A fault must be a JSON object.');
-    const { path, status, body, contentType, delayMs, count, ws, method, afterMs, afterBytes, headers } = spec;
+  add(input) {
+    if (!input || typeof input !== 'object' || Array.isArray(input)) throw badRequest('A fault must be a JSON object.');
+    const { path, status, body, contentType, delayMs, count, ws, method, afterMs, afterBytes, headers } = input;
     if (typeof path !== 'string' || !path.startsWith('/')) throw badRequest('"path" must be a path starting with "/", optionally ending in "*".');
     if (status !== undefined && !(Number.isInteger(status) && status >= 100 && status <= 599)) throw badRequest('"status" must be an HTTP status code (100-599).');
     if (body !== undefined && typeof body !== 'string') throw badRequest('"body" must be a text (sent raw, so it may be malformed JSON).');

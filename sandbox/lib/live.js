@@ -396,7 +396,7 @@ function createLive(ctx) {
           S().recordings[id] = {
             id, ownerId: user.id, fileName: `Live ${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())} ${two(d.getHours())}.${two(d.getMinutes())}`,
             createdUs: M.nowMicros(), audioLength: seconds, folderId: null, tagIds: [], isLive: true, status: 'completed',
-            audio, liveTokenId: token, sonioxId: token, transcriptions, share: null,
+            audio, liveTokenId: token, engineId: token, transcriptions, share: null,
           };
           S().liveSessions[token].recordingId = id;
         } else if (audio) {

@@ -186,7 +186,7 @@ function listItem(state, rec, mediaUrl) {
     fileLocation: mediaUrl(rec),
     tagIDs: rec.tagIds.slice(),
     liveTokenID: rec.liveTokenId || null,
-    sonioxID: rec.sonioxId || null,
+    sonioxID: rec.engineId || null,
     status: rec.status,
     plainText: null,
   };
@@ -210,7 +210,7 @@ function detail(state, store, rec, mediaUrl) {
         IsTranslation: !!t.isTranslation,
         TranslationTargetLanguage: t.targetLanguage || null,
         EditJson: t.editJson || null,
-        SonioxID: t.isTranslation ? null : (rec.sonioxId || null),
+        SonioxID: t.isTranslation ? null : (rec.engineId || null),
         Status: t.status,
         PlainText: null,
       };

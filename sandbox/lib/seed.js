@@ -159,37 +159,37 @@ async function buildSeed({ store, fixturesDir, identityOrigin, log = () => {} })
 
   const recordings = {};
   let seedNo = 1;
-  const addRecording = async (owner, spec) => {
-    const id = seededId(`rec:${spec.key}`);
-    const tId = seededId(`tr:${spec.key}`);
+  const addRecording = async (owner, entry) => {
+    const id = seededId(`rec:${entry.key}`);
+    const tId = seededId(`tr:${entry.key}`);
     let result = null;
     let translation = null;
-    let seconds = spec.seconds || 0;
-    if (spec.fixture) {
-      result = readFixture(fixturesDir, `meeting-${spec.fixture}.result.json`);
+    let seconds = entry.seconds || 0;
+    if (entry.fixture) {
+      result = readFixture(fixturesDir, `meeting-${entry.fixture}.result.json`);
       if (result && Array.isArray(result.tokens) && result.tokens.length) {
         seconds = Math.ceil(result.tokens[result.tokens.length - 1].end_ms / 1000);
-        const det = readFixture(fixturesDir, `meeting-${spec.fixture}.detail.json`);
+        const det = readFixture(fixturesDir, `meeting-${entry.fixture}.detail.json`);
         const tr = det && det.res && Array.isArray(det.res.Transcriptions) && det.res.Transcriptions.find((x) => x.IsTranslation);
         if (tr && typeof tr.TranslatedResult === 'string') {
           try { translation = { lang: tr.TranslationTargetLanguage || 'de', result: JSON.parse(tr.TranslatedResult) }; } catch { translation = null; }
         }
       } else {
-        log(`fixture meeting-${spec.fixture} not found in ${fixturesDir}; generating its transcript instead`);
+        log(`fixture meeting-${entry.fixture} not found in ${fixturesDir}; generating its transcript instead`);
         result = null;
-        seconds = spec.fixture === '3h' ? 3 * 3600 + 14 : 365;
+        seconds = entry.fixture === '3h' ? 3 * 3600 + 14 : 365;
       }
     }
     let audio = null;
     let voiced = null;
-    if (spec.wav) {
+    if (entry.wav) {
       const file = `${id}.wav`;
       writeSyntheticWav(store.audioPath(file), seconds, seedNo * 7919);
-      audio = { file, mime: 'audio/wav', name: `${spec.title}.wav` };
+      audio = { file, mime: 'audio/wav', name: `${entry.title}.wav` };
       voiced = await voicedWindows(store.audioPath(file));
     }
-    if (!result) result = generateResult({ seconds, seed: seedNo * 104729, voiced, speakers: spec.key === 'voice' || spec.key === 'memo' ? 1 : 3 });
-    if (spec.fixture && !translation) {
+    if (!result) result = generateResult({ seconds, seed: seedNo * 104729, voiced, speakers: entry.key === 'voice' || entry.key === 'memo' ? 1 : 3 });
+    if (entry.fixture && !translation) {
       // Without the fixture's translation, translate the first half ourselves.
       const half = result.tokens.slice(0, Math.floor(result.tokens.length / 2));
       translation = { lang: 'de', result: { tokens: translatePieces(half, 'de').map((t) => ({ ...t, language: 'de', translation_status: 'translation' })) } };
@@ -198,31 +198,31 @@ async function buildSeed({ store, fixturesDir, identityOrigin, log = () => {} })
     store.writeResult(tId, result);
     const transcriptions = [{ id: tId, isTranslation: false, targetLanguage: null, wordCount: countWords(result), status: 'completed', editJson: null }];
     if (translation) {
-      const trId = seededId(`tr:${spec.key}:${translation.lang}`);
+      const trId = seededId(`tr:${entry.key}:${translation.lang}`);
       store.writeResult(trId, translation.result);
       transcriptions.push({ id: trId, isTranslation: true, targetLanguage: translation.lang, wordCount: countWords(translation.result), status: 'completed', editJson: null });
     }
-    if (spec.edited) transcriptions[0].editJson = editJsonFrom(result, tId);
-    const createdMs = Math.round(now - spec.daysAgo * 86400000);
+    if (entry.edited) transcriptions[0].editJson = editJsonFrom(result, tId);
+    const createdMs = Math.round(now - entry.daysAgo * 86400000);
     const two = (n) => String(n).padStart(2, '0');
     const at = new Date(createdMs);
     recordings[id] = {
       id,
       ownerId: owner.id,
       // Live recordings are named after their start, as the service names them.
-      fileName: spec.live ? `Live ${at.getFullYear()}-${two(at.getMonth() + 1)}-${two(at.getDate())} ${two(at.getHours())}.${two(at.getMinutes())}` : spec.title,
+      fileName: entry.live ? `Live ${at.getFullYear()}-${two(at.getMonth() + 1)}-${two(at.getDate())} ${two(at.getHours())}.${two(at.getMinutes())}` : entry.title,
       createdUs: createdMs * 1000 + (seedNo * 37) % 1000,
       audioLength: seconds,
-      folderId: spec.folder ? folderIds[spec.folder] : null,
-      tagIds: (spec.tags || []).map((k) => tagIds[k]),
-      isLive: !!spec.live,
+      folderId: entry.folder ? folderIds[entry.folder] : null,
+      tagIds: (entry.tags || []).map((k) => tagIds[k]),
+      isLive: !!entry.live,
       status: 'completed',
       audio,
-      liveTokenId: spec.live ? seededId(`live:${spec.key}`) : null,
-      sonioxId: seededId(`engine:${spec.key}`),
+      liveTokenId: entry.live ? seededId(`live:${entry.key}`) : null,
+      engineId: seededId(`engine:${entry.key}`),
       transcriptions,
-      share: spec.shared ? {
-        token: crypto.createHash('sha256').update(`share:${spec.key}`).digest('base64url').slice(0, 22),
+      share: entry.shared ? {
+        token: crypto.createHash('sha256').update(`share:${entry.key}`).digest('base64url').slice(0, 22),
         transcriptionId: tId,
         canEdit: false,
         viewCount: 3,
@@ -231,7 +231,7 @@ async function buildSeed({ store, fixturesDir, identityOrigin, log = () => {} })
     };
   };
 
-  for (const spec of LIBRARY) await addRecording(ada, spec);
+  for (const entry of LIBRARY) await addRecording(ada, entry);
   // Grace's own recordings: one private, one in the organisation's shared folder (which
   // Ada and Alan therefore see too).
   await addRecording(grace, { key: 'grace-private', title: 'Notes on nanoseconds', seconds: 310, daysAgo: 4 });

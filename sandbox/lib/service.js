@@ -190,7 +190,7 @@ function createService(ctx) {
     S().recordings[id] = {
       id, ownerId: user.id, fileName, createdUs: M.nowMicros(), audioLength: Math.round(offsetMs / 1000),
       folderId: null, tagIds: [], isLive: false, status: 'completed', audio: null, liveTokenId: null,
-      sonioxId: M.newId(), transcriptions: [{ id: tId, isTranslation: false, targetLanguage: null, wordCount: countWords(result), status: 'completed', editJson: null }],
+      engineId: M.newId(), transcriptions: [{ id: tId, isTranslation: false, targetLanguage: null, wordCount: countWords(result), status: 'completed', editJson: null }],
       share: null,
     };
     store.save();
@@ -396,14 +396,14 @@ function createService(ctx) {
       id, ownerId: user.id, fileName: title.slice(0, 200), createdUs: M.nowMicros(), audioLength: duration,
       folderId: null, tagIds: [], isLive: false, status: 'processing',
       audio: { file: audioFile, mime: info ? 'audio/wav' : (file.mime || 'application/octet-stream'), name: file.filename, keep: keepAudio },
-      liveTokenId: null, sonioxId: M.newId(),
+      liveTokenId: null, engineId: M.newId(),
       transcriptions: [{ id: tId, isTranslation: false, targetLanguage: null, wordCount: 0, status: 'processing', editJson: null }],
       share: null,
     };
     user.usedSeconds = (user.usedSeconds || 0) + duration;
     store.save();
     scheduleTranscription(id);
-    sendJson(res, 200, { RecordID: id, Token: S().recordings[id].sonioxId });
+    sendJson(res, 200, { RecordID: id, Token: S().recordings[id].engineId });
   });
 
   // --- folders ----------------------------------------------------------------------
