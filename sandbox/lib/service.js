@@ -342,7 +342,7 @@ function createService(ctx) {
     await new Promise((resolve, reject) => {
       let bb;
       try {
-        bb = Busboy({ headers: req.headers, limits: { files: 1, fields: 20, fieldSize: 64 * 1024, fileSize: MAX_UPLOAD_BYTES } });
+        bb = Busboy({ headers: req.headers, defParamCharset: 'utf8', limits: { files: 1, fields: 20, fieldSize: 64 * 1024, fileSize: MAX_UPLOAD_BYTES } });
       } catch (e) {
         reject(badRequest(`Malformed multipart request: ${e.message}`));
         return;

@@ -46,13 +46,13 @@ test('uploads', async (t) => {
   await t.test('a WAV upload is transcribed where there is sound, and its peaks come from the samples', async () => {
     // 4 s of sound, 4 s of silence, 4 s of sound. The client could not measure it (duration 0).
     const wav = wavFile(Buffer.concat([tone(4000), silence(4000), tone(4000)]));
-    const up = await uploadStream(sb, at, { fields: { duration: '0', transcriptToCloud: 'true', audioToCloud: 'true' }, fileName: 'two bursts.wav', fileChunks: function* chunks() { yield wav; } });
+    const up = await uploadStream(sb, at, { fields: { duration: '0', transcriptToCloud: 'true', audioToCloud: 'true' }, fileName: 'Zoë two bursts.wav', fileChunks: function* chunks() { yield wav; } });
     assert.equal(up.status, 200, up.text);
     const id = up.json.RecordID;
     assert.match(id, /^[0-9a-f-]{36}$/);
     const listed = (await api.get('/api/desktop/transcripts')).json.res[0];
     assert.equal(listed.recordID, id, 'the newest recording comes first');
-    assert.equal(listed.fileName, 'two bursts');
+    assert.equal(listed.fileName, 'Zoë two bursts', 'UTF-8 file names survive');
 
     const d = await waitCompleted(api, id);
     assert.equal(d.AudioLength, 12);
