@@ -36,11 +36,15 @@ async function startSandbox({ args = [], dataDir, reset = true } = {}) {
     proc,
     dataDir: dir,
     stderr: () => err,
-    async stop() {
-      if (proc.exitCode !== null) return;
-      const exited = new Promise((r) => proc.once('exit', r));
-      proc.kill('SIGTERM');
-      await exited;
+    // Removes the data folder it made (uploads there can be hundreds of MB) unless asked
+    // to keep it for a restart.
+    async stop({ keepData = false } = {}) {
+      if (proc.exitCode === null && proc.signalCode === null) {
+        const exited = new Promise((r) => proc.once('exit', r));
+        proc.kill('SIGTERM');
+        await exited;
+      }
+      if (!dataDir && !keepData) fs.rmSync(dir, { recursive: true, force: true });
     },
   };
   return sb;

@@ -125,7 +125,7 @@ test('library and account endpoints', async (t) => {
   await t.test('state survives a restart of the process', async () => {
     const created = await ada.post('/api/desktop/folders/create', { name: 'Kept', color: '#2D6CF6', masterFolderId: '00000000-0000-0000-0000-000000000000', shared: false });
     assert.equal(created.status, 200);
-    await sb.stop();
+    await sb.stop({ keepData: true });
     const again = await startSandbox({ dataDir: sb.dataDir, reset: false });
     t.after(() => again.stop());
     const ada2 = client(again, (await signIn(again, 'ada@parlonix.test')).access_token);
