@@ -1,0 +1,32 @@
+# One QML module per screen family. Each is a small shared library whose QML files import the
+# C++ types of the App library through Parlonix.Core; the engine loads it by import.
+function(parlonix_qml_module target uri)
+    cmake_parse_arguments(ARG "" "" "QML_FILES;RESOURCES;SOURCES;IMPORTS" ${ARGN})
+    qt_add_library(${target} SHARED)
+    set(singletons)
+    foreach(file IN LISTS ARG_QML_FILES)
+        get_filename_component(name ${file} NAME_WE)
+        if(name MATCHES "^(Theme|Tr)$")
+            set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+        endif()
+    endforeach()
+    qt_add_qml_module(${target}
+        URI ${uri}
+        VERSION 1.0
+        RESOURCE_PREFIX /
+        QML_FILES ${ARG_QML_FILES}
+        RESOURCES ${ARG_RESOURCES}
+        SOURCES ${ARG_SOURCES}
+        IMPORTS Parlonix.Core ${ARG_IMPORTS}
+    )
+    target_link_libraries(${target} PRIVATE App Qt6::Quick)
+    set_property(GLOBAL APPEND PROPERTY PARLONIX_QML_TARGETS ${target} ${target}plugin)
+endfunction()
+
+# Makes a program depend on every QML module, so building it builds the screens it loads.
+function(parlonix_depends_on_qml target)
+    get_property(mods GLOBAL PROPERTY PARLONIX_QML_TARGETS)
+    if(mods)
+        add_dependencies(${target} ${mods} Appplugin)
+    endif()
+endfunction()

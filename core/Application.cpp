@@ -1,0 +1,57 @@
+#include "core/Application.h"
+
+#include "core/AppRoot.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace parlonix {
+
+void addQmlImportPaths(QQmlEngine &engine) {
+    // Installed layout: <prefix>/bin/Parlonix and <prefix>/lib/parlonix/qml; build tree:
+    // <build>/bin and <build>/qml.
+    const QDir bin(QCoreApplication::applicationDirPath());
+    for (const QString &rel : {QStringLiteral("../qml"), QStringLiteral("../lib/parlonix/qml")}) {
+        const QString path = QDir::cleanPath(bin.filePath(rel));
+        if (QDir(path).exists()) engine.addImportPath(path);
+    }
+    engine.addImportPath(QStringLiteral("qrc:/"));
+}
+
+QQuickWindow *createMainWindow(QQmlEngine &engine) {
+    QQmlComponent component(&engine);
+    component.setData("import Parlonix.Shell\nParlonixApp {}\n", QUrl());
+    QObject *object = component.create();
+    auto *window = qobject_cast<QQuickWindow *>(object);
+    if (!window) {
+        qCritical("The main window could not be created: %s", qPrintable(component.errorString()));
+        delete object;
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
+    return window;
+}
+
+int runApplication(HostChannel *host) {
+    QQmlEngine engine;
+    addQmlImportPaths(engine);
+    QObject::connect(&engine, &QQmlEngine::quit, qApp, &QCoreApplication::quit);
+
+    Platform platform = Platform::system(&engine);
+    platform.host = host;
+    AppRoot root(std::move(platform));
+    root.attachTo(&engine);
+
+    std::unique_ptr<QQuickWindow> window(createMainWindow(engine));
+    if (!window) return 1;
+    // Show and focus once the event loop runs; start-up does not wait for it.
+    QTimer::singleShot(0, window.get(), [&root, w = window.get()] { root.platform().windows->showAndFocus(w); });
+    return QGuiApplication::exec();
+}
+
+} // namespace parlonix

@@ -1,0 +1,135 @@
+#include "platform/Desktop.h"
+
+#include <QClipboard>
+#include <QCoroSignal>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QStandardPaths>
+
+namespace parlonix {
+
+bool SystemUrlOpener::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
+
+void SystemClipboard::setText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+
+QString SystemClipboard::text() const { return QGuiApplication::clipboard()->text(); }
+
+QString SystemFolders::documents() const {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString SystemFolders::applicationSupport() const {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString SystemFolders::temporary() const { return QDir::tempPath(); }
+
+namespace {
+
+const char *kFileDialogQml = R"(
+import QtQuick
+import QtQuick.Dialogs
+FileDialog {
+    property string chosen: ""
+    signal done()
+    onAccepted: { chosen = selectedFile.toString(); done() }
+    onRejected: done()
+}
+)";
+
+const char *kFolderDialogQml = R"(
+import QtQuick
+import QtQuick.Dialogs
+FolderDialog {
+    property string chosen: ""
+    signal done()
+    onAccepted: { chosen = selectedFolder.toString(); done() }
+    onRejected: done()
+}
+)";
+
+// Turns the dialog's QML signal, known only by name, into a typed one to await.
+class SignalRelay : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+Q_SIGNALS:
+    void fired();
+};
+
+} // namespace
+
+QCoro::Task<std::optional<QString>> QuickFileDialogs::run(QString qml, QVariantMap properties) {
+    if (!m_engine) co_return std::nullopt;
+    QQmlComponent component(m_engine);
+    component.setData(qml.toUtf8(), QUrl());
+    QPointer<QObject> dialog = component.createWithInitialProperties(properties);
+    if (!dialog) {
+        qWarning("File dialog could not be created: %s", qPrintable(component.errorString()));
+        co_return std::nullopt;
+    }
+    SignalRelay relay;
+    QObject::connect(dialog.data(), SIGNAL(done()), &relay, SIGNAL(fired()));
+    QObject::connect(dialog.data(), &QObject::destroyed, &relay, &SignalRelay::fired);
+    QMetaObject::invokeMethod(dialog, "open");
+    co_await qCoro(&relay, &SignalRelay::fired);
+    if (!dialog) co_return std::nullopt;
+    const QUrl chosen(dialog->property("chosen").toString());
+    dialog->deleteLater();
+    if (chosen.isEmpty()) co_return std::nullopt;
+    co_return chosen.isLocalFile() ? chosen.toLocalFile() : chosen.toString();
+}
+
+QCoro::Task<std::optional<QString>> QuickFileDialogs::openFile(QString title, QStringList nameFilters) {
+    return run(QString::fromLatin1(kFileDialogQml),
+               {{QStringLiteral("title"), title},
+                {QStringLiteral("nameFilters"), nameFilters},
+                {QStringLiteral("fileMode"), 0 /* OpenFile */}});
+}
+
+QCoro::Task<std::optional<QString>> QuickFileDialogs::saveFile(QString title, QString suggestedName,
+                                                               QStringList nameFilters) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return run(QString::fromLatin1(kFileDialogQml),
+               {{QStringLiteral("title"), title},
+                {QStringLiteral("nameFilters"), nameFilters},
+                {QStringLiteral("fileMode"), 2 /* SaveFile */},
+                {QStringLiteral("currentFolder"), QUrl::fromLocalFile(folder)},
+                {QStringLiteral("selectedFile"), QUrl::fromLocalFile(folder + QLatin1Char('/') + suggestedName)}});
+}
+
+QCoro::Task<std::optional<QString>> QuickFileDialogs::pickFolder(QString title, QString startFolder) {
+    QVariantMap props{{QStringLiteral("title"), title}};
+    if (!startFolder.isEmpty())
+        props.insert(QStringLiteral("currentFolder"), QUrl::fromLocalFile(startFolder));
+    return run(QString::fromLatin1(kFolderDialogQml), props);
+}
+
+std::optional<QString> ScriptedFileDialogs::next() {
+    if (answers.isEmpty()) return std::nullopt;
+    return answers.takeFirst();
+}
+
+QCoro::Task<std::optional<QString>> ScriptedFileDialogs::openFile(QString title, QStringList) {
+    asked.append(QStringLiteral("open:") + title);
+    co_return next();
+}
+
+QCoro::Task<std::optional<QString>> ScriptedFileDialogs::saveFile(QString, QString suggestedName,
+                                                                  QStringList) {
+    asked.append(QStringLiteral("save:") + suggestedName);
+    co_return next();
+}
+
+QCoro::Task<std::optional<QString>> ScriptedFileDialogs::pickFolder(QString title, QString) {
+    asked.append(QStringLiteral("folder:") + title);
+    co_return next();
+}
+
+} // namespace parlonix
+
+#include "Desktop.moc"

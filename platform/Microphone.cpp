@@ -1,0 +1,105 @@
+#include "platform/Microphone.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSource>
+#include <QMediaDevices>
+#include <QtEndian>
+#include <cstdlib>
+
+namespace parlonix {
+
+double MicrophoneCapture::peakLevel(const QByteArray &pcm) {
+    int peak = 0;
+    const auto *bytes = reinterpret_cast<const uchar *>(pcm.constData());
+    for (qsizetype i = 0; i + 1 < pcm.size(); i += 2) {
+        const int sample = qFromLittleEndian<qint16>(bytes + i);
+        peak = std::max(peak, std::abs(sample));
+    }
+    return std::min(1.0, peak / 32767.0);
+}
+
+QtMicrophoneCapture::QtMicrophoneCapture(QObject *parent) : MicrophoneCapture(parent) {}
+
+QtMicrophoneCapture::~QtMicrophoneCapture() { stop(); }
+
+QCoro::Task<bool> QtMicrophoneCapture::requestPermission() { co_return true; }
+
+QList<AudioInputDevice> QtMicrophoneCapture::devices() const {
+    QList<AudioInputDevice> out;
+    const QAudioDevice def = QMediaDevices::defaultAudioInput();
+    for (const QAudioDevice &d : QMediaDevices::audioInputs())
+        out.append({QString::fromUtf8(d.id()), d.description(), d.id() == def.id()});
+    return out;
+}
+
+bool QtMicrophoneCapture::start(const QString &deviceId) {
+    stop();
+    m_error.clear();
+    QAudioDevice device = QMediaDevices::defaultAudioInput();
+    if (!deviceId.isEmpty()) {
+        for (const QAudioDevice &d : QMediaDevices::audioInputs())
+            if (QString::fromUtf8(d.id()) == deviceId) device = d;
+    }
+    if (device.isNull()) {
+        m_error = QStringLiteral("No microphone is available.");
+        return false;
+    }
+    QAudioFormat format;
+    format.setSampleRate(kSampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    m_source = std::make_unique<QAudioSource>(device, format);
+    m_io = m_source->start();
+    if (!m_io || m_source->error() != QAudio::NoError) {
+        m_error = QStringLiteral("The microphone could not be opened (error %1).")
+                      .arg(static_cast<int>(m_source->error()));
+        m_source.reset();
+        m_io = nullptr;
+        return false;
+    }
+    connect(m_io, &QIODevice::readyRead, this, &QtMicrophoneCapture::drain);
+    connect(m_source.get(), &QAudioSource::stateChanged, this, [this](QAudio::State state) {
+        if (state == QAudio::StoppedState && m_source && m_source->error() != QAudio::NoError) {
+            m_error = QStringLiteral("The microphone stopped (error %1).")
+                          .arg(static_cast<int>(m_source->error()));
+            Q_EMIT failed(m_error);
+        }
+    });
+    return true;
+}
+
+void QtMicrophoneCapture::drain() {
+    if (!m_io) return;
+    const QByteArray chunk = m_io->readAll();
+    if (chunk.isEmpty()) return;
+    Q_EMIT pcm(chunk);
+    Q_EMIT level(peakLevel(chunk));
+}
+
+void QtMicrophoneCapture::stop() {
+    if (!m_source) return;
+    drain();
+    m_source->disconnect(this);
+    if (m_io) m_io->disconnect(this);
+    m_source->stop();
+    m_source.reset();
+    m_io = nullptr;
+}
+
+bool QtMicrophoneCapture::isActive() const { return m_source != nullptr; }
+
+bool FakeMicrophone::start(const QString &deviceId) {
+    startedWith = deviceId;
+    if (!startError.isEmpty()) return false;
+    m_active = true;
+    return true;
+}
+
+void FakeMicrophone::feed(const QByteArray &chunk) {
+    if (!m_active) return;
+    Q_EMIT pcm(chunk);
+    Q_EMIT level(peakLevel(chunk));
+}
+
+} // namespace parlonix
