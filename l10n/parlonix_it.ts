@@ -1,0 +1,1139 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="accountNotSetUp">
+        <source>Your account isn't set up yet. Sign in on the web once to finish setup.</source>
+        <translation>Il tuo account non è ancora configurato. Accedi una volta dal web per completare la configurazione.</translation>
+    </message>
+    <message id="actionItems">
+        <source>Action Items</source>
+        <translation>Azioni da svolgere</translation>
+    </message>
+    <message id="addALanguageHint">
+        <source>+ Add a language hint</source>
+        <translation>+ Aggiungi un suggerimento di lingua</translation>
+    </message>
+    <message id="addLanguage">
+        <source>+ Add language</source>
+        <translation>+ Aggiungi lingua</translation>
+    </message>
+    <message id="addLanguageHint">
+        <source>+ Language hint</source>
+        <translation>+ Suggerimento di lingua</translation>
+    </message>
+    <message id="addNamesJargonAndAcronymsToImprove">
+        <source>Add names, jargon, and acronyms to improve transcription accuracy.</source>
+        <translation>Aggiungi nomi, termini tecnici e acronimi per migliorare la precisione della trascrizione.</translation>
+    </message>
+    <message id="addToVocabulary">
+        <source>Add to vocabulary</source>
+        <translation>Aggiungi al vocabolario</translation>
+    </message>
+    <message id="addUpTo3LanguagesYouExpect">
+        <source>Add up to 3 languages you expect to hear to improve accuracy.</source>
+        <translation>Aggiungi fino a 3 lingue che prevedi di sentire per migliorare la precisione.</translation>
+    </message>
+    <message id="addWord">
+        <source>Add word</source>
+        <translation>Aggiungi parola</translation>
+    </message>
+    <message id="address">
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message id="aiEmail">
+        <source>AI Email</source>
+        <translation>Email AI</translation>
+    </message>
+    <message id="aiFileRenameStarted">
+        <source>AI file rename started</source>
+        <translation>Rinomina del file con AI avviata</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message id="allTags">
+        <source>All Tags</source>
+        <translation>Tutti i tag</translation>
+    </message>
+    <message id="alreadyInYourVocabulary">
+        <source>Already in your vocabulary.</source>
+        <translation>Già presente nel tuo vocabolario.</translation>
+    </message>
+    <message id="answer">
+        <source>Answer</source>
+        <translation>Risposta</translation>
+    </message>
+    <message id="appDefault">
+        <source>Documents/Parlonix/Recordings</source>
+        <translation>Documenti/Parlonix/Recordings</translation>
+    </message>
+    <message id="ask">
+        <source>Ask</source>
+        <translation>Chiedi</translation>
+    </message>
+    <message id="askAQuestion">
+        <source>Ask a question</source>
+        <translation>Fai una domanda</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message id="audioFileDeleted">
+        <source>Audio file deleted!</source>
+        <translation>File audio eliminato!</translation>
+    </message>
+    <message id="audioRecordedOnThisDeviceUploadA">
+        <source>Audio recorded on this device. Upload a recording to transcribe it.</source>
+        <translation>Audio registrato su questo dispositivo. Carica una registrazione per trascriverla.</translation>
+    </message>
+    <message id="audioVideo">
+        <source>Audio &amp; video</source>
+        <translation>Audio e video</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message id="backToLibrary">
+        <source>Back to library</source>
+        <translation>Torna alla libreria</translation>
+    </message>
+    <message id="backupFolder">
+        <source>Backup folder</source>
+        <translation>Cartella di backup</translation>
+    </message>
+    <message id="backupFolderHelp">
+        <source>Optional — a copy of every recording is saved here as well.</source>
+        <translation>Facoltativa — qui viene salvata anche una copia di ogni registrazione.</translation>
+    </message>
+    <message id="billing">
+        <source>Billing</source>
+        <translation>Fatturazione</translation>
+    </message>
+    <message id="billingEmail">
+        <source>Billing email</source>
+        <translation>Email di fatturazione</translation>
+    </message>
+    <message id="billingEmailOptional">
+        <source>Billing email (optional)</source>
+        <translation>Email di fatturazione (facoltativa)</translation>
+    </message>
+    <message id="byPerson">
+        <source>By Person</source>
+        <translation>Per persona</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="checkForUpdates">
+        <source>Check for updates</source>
+        <translation>Controlla aggiornamenti</translation>
+    </message>
+    <message id="chooseALanguage">
+        <source>Choose a language</source>
+        <translation>Scegli una lingua</translation>
+    </message>
+    <message id="chooseFolder">
+        <source>Choose folder</source>
+        <translation>Scegli cartella</translation>
+    </message>
+    <message id="choosePlan">
+        <source>Choose a plan</source>
+        <translation>Scegli un piano</translation>
+    </message>
+    <message id="city">
+        <source>City</source>
+        <translation>Città</translation>
+    </message>
+    <message id="clickTranscribeToStart">
+        <source>Click Transcribe to start transcribing.</source>
+        <translation>Fai clic su Trascrivi per iniziare la trascrizione.</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="collapseSidebar">
+        <source>Collapse sidebar</source>
+        <translation>Comprimi barra laterale</translation>
+    </message>
+    <message id="combine">
+        <source>Combine</source>
+        <translation>Unisci</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting…</source>
+        <translation>Connessione…</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>Copiato negli appunti</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message id="couldNotConnectToLive">
+        <source>Could not connect to live transcription.</source>
+        <translation>Impossibile connettersi alla trascrizione dal vivo.</translation>
+    </message>
+    <message id="couldNotPlayThisRecording">
+        <source>Could not play this recording.</source>
+        <translation>Impossibile riprodurre questa registrazione.</translation>
+    </message>
+    <message id="couldNotStartRecording">
+        <source>Could not start recording</source>
+        <translation>Impossibile avviare la registrazione</translation>
+    </message>
+    <message id="create">
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message id="createAnOrganization">
+        <source>Create an organization</source>
+        <translation>Crea un'organizzazione</translation>
+    </message>
+    <message id="createNewFolder">
+        <source>Create New Folder</source>
+        <translation>Crea nuova cartella</translation>
+    </message>
+    <message id="createOrganization">
+        <source>Create organization</source>
+        <translation>Crea organizzazione</translation>
+    </message>
+    <message id="csvFile">
+        <source>CSV (.csv)</source>
+        <translation>CSV (.csv)</translation>
+    </message>
+    <message id="currentPlan">
+        <source>Current plan</source>
+        <translation>Piano attuale</translation>
+    </message>
+    <message id="dataRetention">
+        <source>Data retention</source>
+        <translation>Conservazione dei dati</translation>
+    </message>
+    <message id="decisions">
+        <source>Decisions</source>
+        <translation>Decisioni</translation>
+    </message>
+    <message id="defaultMicrophone">
+        <source>Default microphone</source>
+        <translation>Microfono predefinito</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message id="deleteAudioFile">
+        <source>Delete audio file?</source>
+        <translation>Eliminare il file audio?</translation>
+    </message>
+    <message id="deleteRecording">
+        <source>Delete recording?</source>
+        <translation>Eliminare la registrazione?</translation>
+    </message>
+    <message id="deleted2">
+        <source>Deleted</source>
+        <translation>Eliminato</translation>
+    </message>
+    <message id="demoteToMember">
+        <source>Demote to Member</source>
+        <translation>Declassa a membro</translation>
+    </message>
+    <message id="demotedToMember">
+        <source>Demoted to Member</source>
+        <translation>Declassato a membro</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message id="discardChanges">
+        <source>Discard changes?</source>
+        <translation>Scartare le modifiche?</translation>
+    </message>
+    <message id="discardRecording">
+        <source>Discard recording?</source>
+        <translation>Scartare la registrazione?</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message id="downloadAudio">
+        <source>Download audio</source>
+        <translation>Scarica audio</translation>
+    </message>
+    <message id="downloadDocx">
+        <source>Download .docx</source>
+        <translation>Scarica .docx</translation>
+    </message>
+    <message id="draftEmail">
+        <source>Draft Email</source>
+        <translation>Bozza di email</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message id="email">
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message id="emailAiSubject">
+        <source>Email AI Subject</source>
+        <translation>Email con oggetto AI</translation>
+    </message>
+    <message id="emailsCommaOrSpaceSeparated">
+        <source>emails, comma or space separated</source>
+        <translation>email, separate da virgola o spazio</translation>
+    </message>
+    <message id="enterAWordOrPhrase">
+        <source>Enter a word or phrase</source>
+        <translation>Inserisci una parola o una frase</translation>
+    </message>
+    <message id="enterFolderName">
+        <source>Enter folder name</source>
+        <translation>Inserisci il nome della cartella</translation>
+    </message>
+    <message id="enterTagName">
+        <source>Enter tag name</source>
+        <translation>Inserisci il nome del tag</translation>
+    </message>
+    <message id="error">
+        <source>Error.</source>
+        <translation>Errore.</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message id="exportTranscript">
+        <source>Export transcript</source>
+        <translation>Esporta trascrizione</translation>
+    </message>
+    <message id="fileMovedSuccessfully">
+        <source>File moved successfully</source>
+        <translation>File spostato correttamente</translation>
+    </message>
+    <message id="fileRename">
+        <source>File rename</source>
+        <translation>Rinomina file</translation>
+    </message>
+    <message id="fileRenameCompleted">
+        <source>File rename completed</source>
+        <translation>Rinomina del file completata</translation>
+    </message>
+    <message id="fileRenameCompletedSuccessfully">
+        <source>File rename completed successfully</source>
+        <translation>Rinomina del file completata correttamente</translation>
+    </message>
+    <message id="fileTagsUpdated">
+        <source>File tags updated</source>
+        <translation>Tag del file aggiornati</translation>
+    </message>
+    <message id="find">
+        <source>Find</source>
+        <translation>Trova</translation>
+    </message>
+    <message id="fixTranscript">
+        <source>Fix Transcript</source>
+        <translation>Correggi trascrizione</translation>
+    </message>
+    <message id="folderCreatedSuccessfully">
+        <source>Folder created successfully</source>
+        <translation>Cartella creata correttamente</translation>
+    </message>
+    <message id="folderName">
+        <source>Folder Name</source>
+        <translation>Nome cartella</translation>
+    </message>
+    <message id="freePlan">
+        <source>Free plan</source>
+        <translation>Piano gratuito</translation>
+    </message>
+    <message id="generateStructuredMeetingOutputs">
+        <source>Generate structured meeting outputs.</source>
+        <translation>Genera contenuti strutturati dalla riunione.</translation>
+    </message>
+    <message id="generating">
+        <source>Generating…</source>
+        <translation>Generazione…</translation>
+    </message>
+    <message id="hideFillers">
+        <source>Hide fillers</source>
+        <translation>Nascondi intercalari</translation>
+    </message>
+    <message id="htmlFile">
+        <source>HTML (.html)</source>
+        <translation>HTML (.html)</translation>
+    </message>
+    <message id="inline">
+        <source>Inline</source>
+        <translation>In linea</translation>
+    </message>
+    <message id="inviteCancelled">
+        <source>Invite cancelled</source>
+        <translation>Invito annullato</translation>
+    </message>
+    <message id="inviteMember">
+        <source>Invite a member</source>
+        <translation>Invita un membro</translation>
+    </message>
+    <message id="inviteMembers">
+        <source>Invite members</source>
+        <translation>Invita membri</translation>
+    </message>
+    <message id="inviteResent">
+        <source>Invite resent</source>
+        <translation>Invito inviato di nuovo</translation>
+    </message>
+    <message id="invitesSent">
+        <source>Invites sent</source>
+        <translation>Inviti inviati</translation>
+    </message>
+    <message id="jsonFile">
+        <source>JSON (.json)</source>
+        <translation>JSON (.json)</translation>
+    </message>
+    <message id="keepAudioCloud">
+        <source>Keep audio in the cloud</source>
+        <translation>Conserva l'audio nel cloud</translation>
+    </message>
+    <message id="keepTranscriptAudioInTheCloudOr">
+        <source>Keep transcript &amp; audio in the cloud, or discard after the session.</source>
+        <translation>Conserva trascrizione e audio nel cloud oppure eliminali al termine della sessione.</translation>
+    </message>
+    <message id="keepTranscriptCloud">
+        <source>Keep transcript in the cloud</source>
+        <translation>Conserva la trascrizione nel cloud</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message id="languageDetection">
+        <source>Language detection</source>
+        <translation>Rilevamento lingua</translation>
+    </message>
+    <message id="languageHints">
+        <source>Language hints</source>
+        <translation>Suggerimenti di lingua</translation>
+    </message>
+    <message id="languageUpdated">
+        <source>Language updated</source>
+        <translation>Lingua aggiornata</translation>
+    </message>
+    <message id="leave">
+        <source>Leave</source>
+        <translation>Abbandona</translation>
+    </message>
+    <message id="leaveOrganization">
+        <source>Leave organization</source>
+        <translation>Abbandona l'organizzazione</translation>
+    </message>
+    <message id="listeningSpeakIntoYourMicrophone">
+        <source>Listening… speak into your microphone.</source>
+        <translation>In ascolto… parla nel microfono.</translation>
+    </message>
+    <message id="loadMore">
+        <source>Load more</source>
+        <translation>Carica altri</translation>
+    </message>
+    <message id="logOutOfParlonix">
+        <source>Log out of Parlonix?</source>
+        <translation>Vuoi uscire da Parlonix?</translation>
+    </message>
+    <message id="logout">
+        <source>Logout</source>
+        <translation>Esci</translation>
+    </message>
+    <message id="makeAiTitle">
+        <source>Make AI title</source>
+        <translation>Crea titolo con AI</translation>
+    </message>
+    <message id="manageBilling">
+        <source>Manage billing</source>
+        <translation>Gestisci fatturazione</translation>
+    </message>
+    <message id="manageBillingOpensTheSecureStripePage">
+        <source>Manage billing opens the secure Stripe page in your browser.</source>
+        <translation>Il pulsante «Gestisci fatturazione» apre la pagina sicura di Stripe nel browser.</translation>
+    </message>
+    <message id="manageMembers">
+        <source>Manage members</source>
+        <translation>Gestisci membri</translation>
+    </message>
+    <message id="manageTags">
+        <source>Manage tags</source>
+        <translation>Gestisci tag</translation>
+    </message>
+    <message id="manageYourOrganizationBillingOnTheSecure">
+        <source>Manage your organization billing on the secure Stripe page.</source>
+        <translation>Gestisci la fatturazione dell'organizzazione sulla pagina sicura di Stripe.</translation>
+    </message>
+    <message id="markerLayoutBlock">
+        <source>Block</source>
+        <translation>A blocchi</translation>
+    </message>
+    <message id="markerLayoutContinuous">
+        <source>Continuous</source>
+        <translation>Continuo</translation>
+    </message>
+    <message id="meetingKeypoints">
+        <source>Meeting Keypoints</source>
+        <translation>Punti chiave della riunione</translation>
+    </message>
+    <message id="meetingNotes">
+        <source>Meeting Notes</source>
+        <translation>Note della riunione</translation>
+    </message>
+    <message id="meetingReport">
+        <source>Meeting Report</source>
+        <translation>Resoconto della riunione</translation>
+    </message>
+    <message id="meetingToolsTitle">
+        <source>Meeting tools</source>
+        <translation>Strumenti per riunioni</translation>
+    </message>
+    <message id="memberRemoved">
+        <source>Member removed</source>
+        <translation>Membro rimosso</translation>
+    </message>
+    <message id="members">
+        <source>Members</source>
+        <translation>Membri</translation>
+    </message>
+    <message id="micHearingYou">
+        <source>Hearing you</source>
+        <translation>Ti sento</translation>
+    </message>
+    <message id="micNoInput">
+        <source>No input</source>
+        <translation>Nessun segnale</translation>
+    </message>
+    <message id="microphoneAccessIsDeniedEnableItIn">
+        <source>Microphone access is denied. Enable it in system settings.</source>
+        <translation>L'accesso al microfono è negato. Abilitalo nelle impostazioni di sistema.</translation>
+    </message>
+    <message id="microphoneNamesAppearAfterAccessIsGranted">
+        <source>Microphone names appear after access is granted once.</source>
+        <translation>I nomi dei microfoni compaiono dopo aver concesso l'accesso almeno una volta.</translation>
+    </message>
+    <message id="minutesProcessed">
+        <source>Minutes processed</source>
+        <translation>Minuti elaborati</translation>
+    </message>
+    <message id="mobileApp">
+        <source>Mobile App</source>
+        <translation>App mobile</translation>
+    </message>
+    <message id="mode">
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message id="moveToFolder">
+        <source>Move to folder</source>
+        <translation>Sposta nella cartella</translation>
+    </message>
+    <message id="movingFile">
+        <source>Moving: {file}</source>
+        <translation>Spostamento: {file}</translation>
+    </message>
+    <message id="myTranscriptions">
+        <source>My Transcriptions</source>
+        <translation>Le mie trascrizioni</translation>
+    </message>
+    <message id="myVocabularyCard">
+        <source>My vocabulary</source>
+        <translation>Il mio vocabolario</translation>
+    </message>
+    <message id="nameIsRequired">
+        <source>Name is required</source>
+        <translation>Il nome è obbligatorio</translation>
+    </message>
+    <message id="navDashboard">
+        <source>Dashboard</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message id="navLiveTranslation">
+        <source>Live Translation</source>
+        <translation>Traduzione dal vivo</translation>
+    </message>
+    <message id="navOrganization">
+        <source>Organization</source>
+        <translation>Organizzazione</translation>
+    </message>
+    <message id="navUploadFile">
+        <source>Upload file</source>
+        <translation>Carica file</translation>
+    </message>
+    <message id="newRecording">
+        <source>New recording</source>
+        <translation>Nuova registrazione</translation>
+    </message>
+    <message id="newTag">
+        <source>New Tag</source>
+        <translation>Nuovo tag</translation>
+    </message>
+    <message id="nextMeeting">
+        <source>Next Meeting</source>
+        <translation>Prossima riunione</translation>
+    </message>
+    <message id="noActiveSubscription">
+        <source>No active subscription</source>
+        <translation>Nessun abbonamento attivo</translation>
+    </message>
+    <message id="noAudio">
+        <source>No audio</source>
+        <translation>Nessun audio</translation>
+    </message>
+    <message id="noAudioFileFound">
+        <source>No audio file found</source>
+        <translation>Nessun file audio trovato</translation>
+    </message>
+    <message id="noFilesMatchYourSearch">
+        <source>No files match your search.</source>
+        <translation>Nessun file corrisponde alla ricerca.</translation>
+    </message>
+    <message id="noFilesYet">
+        <source>No files yet.</source>
+        <translation>Ancora nessun file.</translation>
+    </message>
+    <message id="noLanguageHint">
+        <source>No language hint selected</source>
+        <translation>Nessun suggerimento di lingua selezionato</translation>
+    </message>
+    <message id="noMatches">
+        <source>No matches</source>
+        <translation>Nessun risultato</translation>
+    </message>
+    <message id="noMicrophonesFound">
+        <source>No microphones found</source>
+        <translation>Nessun microfono trovato</translation>
+    </message>
+    <message id="noRecordingsYetOpenRecorder">
+        <source>No recordings yet. Open the Recorder to capture your first one.</source>
+        <translation>Ancora nessuna registrazione. Apri il Registratore per registrare la prima.</translation>
+    </message>
+    <message id="noResultReturned">
+        <source>No result returned.</source>
+        <translation>Nessun risultato restituito.</translation>
+    </message>
+    <message id="noTagsYet">
+        <source>No tags yet.</source>
+        <translation>Ancora nessun tag.</translation>
+    </message>
+    <message id="noVocabularyTermsYet">
+        <source>No vocabulary terms yet.</source>
+        <translation>Ancora nessun termine nel vocabolario.</translation>
+    </message>
+    <message id="notSet">
+        <source>Not set</source>
+        <translation>Non impostata</translation>
+    </message>
+    <message id="notSignedIn">
+        <source>Not signed in.</source>
+        <translation>Accesso non effettuato.</translation>
+    </message>
+    <message id="nothingToCopy">
+        <source>Nothing to copy</source>
+        <translation>Niente da copiare</translation>
+    </message>
+    <message id="nothingToCopyYet">
+        <source>Nothing to copy yet</source>
+        <translation>Ancora niente da copiare</translation>
+    </message>
+    <message id="nothingToEmail">
+        <source>Nothing to email</source>
+        <translation>Niente da inviare via email</translation>
+    </message>
+    <message id="nothingToEmailYet">
+        <source>Nothing to email yet</source>
+        <translation>Ancora niente da inviare via email</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="onDevice">
+        <source>On device</source>
+        <translation>Sul dispositivo</translation>
+    </message>
+    <message id="onlyTheOwnerCanEditOrganizationSettings">
+        <source>Only the owner can edit organization settings.</source>
+        <translation>Solo il proprietario può modificare le impostazioni dell'organizzazione.</translation>
+    </message>
+    <message id="openQuestions">
+        <source>Open Questions</source>
+        <translation>Domande aperte</translation>
+    </message>
+    <message id="openingYourBrowser">
+        <source>Opening your browser…</source>
+        <translation>Apertura del browser…</translation>
+    </message>
+    <message id="organizationCreated">
+        <source>Organization created</source>
+        <translation>Organizzazione creata</translation>
+    </message>
+    <message id="organizationName">
+        <source>Organization name</source>
+        <translation>Nome dell'organizzazione</translation>
+    </message>
+    <message id="organizationNameIsRequired">
+        <source>Organization name is required</source>
+        <translation>Il nome dell'organizzazione è obbligatorio</translation>
+    </message>
+    <message id="original">
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message id="outOfMinutes">
+        <source>Out of minutes or no active subscription.</source>
+        <translation>Minuti esauriti o nessun abbonamento attivo.</translation>
+    </message>
+    <message id="overview">
+        <source>Overview</source>
+        <translation>Panoramica</translation>
+    </message>
+    <message id="pause">
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message id="pendingInvites">
+        <source>Pending invites</source>
+        <translation>Inviti in sospeso</translation>
+    </message>
+    <message id="permissionNeeded">
+        <source>Permission needed</source>
+        <translation>Autorizzazione necessaria</translation>
+    </message>
+    <message id="plainTextFile">
+        <source>Plain text (.txt)</source>
+        <translation>Testo semplice (.txt)</translation>
+    </message>
+    <message id="plan">
+        <source>Plan</source>
+        <translation>Piano</translation>
+    </message>
+    <message id="playback">
+        <source>Playback</source>
+        <translation>Riproduzione</translation>
+    </message>
+    <message id="pleaseEnterAFolderName">
+        <source>Please enter a folder name</source>
+        <translation>Inserisci un nome per la cartella</translation>
+    </message>
+    <message id="poolMinutesAndShareFoldersWithYour">
+        <source>Pool minutes and share folders with your team.</source>
+        <translation>Condividi minuti e cartelle con il tuo team.</translation>
+    </message>
+    <message id="postalCode">
+        <source>Postal code</source>
+        <translation>Codice postale</translation>
+    </message>
+    <message id="pressEnterToAddMultipleInA">
+        <source>Press Enter to add multiple in a row.</source>
+        <translation>Premi Invio per aggiungerne più di seguito.</translation>
+    </message>
+    <message id="processingOnServer">
+        <source>Processing on server…</source>
+        <translation>Elaborazione sul server…</translation>
+    </message>
+    <message id="profile">
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message id="promoteToAdmin">
+        <source>Promote to Admin</source>
+        <translation>Promuovi ad amministratore</translation>
+    </message>
+    <message id="promotedToAdmin">
+        <source>Promoted to Admin</source>
+        <translation>Promosso ad amministratore</translation>
+    </message>
+    <message id="publicLink">
+        <source>Public link</source>
+        <translation>Link pubblico</translation>
+    </message>
+    <message id="recordAudioOfflineItStaysOnThis">
+        <source>Record audio offline. It stays on this device until you upload it for transcription.</source>
+        <translation>Registra audio offline. Rimane su questo dispositivo finché non lo carichi per la trascrizione.</translation>
+    </message>
+    <message id="recordSomethingFirst">
+        <source>Record something first</source>
+        <translation>Prima registra qualcosa</translation>
+    </message>
+    <message id="recordSomethingFirstMeetingToolsRunOn">
+        <source>Record something first — meeting tools run on the transcript.</source>
+        <translation>Prima registra qualcosa — gli strumenti per riunioni lavorano sulla trascrizione.</translation>
+    </message>
+    <message id="recorder">
+        <source>Recorder</source>
+        <translation>Registratore</translation>
+    </message>
+    <message id="recording">
+        <source>Recording</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message id="recordingFolder">
+        <source>Recording folder</source>
+        <translation>Cartella delle registrazioni</translation>
+    </message>
+    <message id="recordingFolderHelp">
+        <source>Where WAV files from live transcription and the Recorder are saved.</source>
+        <translation>Dove vengono salvati i file WAV della trascrizione dal vivo e del Registratore.</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Registrazioni</translation>
+    </message>
+    <message id="registrationNumber">
+        <source>Registration number</source>
+        <translation>Numero di registrazione</translation>
+    </message>
+    <message id="reloadThisTranscriptFromTheServerAnd">
+        <source>Reload this transcript from the server and discard unsaved edits.</source>
+        <translation>Ricarica questa trascrizione dal server e scarta le modifiche non salvate.</translation>
+    </message>
+    <message id="removeFromOrganization">
+        <source>Remove from organization</source>
+        <translation>Rimuovi dall'organizzazione</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message id="renameRecording">
+        <source>Rename recording</source>
+        <translation>Rinomina registrazione</translation>
+    </message>
+    <message id="requestFailed">
+        <source>Request failed</source>
+        <translation>Richiesta non riuscita</translation>
+    </message>
+    <message id="resend">
+        <source>Resend</source>
+        <translation>Invia di nuovo</translation>
+    </message>
+    <message id="reset">
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message id="resume">
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message id="risks">
+        <source>Risks</source>
+        <translation>Rischi</translation>
+    </message>
+    <message id="roleAdmin">
+        <source>Admin</source>
+        <translation>Amministratore</translation>
+    </message>
+    <message id="roleMember">
+        <source>Member</source>
+        <translation>Membro</translation>
+    </message>
+    <message id="roleOwner">
+        <source>Owner</source>
+        <translation>Proprietario</translation>
+    </message>
+    <message id="rootNoFolder">
+        <source>Root (No folder)</source>
+        <translation>Radice (nessuna cartella)</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message id="saveSettings">
+        <source>Save settings</source>
+        <translation>Salva impostazioni</translation>
+    </message>
+    <message id="saved">
+        <source>Saved</source>
+        <translation>Salvato</translation>
+    </message>
+    <message id="savedFile">
+        <source>Saved {file}</source>
+        <translation>Salvato {file}</translation>
+    </message>
+    <message id="savedRecordingsAppearUnder">
+        <source>Saved recordings appear under Recordings</source>
+        <translation>Le registrazioni salvate compaiono in Registrazioni</translation>
+    </message>
+    <message id="savedToThisDevice">
+        <source>Saved to this device</source>
+        <translation>Salvato su questo dispositivo</translation>
+    </message>
+    <message id="search">
+        <source>Search…</source>
+        <translation>Cerca…</translation>
+    </message>
+    <message id="searchFiles">
+        <source>Search files…</source>
+        <translation>Cerca file…</translation>
+    </message>
+    <message id="selectAtLeast2FilesToCombine">
+        <source>Select at least 2 files to combine</source>
+        <translation>Seleziona almeno 2 file da unire</translation>
+    </message>
+    <message id="selectPlaceholder">
+        <source>Select…</source>
+        <translation>Seleziona…</translation>
+    </message>
+    <message id="sendInvites">
+        <source>Send invites</source>
+        <translation>Invia inviti</translation>
+    </message>
+    <message id="setTagsForFile">
+        <source>Set tags for this file: {tags}</source>
+        <translation>Imposta i tag per questo file: {tags}</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="settingsSaved">
+        <source>Settings saved</source>
+        <translation>Impostazioni salvate</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Condividi</translation>
+    </message>
+    <message id="showFillers">
+        <source>Show fillers</source>
+        <translation>Mostra intercalari</translation>
+    </message>
+    <message id="signIn">
+        <source>Sign in</source>
+        <translation>Accedi</translation>
+    </message>
+    <message id="signInSecurely">
+        <source>Opens your browser to sign in securely.</source>
+        <translation>Si aprirà il browser per accedere in modo sicuro.</translation>
+    </message>
+    <message id="signInToContinue">
+        <source>Sign in to continue</source>
+        <translation>Accedi per continuare</translation>
+    </message>
+    <message id="signedIn">
+        <source>Signed in</source>
+        <translation>Utente connesso</translation>
+    </message>
+    <message id="signedOut">
+        <source>Signed out</source>
+        <translation>Disconnesso</translation>
+    </message>
+    <message id="speakerDetection">
+        <source>Speaker detection</source>
+        <translation>Rilevamento parlanti</translation>
+    </message>
+    <message id="speakerDiarization">
+        <source>Speaker diarization</source>
+        <translation>Separazione dei parlanti</translation>
+    </message>
+    <message id="stop">
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message id="storage">
+        <source>Storage</source>
+        <translation>Archiviazione</translation>
+    </message>
+    <message id="storageSettingsIntro">
+        <source>Every recording is saved on this computer under Documents/Parlonix/Recordings, unless you pick another folder. You can also set an optional backup folder.</source>
+        <translation>Ogni registrazione viene salvata su questo computer in Documenti/Parlonix/Recordings, a meno che tu non scelga un'altra cartella. Puoi anche impostare una cartella di backup facoltativa.</translation>
+    </message>
+    <message id="subtitlesSrt">
+        <source>Subtitles (.srt)</source>
+        <translation>Sottotitoli (.srt)</translation>
+    </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>Operazione riuscita</translation>
+    </message>
+    <message id="tagCreatedSuccessfully">
+        <source>Tag created successfully</source>
+        <translation>Tag creato correttamente</translation>
+    </message>
+    <message id="tags">
+        <source>Tags</source>
+        <translation>Tag</translation>
+    </message>
+    <message id="tapToStartRecording">
+        <source>Tap to start recording from your microphone</source>
+        <translation>Fai clic per iniziare a registrare dal microfono</translation>
+    </message>
+    <message id="theAudioFileIsMissing">
+        <source>The audio file is missing.</source>
+        <translation>Il file audio non è presente.</translation>
+    </message>
+    <message id="thinking">
+        <source>Thinking…</source>
+        <translation>Sto pensando…</translation>
+    </message>
+    <message id="thisActionIsPermanentAreYouSure">
+        <source>This action is permanent. Are you sure?</source>
+        <translation>Questa azione è definitiva. Confermi?</translation>
+    </message>
+    <message id="thisPermanentlyDeletesTheAudioFromThis">
+        <source>This permanently deletes the audio from this device.</source>
+        <translation>L'audio verrà eliminato definitivamente da questo dispositivo.</translation>
+    </message>
+    <message id="thisRecordingWillNotBeSaved">
+        <source>This recording will not be saved.</source>
+        <translation>Questa registrazione non verrà salvata.</translation>
+    </message>
+    <message id="transcribe">
+        <source>Transcribe</source>
+        <translation>Trascrivi</translation>
+    </message>
+    <message id="transcribing">
+        <source>Transcribing</source>
+        <translation>Trascrizione in corso</translation>
+    </message>
+    <message id="transcript">
+        <source>Transcript</source>
+        <translation>Trascrizione</translation>
+    </message>
+    <message id="transcriptCleared">
+        <source>Transcript cleared</source>
+        <translation>Trascrizione cancellata</translation>
+    </message>
+    <message id="transcriptionInProgressOrNotAvailableYet">
+        <source>Transcription in progress or not available yet.</source>
+        <translation>Trascrizione in corso o non ancora disponibile.</translation>
+    </message>
+    <message id="transcriptionStarted">
+        <source>Transcription started</source>
+        <translation>Trascrizione avviata</translation>
+    </message>
+    <message id="translate">
+        <source>Translate</source>
+        <translation>Traduci</translation>
+    </message>
+    <message id="translateTo">
+        <source>Translate to</source>
+        <translation>Traduci in</translation>
+    </message>
+    <message id="translation">
+        <source>Translation</source>
+        <translation>Traduzione</translation>
+    </message>
+    <message id="translationAppearsHere">
+        <source>Translation appears here</source>
+        <translation>La traduzione apparirà qui</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>Carica</translation>
+    </message>
+    <message id="uploadAudioOrVideoFile">
+        <source>Upload audio or video file</source>
+        <translation>Carica un file audio o video</translation>
+    </message>
+    <message id="uploadFailed">
+        <source>Upload failed</source>
+        <translation>Caricamento non riuscito</translation>
+    </message>
+    <message id="uploadFileForTranscription">
+        <source>Upload file for transcription</source>
+        <translation>Carica un file da trascrivere</translation>
+    </message>
+    <message id="uploaded">
+        <source>Uploaded</source>
+        <translation>Caricato</translation>
+    </message>
+    <message id="uploading">
+        <source>Uploading…</source>
+        <translation>Caricamento…</translation>
+    </message>
+    <message id="usage">
+        <source>Usage</source>
+        <translation>Utilizzo</translation>
+    </message>
+    <message id="usageThisMonth">
+        <source>Usage this month (shared pool)</source>
+        <translation>Utilizzo di questo mese (minuti condivisi)</translation>
+    </message>
+    <message id="usageUnavailable">
+        <source>Usage unavailable</source>
+        <translation>Utilizzo non disponibile</translation>
+    </message>
+    <message id="validationError">
+        <source>Validation Error</source>
+        <translation>Errore di convalida</translation>
+    </message>
+    <message id="vatTaxId">
+        <source>VAT / Tax ID</source>
+        <translation>Partita IVA / Codice fiscale</translation>
+    </message>
+    <message id="viewDetails">
+        <source>View details</source>
+        <translation>Visualizza dettagli</translation>
+    </message>
+    <message id="waitingToStart">
+        <source>Waiting to start…</source>
+        <translation>In attesa di avvio…</translation>
+    </message>
+    <message id="webVtt">
+        <source>WebVTT (.vtt)</source>
+        <translation>WebVTT (.vtt)</translation>
+    </message>
+    <message id="whatWouldYouLikeToKnow">
+        <source>What would you like to know about this transcript?</source>
+        <translation>Cosa vorresti sapere su questa trascrizione?</translation>
+    </message>
+    <message id="wordAddedToVocabulary">
+        <source>Word added to vocabulary</source>
+        <translation>Parola aggiunta al vocabolario</translation>
+    </message>
+    <message id="wordDocument">
+        <source>Word document (.docx)</source>
+        <translation>Documento Word (.docx)</translation>
+    </message>
+    <message id="wordOrPhrase">
+        <source>Word or phrase</source>
+        <translation>Parola o frase</translation>
+    </message>
+    <message id="words">
+        <source>words</source>
+        <translation>parole</translation>
+    </message>
+    <message id="youLeftTheOrganization">
+        <source>You left the organization</source>
+        <translation>Hai lasciato l'organizzazione</translation>
+    </message>
+    <message id="youManageBillingAndMembers">
+        <source>You manage billing and members.</source>
+        <translation>Gestisci tu la fatturazione e i membri.</translation>
+    </message>
+    <message id="youWillLoseAccessToSharedFolders">
+        <source>You will lose access to shared folders and files.</source>
+        <translation>Perderai l'accesso alle cartelle e ai file condivisi.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1139 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sl_SI" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="accountNotSetUp">
+        <source>Your account isn't set up yet. Sign in on the web once to finish setup.</source>
+        <translation>Vaš račun še ni nastavljen. Za dokončanje nastavitve se enkrat prijavite na spletu.</translation>
+    </message>
+    <message id="actionItems">
+        <source>Action Items</source>
+        <translation>Naloge za izvedbo</translation>
+    </message>
+    <message id="addALanguageHint">
+        <source>+ Add a language hint</source>
+        <translation>+ Dodaj jezikovni namig</translation>
+    </message>
+    <message id="addLanguage">
+        <source>+ Add language</source>
+        <translation>+ Dodaj jezik</translation>
+    </message>
+    <message id="addLanguageHint">
+        <source>+ Language hint</source>
+        <translation>+ Jezikovni namig</translation>
+    </message>
+    <message id="addNamesJargonAndAcronymsToImprove">
+        <source>Add names, jargon, and acronyms to improve transcription accuracy.</source>
+        <translation>Dodajte imena, strokovne izraze in kratice za natančnejši prepis.</translation>
+    </message>
+    <message id="addToVocabulary">
+        <source>Add to vocabulary</source>
+        <translation>Dodaj v slovar</translation>
+    </message>
+    <message id="addUpTo3LanguagesYouExpect">
+        <source>Add up to 3 languages you expect to hear to improve accuracy.</source>
+        <translation>Za večjo natančnost dodajte do 3 jezike, ki jih pričakujete v govoru.</translation>
+    </message>
+    <message id="addWord">
+        <source>Add word</source>
+        <translation>Dodaj besedo</translation>
+    </message>
+    <message id="address">
+        <source>Address</source>
+        <translation>Naslov</translation>
+    </message>
+    <message id="aiEmail">
+        <source>AI Email</source>
+        <translation>E-pošta z UI</translation>
+    </message>
+    <message id="aiFileRenameStarted">
+        <source>AI file rename started</source>
+        <translation>Preimenovanje datoteke z UI se je začelo</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>Vse datoteke</translation>
+    </message>
+    <message id="allTags">
+        <source>All Tags</source>
+        <translation>Vse oznake</translation>
+    </message>
+    <message id="alreadyInYourVocabulary">
+        <source>Already in your vocabulary.</source>
+        <translation>Že v vašem slovarju.</translation>
+    </message>
+    <message id="answer">
+        <source>Answer</source>
+        <translation>Odgovor</translation>
+    </message>
+    <message id="appDefault">
+        <source>Documents/Parlonix/Recordings</source>
+        <translation>Dokumenti/Parlonix/Recordings</translation>
+    </message>
+    <message id="ask">
+        <source>Ask</source>
+        <translation>Vprašaj</translation>
+    </message>
+    <message id="askAQuestion">
+        <source>Ask a question</source>
+        <translation>Postavite vprašanje</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>Zvok</translation>
+    </message>
+    <message id="audioFileDeleted">
+        <source>Audio file deleted!</source>
+        <translation>Zvočna datoteka je izbrisana!</translation>
+    </message>
+    <message id="audioRecordedOnThisDeviceUploadA">
+        <source>Audio recorded on this device. Upload a recording to transcribe it.</source>
+        <translation>Zvok, posnet v tej napravi. Naložite posnetek, da ga prepišete.</translation>
+    </message>
+    <message id="audioVideo">
+        <source>Audio &amp; video</source>
+        <translation>Zvok in video</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Nazaj</translation>
+    </message>
+    <message id="backToLibrary">
+        <source>Back to library</source>
+        <translation>Nazaj v knjižnico</translation>
+    </message>
+    <message id="backupFolder">
+        <source>Backup folder</source>
+        <translation>Mapa za varnostne kopije</translation>
+    </message>
+    <message id="backupFolderHelp">
+        <source>Optional — a copy of every recording is saved here as well.</source>
+        <translation>Neobvezno — sem se shrani tudi kopija vsakega posnetka.</translation>
+    </message>
+    <message id="billing">
+        <source>Billing</source>
+        <translation>Obračun</translation>
+    </message>
+    <message id="billingEmail">
+        <source>Billing email</source>
+        <translation>E-pošta za obračun</translation>
+    </message>
+    <message id="billingEmailOptional">
+        <source>Billing email (optional)</source>
+        <translation>E-pošta za obračun (neobvezno)</translation>
+    </message>
+    <message id="byPerson">
+        <source>By Person</source>
+        <translation>Po osebah</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message id="checkForUpdates">
+        <source>Check for updates</source>
+        <translation>Preveri posodobitve</translation>
+    </message>
+    <message id="chooseALanguage">
+        <source>Choose a language</source>
+        <translation>Izberite jezik</translation>
+    </message>
+    <message id="chooseFolder">
+        <source>Choose folder</source>
+        <translation>Izberi mapo</translation>
+    </message>
+    <message id="choosePlan">
+        <source>Choose a plan</source>
+        <translation>Izberite paket</translation>
+    </message>
+    <message id="city">
+        <source>City</source>
+        <translation>Kraj</translation>
+    </message>
+    <message id="clickTranscribeToStart">
+        <source>Click Transcribe to start transcribing.</source>
+        <translation>Kliknite Prepiši, da začnete prepisovanje.</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message id="collapseSidebar">
+        <source>Collapse sidebar</source>
+        <translation>Strni stransko vrstico</translation>
+    </message>
+    <message id="combine">
+        <source>Combine</source>
+        <translation>Združi</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting…</source>
+        <translation>Povezovanje…</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>Kopirano v odložišče</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Kopiraj</translation>
+    </message>
+    <message id="couldNotConnectToLive">
+        <source>Could not connect to live transcription.</source>
+        <translation>Povezava s prepisovanjem v živo ni uspela.</translation>
+    </message>
+    <message id="couldNotPlayThisRecording">
+        <source>Could not play this recording.</source>
+        <translation>Tega posnetka ni mogoče predvajati.</translation>
+    </message>
+    <message id="couldNotStartRecording">
+        <source>Could not start recording</source>
+        <translation>Snemanja ni bilo mogoče začeti</translation>
+    </message>
+    <message id="create">
+        <source>Create</source>
+        <translation>Ustvari</translation>
+    </message>
+    <message id="createAnOrganization">
+        <source>Create an organization</source>
+        <translation>Ustvarite organizacijo</translation>
+    </message>
+    <message id="createNewFolder">
+        <source>Create New Folder</source>
+        <translation>Ustvari novo mapo</translation>
+    </message>
+    <message id="createOrganization">
+        <source>Create organization</source>
+        <translation>Ustvari organizacijo</translation>
+    </message>
+    <message id="csvFile">
+        <source>CSV (.csv)</source>
+        <translation>CSV (.csv)</translation>
+    </message>
+    <message id="currentPlan">
+        <source>Current plan</source>
+        <translation>Trenutni paket</translation>
+    </message>
+    <message id="dataRetention">
+        <source>Data retention</source>
+        <translation>Hramba podatkov</translation>
+    </message>
+    <message id="decisions">
+        <source>Decisions</source>
+        <translation>Odločitve</translation>
+    </message>
+    <message id="defaultMicrophone">
+        <source>Default microphone</source>
+        <translation>Privzeti mikrofon</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message id="deleteAudioFile">
+        <source>Delete audio file?</source>
+        <translation>Želite izbrisati zvočno datoteko?</translation>
+    </message>
+    <message id="deleteRecording">
+        <source>Delete recording?</source>
+        <translation>Želite izbrisati posnetek?</translation>
+    </message>
+    <message id="deleted2">
+        <source>Deleted</source>
+        <translation>Izbrisano</translation>
+    </message>
+    <message id="demoteToMember">
+        <source>Demote to Member</source>
+        <translation>Znižaj v člana</translation>
+    </message>
+    <message id="demotedToMember">
+        <source>Demoted to Member</source>
+        <translation>Znižan v člana</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <translation>Zavrzi</translation>
+    </message>
+    <message id="discardChanges">
+        <source>Discard changes?</source>
+        <translation>Želite zavreči spremembe?</translation>
+    </message>
+    <message id="discardRecording">
+        <source>Discard recording?</source>
+        <translation>Želite zavreči posnetek?</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Prenesi</translation>
+    </message>
+    <message id="downloadAudio">
+        <source>Download audio</source>
+        <translation>Prenesi zvok</translation>
+    </message>
+    <message id="downloadDocx">
+        <source>Download .docx</source>
+        <translation>Prenesi .docx</translation>
+    </message>
+    <message id="draftEmail">
+        <source>Draft Email</source>
+        <translation>Osnutek e-pošte</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Uredi</translation>
+    </message>
+    <message id="email">
+        <source>Email</source>
+        <translation>E-pošta</translation>
+    </message>
+    <message id="emailAiSubject">
+        <source>Email AI Subject</source>
+        <translation>E-pošta z zadevo UI</translation>
+    </message>
+    <message id="emailsCommaOrSpaceSeparated">
+        <source>emails, comma or space separated</source>
+        <translation>e-poštni naslovi, ločeni z vejico ali presledkom</translation>
+    </message>
+    <message id="enterAWordOrPhrase">
+        <source>Enter a word or phrase</source>
+        <translation>Vnesite besedo ali besedno zvezo</translation>
+    </message>
+    <message id="enterFolderName">
+        <source>Enter folder name</source>
+        <translation>Vnesite ime mape</translation>
+    </message>
+    <message id="enterTagName">
+        <source>Enter tag name</source>
+        <translation>Vnesite ime oznake</translation>
+    </message>
+    <message id="error">
+        <source>Error.</source>
+        <translation>Napaka.</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <translation>Izvozi</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed</source>
+        <translation>Izvoz ni uspel</translation>
+    </message>
+    <message id="exportTranscript">
+        <source>Export transcript</source>
+        <translation>Izvozi prepis</translation>
+    </message>
+    <message id="fileMovedSuccessfully">
+        <source>File moved successfully</source>
+        <translation>Datoteka je uspešno premaknjena</translation>
+    </message>
+    <message id="fileRename">
+        <source>File rename</source>
+        <translation>Preimenovanje datoteke</translation>
+    </message>
+    <message id="fileRenameCompleted">
+        <source>File rename completed</source>
+        <translation>Preimenovanje datoteke je končano</translation>
+    </message>
+    <message id="fileRenameCompletedSuccessfully">
+        <source>File rename completed successfully</source>
+        <translation>Preimenovanje datoteke je uspešno končano</translation>
+    </message>
+    <message id="fileTagsUpdated">
+        <source>File tags updated</source>
+        <translation>Oznake datoteke so posodobljene</translation>
+    </message>
+    <message id="find">
+        <source>Find</source>
+        <translation>Najdi</translation>
+    </message>
+    <message id="fixTranscript">
+        <source>Fix Transcript</source>
+        <translation>Popravi prepis</translation>
+    </message>
+    <message id="folderCreatedSuccessfully">
+        <source>Folder created successfully</source>
+        <translation>Mapa je uspešno ustvarjena</translation>
+    </message>
+    <message id="folderName">
+        <source>Folder Name</source>
+        <translation>Ime mape</translation>
+    </message>
+    <message id="freePlan">
+        <source>Free plan</source>
+        <translation>Brezplačni paket</translation>
+    </message>
+    <message id="generateStructuredMeetingOutputs">
+        <source>Generate structured meeting outputs.</source>
+        <translation>Ustvarite strukturirana gradiva sestanka.</translation>
+    </message>
+    <message id="generating">
+        <source>Generating…</source>
+        <translation>Ustvarjanje…</translation>
+    </message>
+    <message id="hideFillers">
+        <source>Hide fillers</source>
+        <translation>Skrij mašila</translation>
+    </message>
+    <message id="htmlFile">
+        <source>HTML (.html)</source>
+        <translation>HTML (.html)</translation>
+    </message>
+    <message id="inline">
+        <source>Inline</source>
+        <translation>V besedilu</translation>
+    </message>
+    <message id="inviteCancelled">
+        <source>Invite cancelled</source>
+        <translation>Povabilo je preklicano</translation>
+    </message>
+    <message id="inviteMember">
+        <source>Invite a member</source>
+        <translation>Povabi člana</translation>
+    </message>
+    <message id="inviteMembers">
+        <source>Invite members</source>
+        <translation>Povabi člane</translation>
+    </message>
+    <message id="inviteResent">
+        <source>Invite resent</source>
+        <translation>Povabilo je znova poslano</translation>
+    </message>
+    <message id="invitesSent">
+        <source>Invites sent</source>
+        <translation>Povabila so poslana</translation>
+    </message>
+    <message id="jsonFile">
+        <source>JSON (.json)</source>
+        <translation>JSON (.json)</translation>
+    </message>
+    <message id="keepAudioCloud">
+        <source>Keep audio in the cloud</source>
+        <translation>Hrani zvok v oblaku</translation>
+    </message>
+    <message id="keepTranscriptAudioInTheCloudOr">
+        <source>Keep transcript &amp; audio in the cloud, or discard after the session.</source>
+        <translation>Hranite prepis in zvok v oblaku ali ju po seji zavrzite.</translation>
+    </message>
+    <message id="keepTranscriptCloud">
+        <source>Keep transcript in the cloud</source>
+        <translation>Hrani prepis v oblaku</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Jezik</translation>
+    </message>
+    <message id="languageDetection">
+        <source>Language detection</source>
+        <translation>Zaznavanje jezika</translation>
+    </message>
+    <message id="languageHints">
+        <source>Language hints</source>
+        <translation>Jezikovni namigi</translation>
+    </message>
+    <message id="languageUpdated">
+        <source>Language updated</source>
+        <translation>Jezik posodobljen</translation>
+    </message>
+    <message id="leave">
+        <source>Leave</source>
+        <translation>Zapusti</translation>
+    </message>
+    <message id="leaveOrganization">
+        <source>Leave organization</source>
+        <translation>Zapusti organizacijo</translation>
+    </message>
+    <message id="listeningSpeakIntoYourMicrophone">
+        <source>Listening… speak into your microphone.</source>
+        <translation>Poslušam… govorite v mikrofon.</translation>
+    </message>
+    <message id="loadMore">
+        <source>Load more</source>
+        <translation>Prikaži več</translation>
+    </message>
+    <message id="logOutOfParlonix">
+        <source>Log out of Parlonix?</source>
+        <translation>Se želite odjaviti iz aplikacije Parlonix?</translation>
+    </message>
+    <message id="logout">
+        <source>Logout</source>
+        <translation>Odjava</translation>
+    </message>
+    <message id="makeAiTitle">
+        <source>Make AI title</source>
+        <translation>Ustvari naslov z UI</translation>
+    </message>
+    <message id="manageBilling">
+        <source>Manage billing</source>
+        <translation>Upravljaj obračun</translation>
+    </message>
+    <message id="manageBillingOpensTheSecureStripePage">
+        <source>Manage billing opens the secure Stripe page in your browser.</source>
+        <translation>Gumb »Upravljaj obračun« odpre varno stran Stripe v brskalniku.</translation>
+    </message>
+    <message id="manageMembers">
+        <source>Manage members</source>
+        <translation>Upravljaj člane</translation>
+    </message>
+    <message id="manageTags">
+        <source>Manage tags</source>
+        <translation>Upravljaj oznake</translation>
+    </message>
+    <message id="manageYourOrganizationBillingOnTheSecure">
+        <source>Manage your organization billing on the secure Stripe page.</source>
+        <translation>Obračun organizacije upravljajte na varni strani Stripe.</translation>
+    </message>
+    <message id="markerLayoutBlock">
+        <source>Block</source>
+        <translation>V blokih</translation>
+    </message>
+    <message id="markerLayoutContinuous">
+        <source>Continuous</source>
+        <translation>Neprekinjeno</translation>
+    </message>
+    <message id="meetingKeypoints">
+        <source>Meeting Keypoints</source>
+        <translation>Ključne točke sestanka</translation>
+    </message>
+    <message id="meetingNotes">
+        <source>Meeting Notes</source>
+        <translation>Zapiski sestanka</translation>
+    </message>
+    <message id="meetingReport">
+        <source>Meeting Report</source>
+        <translation>Poročilo o sestanku</translation>
+    </message>
+    <message id="meetingToolsTitle">
+        <source>Meeting tools</source>
+        <translation>Orodja za sestanke</translation>
+    </message>
+    <message id="memberRemoved">
+        <source>Member removed</source>
+        <translation>Član je odstranjen</translation>
+    </message>
+    <message id="members">
+        <source>Members</source>
+        <translation>Člani</translation>
+    </message>
+    <message id="micHearingYou">
+        <source>Hearing you</source>
+        <translation>Slišim vas</translation>
+    </message>
+    <message id="micNoInput">
+        <source>No input</source>
+        <translation>Ni signala</translation>
+    </message>
+    <message id="microphoneAccessIsDeniedEnableItIn">
+        <source>Microphone access is denied. Enable it in system settings.</source>
+        <translation>Dostop do mikrofona je zavrnjen. Omogočite ga v sistemskih nastavitvah.</translation>
+    </message>
+    <message id="microphoneNamesAppearAfterAccessIsGranted">
+        <source>Microphone names appear after access is granted once.</source>
+        <translation>Imena mikrofonov se prikažejo, ko enkrat dovolite dostop.</translation>
+    </message>
+    <message id="minutesProcessed">
+        <source>Minutes processed</source>
+        <translation>Obdelane minute</translation>
+    </message>
+    <message id="mobileApp">
+        <source>Mobile App</source>
+        <translation>Mobilna aplikacija</translation>
+    </message>
+    <message id="mode">
+        <source>Mode</source>
+        <translation>Način</translation>
+    </message>
+    <message id="moveToFolder">
+        <source>Move to folder</source>
+        <translation>Premakni v mapo</translation>
+    </message>
+    <message id="movingFile">
+        <source>Moving: {file}</source>
+        <translation>Premikanje: {file}</translation>
+    </message>
+    <message id="myTranscriptions">
+        <source>My Transcriptions</source>
+        <translation>Moji prepisi</translation>
+    </message>
+    <message id="myVocabularyCard">
+        <source>My vocabulary</source>
+        <translation>Moj slovar</translation>
+    </message>
+    <message id="nameIsRequired">
+        <source>Name is required</source>
+        <translation>Ime je obvezno</translation>
+    </message>
+    <message id="navDashboard">
+        <source>Dashboard</source>
+        <translation>Nadzorna plošča</translation>
+    </message>
+    <message id="navLiveTranslation">
+        <source>Live Translation</source>
+        <translation>Prevajanje v živo</translation>
+    </message>
+    <message id="navOrganization">
+        <source>Organization</source>
+        <translation>Organizacija</translation>
+    </message>
+    <message id="navUploadFile">
+        <source>Upload file</source>
+        <translation>Naloži datoteko</translation>
+    </message>
+    <message id="newRecording">
+        <source>New recording</source>
+        <translation>Nov posnetek</translation>
+    </message>
+    <message id="newTag">
+        <source>New Tag</source>
+        <translation>Nova oznaka</translation>
+    </message>
+    <message id="nextMeeting">
+        <source>Next Meeting</source>
+        <translation>Naslednji sestanek</translation>
+    </message>
+    <message id="noActiveSubscription">
+        <source>No active subscription</source>
+        <translation>Ni aktivne naročnine</translation>
+    </message>
+    <message id="noAudio">
+        <source>No audio</source>
+        <translation>Ni zvoka</translation>
+    </message>
+    <message id="noAudioFileFound">
+        <source>No audio file found</source>
+        <translation>Zvočne datoteke ni mogoče najti</translation>
+    </message>
+    <message id="noFilesMatchYourSearch">
+        <source>No files match your search.</source>
+        <translation>Nobena datoteka se ne ujema z iskanjem.</translation>
+    </message>
+    <message id="noFilesYet">
+        <source>No files yet.</source>
+        <translation>Še ni datotek.</translation>
+    </message>
+    <message id="noLanguageHint">
+        <source>No language hint selected</source>
+        <translation>Ni izbranega jezikovnega namiga</translation>
+    </message>
+    <message id="noMatches">
+        <source>No matches</source>
+        <translation>Ni zadetkov</translation>
+    </message>
+    <message id="noMicrophonesFound">
+        <source>No microphones found</source>
+        <translation>Ni najdenih mikrofonov</translation>
+    </message>
+    <message id="noRecordingsYetOpenRecorder">
+        <source>No recordings yet. Open the Recorder to capture your first one.</source>
+        <translation>Še ni posnetkov. Odprite Snemalnik in posnemite prvega.</translation>
+    </message>
+    <message id="noResultReturned">
+        <source>No result returned.</source>
+        <translation>Ni vrnjenega rezultata.</translation>
+    </message>
+    <message id="noTagsYet">
+        <source>No tags yet.</source>
+        <translation>Še ni oznak.</translation>
+    </message>
+    <message id="noVocabularyTermsYet">
+        <source>No vocabulary terms yet.</source>
+        <translation>V slovarju še ni izrazov.</translation>
+    </message>
+    <message id="notSet">
+        <source>Not set</source>
+        <translation>Ni nastavljeno</translation>
+    </message>
+    <message id="notSignedIn">
+        <source>Not signed in.</source>
+        <translation>Niste prijavljeni.</translation>
+    </message>
+    <message id="nothingToCopy">
+        <source>Nothing to copy</source>
+        <translation>Ni ničesar za kopiranje</translation>
+    </message>
+    <message id="nothingToCopyYet">
+        <source>Nothing to copy yet</source>
+        <translation>Še ni ničesar za kopiranje</translation>
+    </message>
+    <message id="nothingToEmail">
+        <source>Nothing to email</source>
+        <translation>Ni ničesar za pošiljanje po e-pošti</translation>
+    </message>
+    <message id="nothingToEmailYet">
+        <source>Nothing to email yet</source>
+        <translation>Še ni ničesar za pošiljanje po e-pošti</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message id="onDevice">
+        <source>On device</source>
+        <translation>V napravi</translation>
+    </message>
+    <message id="onlyTheOwnerCanEditOrganizationSettings">
+        <source>Only the owner can edit organization settings.</source>
+        <translation>Nastavitve organizacije lahko ureja samo lastnik.</translation>
+    </message>
+    <message id="openQuestions">
+        <source>Open Questions</source>
+        <translation>Odprta vprašanja</translation>
+    </message>
+    <message id="openingYourBrowser">
+        <source>Opening your browser…</source>
+        <translation>Odpiranje brskalnika…</translation>
+    </message>
+    <message id="organizationCreated">
+        <source>Organization created</source>
+        <translation>Organizacija je ustvarjena</translation>
+    </message>
+    <message id="organizationName">
+        <source>Organization name</source>
+        <translation>Ime organizacije</translation>
+    </message>
+    <message id="organizationNameIsRequired">
+        <source>Organization name is required</source>
+        <translation>Ime organizacije je obvezno</translation>
+    </message>
+    <message id="original">
+        <source>Original</source>
+        <translation>Izvirnik</translation>
+    </message>
+    <message id="outOfMinutes">
+        <source>Out of minutes or no active subscription.</source>
+        <translation>Zmanjkalo je minut ali ni aktivne naročnine.</translation>
+    </message>
+    <message id="overview">
+        <source>Overview</source>
+        <translation>Pregled</translation>
+    </message>
+    <message id="pause">
+        <source>Pause</source>
+        <translation>Premor</translation>
+    </message>
+    <message id="pendingInvites">
+        <source>Pending invites</source>
+        <translation>Čakajoča povabila</translation>
+    </message>
+    <message id="permissionNeeded">
+        <source>Permission needed</source>
+        <translation>Potrebno je dovoljenje</translation>
+    </message>
+    <message id="plainTextFile">
+        <source>Plain text (.txt)</source>
+        <translation>Navadno besedilo (.txt)</translation>
+    </message>
+    <message id="plan">
+        <source>Plan</source>
+        <translation>Paket</translation>
+    </message>
+    <message id="playback">
+        <source>Playback</source>
+        <translation>Predvajanje</translation>
+    </message>
+    <message id="pleaseEnterAFolderName">
+        <source>Please enter a folder name</source>
+        <translation>Prosimo, vnesite ime mape</translation>
+    </message>
+    <message id="poolMinutesAndShareFoldersWithYour">
+        <source>Pool minutes and share folders with your team.</source>
+        <translation>Združite minute in delite mape s svojo ekipo.</translation>
+    </message>
+    <message id="postalCode">
+        <source>Postal code</source>
+        <translation>Poštna številka</translation>
+    </message>
+    <message id="pressEnterToAddMultipleInA">
+        <source>Press Enter to add multiple in a row.</source>
+        <translation>Pritisnite Enter, da jih dodate več zaporedoma.</translation>
+    </message>
+    <message id="processingOnServer">
+        <source>Processing on server…</source>
+        <translation>Obdelava na strežniku…</translation>
+    </message>
+    <message id="profile">
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="promoteToAdmin">
+        <source>Promote to Admin</source>
+        <translation>Povišaj v skrbnika</translation>
+    </message>
+    <message id="promotedToAdmin">
+        <source>Promoted to Admin</source>
+        <translation>Povišan v skrbnika</translation>
+    </message>
+    <message id="publicLink">
+        <source>Public link</source>
+        <translation>Javna povezava</translation>
+    </message>
+    <message id="recordAudioOfflineItStaysOnThis">
+        <source>Record audio offline. It stays on this device until you upload it for transcription.</source>
+        <translation>Snemajte zvok brez povezave. Ostane v tej napravi, dokler ga ne naložite za prepis.</translation>
+    </message>
+    <message id="recordSomethingFirst">
+        <source>Record something first</source>
+        <translation>Najprej nekaj posnemite</translation>
+    </message>
+    <message id="recordSomethingFirstMeetingToolsRunOn">
+        <source>Record something first — meeting tools run on the transcript.</source>
+        <translation>Najprej nekaj posnemite — orodja za sestanke delujejo na prepisu.</translation>
+    </message>
+    <message id="recorder">
+        <source>Recorder</source>
+        <translation>Snemalnik</translation>
+    </message>
+    <message id="recording">
+        <source>Recording</source>
+        <translation>Posnetek</translation>
+    </message>
+    <message id="recordingFolder">
+        <source>Recording folder</source>
+        <translation>Mapa za posnetke</translation>
+    </message>
+    <message id="recordingFolderHelp">
+        <source>Where WAV files from live transcription and the Recorder are saved.</source>
+        <translation>Kam se shranjujejo datoteke WAV iz prepisovanja v živo in Snemalnika.</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Posnetki</translation>
+    </message>
+    <message id="registrationNumber">
+        <source>Registration number</source>
+        <translation>Matična številka</translation>
+    </message>
+    <message id="reloadThisTranscriptFromTheServerAnd">
+        <source>Reload this transcript from the server and discard unsaved edits.</source>
+        <translation>Znova naložite ta prepis s strežnika in zavrzite neshranjene spremembe.</translation>
+    </message>
+    <message id="removeFromOrganization">
+        <source>Remove from organization</source>
+        <translation>Odstrani iz organizacije</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Preimenuj</translation>
+    </message>
+    <message id="renameRecording">
+        <source>Rename recording</source>
+        <translation>Preimenuj posnetek</translation>
+    </message>
+    <message id="requestFailed">
+        <source>Request failed</source>
+        <translation>Zahteva ni uspela</translation>
+    </message>
+    <message id="resend">
+        <source>Resend</source>
+        <translation>Pošlji znova</translation>
+    </message>
+    <message id="reset">
+        <source>Reset</source>
+        <translation>Ponastavi</translation>
+    </message>
+    <message id="resume">
+        <source>Resume</source>
+        <translation>Nadaljuj</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Poskusi znova</translation>
+    </message>
+    <message id="risks">
+        <source>Risks</source>
+        <translation>Tveganja</translation>
+    </message>
+    <message id="roleAdmin">
+        <source>Admin</source>
+        <translation>Skrbnik</translation>
+    </message>
+    <message id="roleMember">
+        <source>Member</source>
+        <translation>Član</translation>
+    </message>
+    <message id="roleOwner">
+        <source>Owner</source>
+        <translation>Lastnik</translation>
+    </message>
+    <message id="rootNoFolder">
+        <source>Root (No folder)</source>
+        <translation>Koren (brez mape)</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Shrani</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Shranjevanje ni uspelo</translation>
+    </message>
+    <message id="saveSettings">
+        <source>Save settings</source>
+        <translation>Shrani nastavitve</translation>
+    </message>
+    <message id="saved">
+        <source>Saved</source>
+        <translation>Shranjeno</translation>
+    </message>
+    <message id="savedFile">
+        <source>Saved {file}</source>
+        <translation>Shranjeno {file}</translation>
+    </message>
+    <message id="savedRecordingsAppearUnder">
+        <source>Saved recordings appear under Recordings</source>
+        <translation>Shranjeni posnetki so prikazani v razdelku Posnetki</translation>
+    </message>
+    <message id="savedToThisDevice">
+        <source>Saved to this device</source>
+        <translation>Shranjeno v tej napravi</translation>
+    </message>
+    <message id="search">
+        <source>Search…</source>
+        <translation>Iskanje…</translation>
+    </message>
+    <message id="searchFiles">
+        <source>Search files…</source>
+        <translation>Iskanje datotek…</translation>
+    </message>
+    <message id="selectAtLeast2FilesToCombine">
+        <source>Select at least 2 files to combine</source>
+        <translation>Izberite vsaj 2 datoteki za združitev</translation>
+    </message>
+    <message id="selectPlaceholder">
+        <source>Select…</source>
+        <translation>Izberite…</translation>
+    </message>
+    <message id="sendInvites">
+        <source>Send invites</source>
+        <translation>Pošlji povabila</translation>
+    </message>
+    <message id="setTagsForFile">
+        <source>Set tags for this file: {tags}</source>
+        <translation>Nastavi oznake za datoteko: {tags}</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Nastavitve</translation>
+    </message>
+    <message id="settingsSaved">
+        <source>Settings saved</source>
+        <translation>Nastavitve so shranjene</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Deli</translation>
+    </message>
+    <message id="showFillers">
+        <source>Show fillers</source>
+        <translation>Prikaži mašila</translation>
+    </message>
+    <message id="signIn">
+        <source>Sign in</source>
+        <translation>Prijava</translation>
+    </message>
+    <message id="signInSecurely">
+        <source>Opens your browser to sign in securely.</source>
+        <translation>Za varno prijavo se odpre brskalnik.</translation>
+    </message>
+    <message id="signInToContinue">
+        <source>Sign in to continue</source>
+        <translation>Prijavite se za nadaljevanje</translation>
+    </message>
+    <message id="signedIn">
+        <source>Signed in</source>
+        <translation>Prijavljen uporabnik</translation>
+    </message>
+    <message id="signedOut">
+        <source>Signed out</source>
+        <translation>Odjavljeni ste</translation>
+    </message>
+    <message id="speakerDetection">
+        <source>Speaker detection</source>
+        <translation>Zaznavanje govorcev</translation>
+    </message>
+    <message id="speakerDiarization">
+        <source>Speaker diarization</source>
+        <translation>Ločevanje govorcev</translation>
+    </message>
+    <message id="stop">
+        <source>STOP</source>
+        <translation>USTAVI</translation>
+    </message>
+    <message id="storage">
+        <source>Storage</source>
+        <translation>Shramba</translation>
+    </message>
+    <message id="storageSettingsIntro">
+        <source>Every recording is saved on this computer under Documents/Parlonix/Recordings, unless you pick another folder. You can also set an optional backup folder.</source>
+        <translation>Vsak posnetek se shrani v ta računalnik v mapo Dokumenti/Parlonix/Recordings, razen če izberete drugo mapo. Nastavite lahko tudi neobvezno mapo za varnostne kopije.</translation>
+    </message>
+    <message id="subtitlesSrt">
+        <source>Subtitles (.srt)</source>
+        <translation>Podnapisi (.srt)</translation>
+    </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>Uspešno</translation>
+    </message>
+    <message id="tagCreatedSuccessfully">
+        <source>Tag created successfully</source>
+        <translation>Oznaka je uspešno ustvarjena</translation>
+    </message>
+    <message id="tags">
+        <source>Tags</source>
+        <translation>Oznake</translation>
+    </message>
+    <message id="tapToStartRecording">
+        <source>Tap to start recording from your microphone</source>
+        <translation>Kliknite za začetek snemanja z mikrofonom</translation>
+    </message>
+    <message id="theAudioFileIsMissing">
+        <source>The audio file is missing.</source>
+        <translation>Zvočna datoteka manjka.</translation>
+    </message>
+    <message id="thinking">
+        <source>Thinking…</source>
+        <translation>Razmišljam…</translation>
+    </message>
+    <message id="thisActionIsPermanentAreYouSure">
+        <source>This action is permanent. Are you sure?</source>
+        <translation>To dejanje je trajno. Ste prepričani?</translation>
+    </message>
+    <message id="thisPermanentlyDeletesTheAudioFromThis">
+        <source>This permanently deletes the audio from this device.</source>
+        <translation>Zvok bo trajno izbrisan iz te naprave.</translation>
+    </message>
+    <message id="thisRecordingWillNotBeSaved">
+        <source>This recording will not be saved.</source>
+        <translation>Ta posnetek ne bo shranjen.</translation>
+    </message>
+    <message id="transcribe">
+        <source>Transcribe</source>
+        <translation>Prepiši</translation>
+    </message>
+    <message id="transcribing">
+        <source>Transcribing</source>
+        <translation>Prepisovanje</translation>
+    </message>
+    <message id="transcript">
+        <source>Transcript</source>
+        <translation>Prepis</translation>
+    </message>
+    <message id="transcriptCleared">
+        <source>Transcript cleared</source>
+        <translation>Prepis je počiščen</translation>
+    </message>
+    <message id="transcriptionInProgressOrNotAvailableYet">
+        <source>Transcription in progress or not available yet.</source>
+        <translation>Prepis je v teku ali še ni na voljo.</translation>
+    </message>
+    <message id="transcriptionStarted">
+        <source>Transcription started</source>
+        <translation>Prepisovanje se je začelo</translation>
+    </message>
+    <message id="translate">
+        <source>Translate</source>
+        <translation>Prevedi</translation>
+    </message>
+    <message id="translateTo">
+        <source>Translate to</source>
+        <translation>Prevedi v</translation>
+    </message>
+    <message id="translation">
+        <source>Translation</source>
+        <translation>Prevod</translation>
+    </message>
+    <message id="translationAppearsHere">
+        <source>Translation appears here</source>
+        <translation>Tukaj se bo prikazal prevod</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>Naloži</translation>
+    </message>
+    <message id="uploadAudioOrVideoFile">
+        <source>Upload audio or video file</source>
+        <translation>Naložite zvočno ali video datoteko</translation>
+    </message>
+    <message id="uploadFailed">
+        <source>Upload failed</source>
+        <translation>Nalaganje ni uspelo</translation>
+    </message>
+    <message id="uploadFileForTranscription">
+        <source>Upload file for transcription</source>
+        <translation>Naložite datoteko za prepis</translation>
+    </message>
+    <message id="uploaded">
+        <source>Uploaded</source>
+        <translation>Naloženo</translation>
+    </message>
+    <message id="uploading">
+        <source>Uploading…</source>
+        <translation>Nalaganje…</translation>
+    </message>
+    <message id="usage">
+        <source>Usage</source>
+        <translation>Poraba</translation>
+    </message>
+    <message id="usageThisMonth">
+        <source>Usage this month (shared pool)</source>
+        <translation>Poraba ta mesec (skupni fond)</translation>
+    </message>
+    <message id="usageUnavailable">
+        <source>Usage unavailable</source>
+        <translation>Poraba ni na voljo</translation>
+    </message>
+    <message id="validationError">
+        <source>Validation Error</source>
+        <translation>Napaka pri preverjanju</translation>
+    </message>
+    <message id="vatTaxId">
+        <source>VAT / Tax ID</source>
+        <translation>ID za DDV / davčna številka</translation>
+    </message>
+    <message id="viewDetails">
+        <source>View details</source>
+        <translation>Prikaži podrobnosti</translation>
+    </message>
+    <message id="waitingToStart">
+        <source>Waiting to start…</source>
+        <translation>Čakanje na začetek…</translation>
+    </message>
+    <message id="webVtt">
+        <source>WebVTT (.vtt)</source>
+        <translation>WebVTT (.vtt)</translation>
+    </message>
+    <message id="whatWouldYouLikeToKnow">
+        <source>What would you like to know about this transcript?</source>
+        <translation>Kaj bi radi izvedeli o tem prepisu?</translation>
+    </message>
+    <message id="wordAddedToVocabulary">
+        <source>Word added to vocabulary</source>
+        <translation>Beseda je dodana v slovar</translation>
+    </message>
+    <message id="wordDocument">
+        <source>Word document (.docx)</source>
+        <translation>Dokument Word (.docx)</translation>
+    </message>
+    <message id="wordOrPhrase">
+        <source>Word or phrase</source>
+        <translation>Beseda ali besedna zveza</translation>
+    </message>
+    <message id="words">
+        <source>words</source>
+        <translation>besed</translation>
+    </message>
+    <message id="youLeftTheOrganization">
+        <source>You left the organization</source>
+        <translation>Zapustili ste organizacijo</translation>
+    </message>
+    <message id="youManageBillingAndMembers">
+        <source>You manage billing and members.</source>
+        <translation>Vi upravljate obračun in člane.</translation>
+    </message>
+    <message id="youWillLoseAccessToSharedFolders">
+        <source>You will lose access to shared folders and files.</source>
+        <translation>Izgubili boste dostop do skupnih map in datotek.</translation>
+    </message>
+</context>
+</TS>

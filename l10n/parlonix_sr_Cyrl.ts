@@ -1,0 +1,1139 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sr_Cyrl_RS" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="accountNotSetUp">
+        <source>Your account isn't set up yet. Sign in on the web once to finish setup.</source>
+        <translation>Ваш налог још није подешен. Пријавите се једном на вебу да бисте завршили подешавање.</translation>
+    </message>
+    <message id="actionItems">
+        <source>Action Items</source>
+        <translation>Задаци за извршење</translation>
+    </message>
+    <message id="addALanguageHint">
+        <source>+ Add a language hint</source>
+        <translation>+ Додај наговештај језика</translation>
+    </message>
+    <message id="addLanguage">
+        <source>+ Add language</source>
+        <translation>+ Додај језик</translation>
+    </message>
+    <message id="addLanguageHint">
+        <source>+ Language hint</source>
+        <translation>+ Наговештај језика</translation>
+    </message>
+    <message id="addNamesJargonAndAcronymsToImprove">
+        <source>Add names, jargon, and acronyms to improve transcription accuracy.</source>
+        <translation>Додајте имена, стручне изразе и скраћенице да бисте побољшали тачност транскрипције.</translation>
+    </message>
+    <message id="addToVocabulary">
+        <source>Add to vocabulary</source>
+        <translation>Додај у речник</translation>
+    </message>
+    <message id="addUpTo3LanguagesYouExpect">
+        <source>Add up to 3 languages you expect to hear to improve accuracy.</source>
+        <translation>За већу тачност наведите до 3 језика која очекујете у говору.</translation>
+    </message>
+    <message id="addWord">
+        <source>Add word</source>
+        <translation>Додај реч</translation>
+    </message>
+    <message id="address">
+        <source>Address</source>
+        <translation>Адреса</translation>
+    </message>
+    <message id="aiEmail">
+        <source>AI Email</source>
+        <translation>АИ е-пошта</translation>
+    </message>
+    <message id="aiFileRenameStarted">
+        <source>AI file rename started</source>
+        <translation>АИ преименовање датотеке је започето</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>Све датотеке</translation>
+    </message>
+    <message id="allTags">
+        <source>All Tags</source>
+        <translation>Све ознаке</translation>
+    </message>
+    <message id="alreadyInYourVocabulary">
+        <source>Already in your vocabulary.</source>
+        <translation>Већ постоји у вашем речнику.</translation>
+    </message>
+    <message id="answer">
+        <source>Answer</source>
+        <translation>Одговор</translation>
+    </message>
+    <message id="appDefault">
+        <source>Documents/Parlonix/Recordings</source>
+        <translation>Документи/Parlonix/Recordings</translation>
+    </message>
+    <message id="ask">
+        <source>Ask</source>
+        <translation>Питај</translation>
+    </message>
+    <message id="askAQuestion">
+        <source>Ask a question</source>
+        <translation>Поставите питање</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>Аудио</translation>
+    </message>
+    <message id="audioFileDeleted">
+        <source>Audio file deleted!</source>
+        <translation>Аудио датотека је обрисана!</translation>
+    </message>
+    <message id="audioRecordedOnThisDeviceUploadA">
+        <source>Audio recorded on this device. Upload a recording to transcribe it.</source>
+        <translation>Звук снимљен на овом уређају. Отпремите снимак да бисте га транскрибовали.</translation>
+    </message>
+    <message id="audioVideo">
+        <source>Audio &amp; video</source>
+        <translation>Аудио и видео</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="backToLibrary">
+        <source>Back to library</source>
+        <translation>Назад у библиотеку</translation>
+    </message>
+    <message id="backupFolder">
+        <source>Backup folder</source>
+        <translation>Фасцикла за резервне копије</translation>
+    </message>
+    <message id="backupFolderHelp">
+        <source>Optional — a copy of every recording is saved here as well.</source>
+        <translation>Опционо — овде се чува и копија сваког снимка.</translation>
+    </message>
+    <message id="billing">
+        <source>Billing</source>
+        <translation>Наплата</translation>
+    </message>
+    <message id="billingEmail">
+        <source>Billing email</source>
+        <translation>Е-пошта за наплату</translation>
+    </message>
+    <message id="billingEmailOptional">
+        <source>Billing email (optional)</source>
+        <translation>Е-пошта за наплату (опционо)</translation>
+    </message>
+    <message id="byPerson">
+        <source>By Person</source>
+        <translation>По особама</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Откажи</translation>
+    </message>
+    <message id="checkForUpdates">
+        <source>Check for updates</source>
+        <translation>Провери ажурирања</translation>
+    </message>
+    <message id="chooseALanguage">
+        <source>Choose a language</source>
+        <translation>Изаберите језик</translation>
+    </message>
+    <message id="chooseFolder">
+        <source>Choose folder</source>
+        <translation>Изабери фасциклу</translation>
+    </message>
+    <message id="choosePlan">
+        <source>Choose a plan</source>
+        <translation>Изаберите пакет</translation>
+    </message>
+    <message id="city">
+        <source>City</source>
+        <translation>Град</translation>
+    </message>
+    <message id="clickTranscribeToStart">
+        <source>Click Transcribe to start transcribing.</source>
+        <translation>Кликните на Транскрибуј да бисте започели транскрипцију.</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message id="collapseSidebar">
+        <source>Collapse sidebar</source>
+        <translation>Скупи бочну траку</translation>
+    </message>
+    <message id="combine">
+        <source>Combine</source>
+        <translation>Споји</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting…</source>
+        <translation>Повезивање…</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>Копирано у оставу</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Копирај</translation>
+    </message>
+    <message id="couldNotConnectToLive">
+        <source>Could not connect to live transcription.</source>
+        <translation>Повезивање са транскрипцијом уживо није успело.</translation>
+    </message>
+    <message id="couldNotPlayThisRecording">
+        <source>Could not play this recording.</source>
+        <translation>Овај снимак није могуће репродуковати.</translation>
+    </message>
+    <message id="couldNotStartRecording">
+        <source>Could not start recording</source>
+        <translation>Снимање није могуће започети</translation>
+    </message>
+    <message id="create">
+        <source>Create</source>
+        <translation>Креирај</translation>
+    </message>
+    <message id="createAnOrganization">
+        <source>Create an organization</source>
+        <translation>Креирајте организацију</translation>
+    </message>
+    <message id="createNewFolder">
+        <source>Create New Folder</source>
+        <translation>Креирај нову фасциклу</translation>
+    </message>
+    <message id="createOrganization">
+        <source>Create organization</source>
+        <translation>Креирај организацију</translation>
+    </message>
+    <message id="csvFile">
+        <source>CSV (.csv)</source>
+        <translation>CSV (.csv)</translation>
+    </message>
+    <message id="currentPlan">
+        <source>Current plan</source>
+        <translation>Тренутни пакет</translation>
+    </message>
+    <message id="dataRetention">
+        <source>Data retention</source>
+        <translation>Чување података</translation>
+    </message>
+    <message id="decisions">
+        <source>Decisions</source>
+        <translation>Одлуке</translation>
+    </message>
+    <message id="defaultMicrophone">
+        <source>Default microphone</source>
+        <translation>Подразумевани микрофон</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Обриши</translation>
+    </message>
+    <message id="deleteAudioFile">
+        <source>Delete audio file?</source>
+        <translation>Обрисати аудио датотеку?</translation>
+    </message>
+    <message id="deleteRecording">
+        <source>Delete recording?</source>
+        <translation>Обрисати снимак?</translation>
+    </message>
+    <message id="deleted2">
+        <source>Deleted</source>
+        <translation>Обрисано</translation>
+    </message>
+    <message id="demoteToMember">
+        <source>Demote to Member</source>
+        <translation>Врати у улогу члана</translation>
+    </message>
+    <message id="demotedToMember">
+        <source>Demoted to Member</source>
+        <translation>Враћен у улогу члана</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <translation>Одбаци</translation>
+    </message>
+    <message id="discardChanges">
+        <source>Discard changes?</source>
+        <translation>Одбацити измене?</translation>
+    </message>
+    <message id="discardRecording">
+        <source>Discard recording?</source>
+        <translation>Одбацити снимак?</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Преузми</translation>
+    </message>
+    <message id="downloadAudio">
+        <source>Download audio</source>
+        <translation>Преузми аудио</translation>
+    </message>
+    <message id="downloadDocx">
+        <source>Download .docx</source>
+        <translation>Преузми .docx</translation>
+    </message>
+    <message id="draftEmail">
+        <source>Draft Email</source>
+        <translation>Нацрт е-поште</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Уреди</translation>
+    </message>
+    <message id="email">
+        <source>Email</source>
+        <translation>Е-пошта</translation>
+    </message>
+    <message id="emailAiSubject">
+        <source>Email AI Subject</source>
+        <translation>Е-пошта са АИ насловом</translation>
+    </message>
+    <message id="emailsCommaOrSpaceSeparated">
+        <source>emails, comma or space separated</source>
+        <translation>адресе е-поште, раздвојене зарезом или размаком</translation>
+    </message>
+    <message id="enterAWordOrPhrase">
+        <source>Enter a word or phrase</source>
+        <translation>Унесите реч или фразу</translation>
+    </message>
+    <message id="enterFolderName">
+        <source>Enter folder name</source>
+        <translation>Унесите назив фасцикле</translation>
+    </message>
+    <message id="enterTagName">
+        <source>Enter tag name</source>
+        <translation>Унесите назив ознаке</translation>
+    </message>
+    <message id="error">
+        <source>Error.</source>
+        <translation>Грешка.</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <translation>Извези</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed</source>
+        <translation>Извоз није успео</translation>
+    </message>
+    <message id="exportTranscript">
+        <source>Export transcript</source>
+        <translation>Извези транскрипт</translation>
+    </message>
+    <message id="fileMovedSuccessfully">
+        <source>File moved successfully</source>
+        <translation>Датотека је успешно премештена</translation>
+    </message>
+    <message id="fileRename">
+        <source>File rename</source>
+        <translation>Преименовање датотеке</translation>
+    </message>
+    <message id="fileRenameCompleted">
+        <source>File rename completed</source>
+        <translation>Преименовање датотеке је завршено</translation>
+    </message>
+    <message id="fileRenameCompletedSuccessfully">
+        <source>File rename completed successfully</source>
+        <translation>Преименовање датотеке је успешно завршено</translation>
+    </message>
+    <message id="fileTagsUpdated">
+        <source>File tags updated</source>
+        <translation>Ознаке датотеке су ажуриране</translation>
+    </message>
+    <message id="find">
+        <source>Find</source>
+        <translation>Пронађи</translation>
+    </message>
+    <message id="fixTranscript">
+        <source>Fix Transcript</source>
+        <translation>Исправи транскрипт</translation>
+    </message>
+    <message id="folderCreatedSuccessfully">
+        <source>Folder created successfully</source>
+        <translation>Фасцикла је успешно креирана</translation>
+    </message>
+    <message id="folderName">
+        <source>Folder Name</source>
+        <translation>Назив фасцикле</translation>
+    </message>
+    <message id="freePlan">
+        <source>Free plan</source>
+        <translation>Бесплатни пакет</translation>
+    </message>
+    <message id="generateStructuredMeetingOutputs">
+        <source>Generate structured meeting outputs.</source>
+        <translation>Генеришите структуриране материјале са састанка.</translation>
+    </message>
+    <message id="generating">
+        <source>Generating…</source>
+        <translation>Генерисање…</translation>
+    </message>
+    <message id="hideFillers">
+        <source>Hide fillers</source>
+        <translation>Сакриј поштапалице</translation>
+    </message>
+    <message id="htmlFile">
+        <source>HTML (.html)</source>
+        <translation>HTML (.html)</translation>
+    </message>
+    <message id="inline">
+        <source>Inline</source>
+        <translation>У тексту</translation>
+    </message>
+    <message id="inviteCancelled">
+        <source>Invite cancelled</source>
+        <translation>Позивница је отказана</translation>
+    </message>
+    <message id="inviteMember">
+        <source>Invite a member</source>
+        <translation>Позови члана</translation>
+    </message>
+    <message id="inviteMembers">
+        <source>Invite members</source>
+        <translation>Позови чланове</translation>
+    </message>
+    <message id="inviteResent">
+        <source>Invite resent</source>
+        <translation>Позивница је поново послата</translation>
+    </message>
+    <message id="invitesSent">
+        <source>Invites sent</source>
+        <translation>Позивнице су послате</translation>
+    </message>
+    <message id="jsonFile">
+        <source>JSON (.json)</source>
+        <translation>JSON (.json)</translation>
+    </message>
+    <message id="keepAudioCloud">
+        <source>Keep audio in the cloud</source>
+        <translation>Чувај звук у облаку</translation>
+    </message>
+    <message id="keepTranscriptAudioInTheCloudOr">
+        <source>Keep transcript &amp; audio in the cloud, or discard after the session.</source>
+        <translation>Чувајте транскрипт и звук у облаку или их одбаците након сесије.</translation>
+    </message>
+    <message id="keepTranscriptCloud">
+        <source>Keep transcript in the cloud</source>
+        <translation>Чувај транскрипт у облаку</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Језик</translation>
+    </message>
+    <message id="languageDetection">
+        <source>Language detection</source>
+        <translation>Препознавање језика</translation>
+    </message>
+    <message id="languageHints">
+        <source>Language hints</source>
+        <translation>Наговештаји језика</translation>
+    </message>
+    <message id="languageUpdated">
+        <source>Language updated</source>
+        <translation>Језик ажуриран</translation>
+    </message>
+    <message id="leave">
+        <source>Leave</source>
+        <translation>Напусти</translation>
+    </message>
+    <message id="leaveOrganization">
+        <source>Leave organization</source>
+        <translation>Напусти организацију</translation>
+    </message>
+    <message id="listeningSpeakIntoYourMicrophone">
+        <source>Listening… speak into your microphone.</source>
+        <translation>Слушам… говорите у микрофон.</translation>
+    </message>
+    <message id="loadMore">
+        <source>Load more</source>
+        <translation>Учитај још</translation>
+    </message>
+    <message id="logOutOfParlonix">
+        <source>Log out of Parlonix?</source>
+        <translation>Одјавити се из апликације Parlonix?</translation>
+    </message>
+    <message id="logout">
+        <source>Logout</source>
+        <translation>Одјава</translation>
+    </message>
+    <message id="makeAiTitle">
+        <source>Make AI title</source>
+        <translation>Направи АИ наслов</translation>
+    </message>
+    <message id="manageBilling">
+        <source>Manage billing</source>
+        <translation>Управљај наплатом</translation>
+    </message>
+    <message id="manageBillingOpensTheSecureStripePage">
+        <source>Manage billing opens the secure Stripe page in your browser.</source>
+        <translation>Дугме „Управљај наплатом“ отвара безбедну Stripe страницу у прегледачу.</translation>
+    </message>
+    <message id="manageMembers">
+        <source>Manage members</source>
+        <translation>Управљај члановима</translation>
+    </message>
+    <message id="manageTags">
+        <source>Manage tags</source>
+        <translation>Управљај ознакама</translation>
+    </message>
+    <message id="manageYourOrganizationBillingOnTheSecure">
+        <source>Manage your organization billing on the secure Stripe page.</source>
+        <translation>Управљајте наплатом организације на безбедној Stripe страници.</translation>
+    </message>
+    <message id="markerLayoutBlock">
+        <source>Block</source>
+        <translation>У блоковима</translation>
+    </message>
+    <message id="markerLayoutContinuous">
+        <source>Continuous</source>
+        <translation>Непрекидно</translation>
+    </message>
+    <message id="meetingKeypoints">
+        <source>Meeting Keypoints</source>
+        <translation>Кључне тачке састанка</translation>
+    </message>
+    <message id="meetingNotes">
+        <source>Meeting Notes</source>
+        <translation>Белешке са састанка</translation>
+    </message>
+    <message id="meetingReport">
+        <source>Meeting Report</source>
+        <translation>Извештај са састанка</translation>
+    </message>
+    <message id="meetingToolsTitle">
+        <source>Meeting tools</source>
+        <translation>Алати за састанке</translation>
+    </message>
+    <message id="memberRemoved">
+        <source>Member removed</source>
+        <translation>Члан је уклоњен</translation>
+    </message>
+    <message id="members">
+        <source>Members</source>
+        <translation>Чланови</translation>
+    </message>
+    <message id="micHearingYou">
+        <source>Hearing you</source>
+        <translation>Чујем вас</translation>
+    </message>
+    <message id="micNoInput">
+        <source>No input</source>
+        <translation>Нема сигнала</translation>
+    </message>
+    <message id="microphoneAccessIsDeniedEnableItIn">
+        <source>Microphone access is denied. Enable it in system settings.</source>
+        <translation>Приступ микрофону је одбијен. Омогућите га у системским подешавањима.</translation>
+    </message>
+    <message id="microphoneNamesAppearAfterAccessIsGranted">
+        <source>Microphone names appear after access is granted once.</source>
+        <translation>Називи микрофона се приказују када једном дозволите приступ.</translation>
+    </message>
+    <message id="minutesProcessed">
+        <source>Minutes processed</source>
+        <translation>Обрађени минути</translation>
+    </message>
+    <message id="mobileApp">
+        <source>Mobile App</source>
+        <translation>Мобилна апликација</translation>
+    </message>
+    <message id="mode">
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message id="moveToFolder">
+        <source>Move to folder</source>
+        <translation>Премести у фасциклу</translation>
+    </message>
+    <message id="movingFile">
+        <source>Moving: {file}</source>
+        <translation>Премештање: {file}</translation>
+    </message>
+    <message id="myTranscriptions">
+        <source>My Transcriptions</source>
+        <translation>Моје транскрипције</translation>
+    </message>
+    <message id="myVocabularyCard">
+        <source>My vocabulary</source>
+        <translation>Мој речник</translation>
+    </message>
+    <message id="nameIsRequired">
+        <source>Name is required</source>
+        <translation>Име је обавезно</translation>
+    </message>
+    <message id="navDashboard">
+        <source>Dashboard</source>
+        <translation>Контролна табла</translation>
+    </message>
+    <message id="navLiveTranslation">
+        <source>Live Translation</source>
+        <translation>Превод уживо</translation>
+    </message>
+    <message id="navOrganization">
+        <source>Organization</source>
+        <translation>Организација</translation>
+    </message>
+    <message id="navUploadFile">
+        <source>Upload file</source>
+        <translation>Отпреми датотеку</translation>
+    </message>
+    <message id="newRecording">
+        <source>New recording</source>
+        <translation>Нови снимак</translation>
+    </message>
+    <message id="newTag">
+        <source>New Tag</source>
+        <translation>Нова ознака</translation>
+    </message>
+    <message id="nextMeeting">
+        <source>Next Meeting</source>
+        <translation>Следећи састанак</translation>
+    </message>
+    <message id="noActiveSubscription">
+        <source>No active subscription</source>
+        <translation>Нема активне претплате</translation>
+    </message>
+    <message id="noAudio">
+        <source>No audio</source>
+        <translation>Нема звука</translation>
+    </message>
+    <message id="noAudioFileFound">
+        <source>No audio file found</source>
+        <translation>Аудио датотека није пронађена</translation>
+    </message>
+    <message id="noFilesMatchYourSearch">
+        <source>No files match your search.</source>
+        <translation>Ниједна датотека не одговара претрази.</translation>
+    </message>
+    <message id="noFilesYet">
+        <source>No files yet.</source>
+        <translation>Још нема датотека.</translation>
+    </message>
+    <message id="noLanguageHint">
+        <source>No language hint selected</source>
+        <translation>Није изабран наговештај језика</translation>
+    </message>
+    <message id="noMatches">
+        <source>No matches</source>
+        <translation>Нема резултата</translation>
+    </message>
+    <message id="noMicrophonesFound">
+        <source>No microphones found</source>
+        <translation>Није пронађен ниједан микрофон</translation>
+    </message>
+    <message id="noRecordingsYetOpenRecorder">
+        <source>No recordings yet. Open the Recorder to capture your first one.</source>
+        <translation>Још нема снимака. Отворите Снимач да направите први.</translation>
+    </message>
+    <message id="noResultReturned">
+        <source>No result returned.</source>
+        <translation>Није враћен ниједан резултат.</translation>
+    </message>
+    <message id="noTagsYet">
+        <source>No tags yet.</source>
+        <translation>Још нема ознака.</translation>
+    </message>
+    <message id="noVocabularyTermsYet">
+        <source>No vocabulary terms yet.</source>
+        <translation>У речнику још нема појмова.</translation>
+    </message>
+    <message id="notSet">
+        <source>Not set</source>
+        <translation>Није подешено</translation>
+    </message>
+    <message id="notSignedIn">
+        <source>Not signed in.</source>
+        <translation>Нисте пријављени.</translation>
+    </message>
+    <message id="nothingToCopy">
+        <source>Nothing to copy</source>
+        <translation>Нема ничега за копирање</translation>
+    </message>
+    <message id="nothingToCopyYet">
+        <source>Nothing to copy yet</source>
+        <translation>Још нема ничега за копирање</translation>
+    </message>
+    <message id="nothingToEmail">
+        <source>Nothing to email</source>
+        <translation>Нема ничега за слање е-поштом</translation>
+    </message>
+    <message id="nothingToEmailYet">
+        <source>Nothing to email yet</source>
+        <translation>Још нема ничега за слање е-поштом</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>У реду</translation>
+    </message>
+    <message id="onDevice">
+        <source>On device</source>
+        <translation>На уређају</translation>
+    </message>
+    <message id="onlyTheOwnerCanEditOrganizationSettings">
+        <source>Only the owner can edit organization settings.</source>
+        <translation>Само власник може да мења подешавања организације.</translation>
+    </message>
+    <message id="openQuestions">
+        <source>Open Questions</source>
+        <translation>Отворена питања</translation>
+    </message>
+    <message id="openingYourBrowser">
+        <source>Opening your browser…</source>
+        <translation>Отварање прегледача…</translation>
+    </message>
+    <message id="organizationCreated">
+        <source>Organization created</source>
+        <translation>Организација је креирана</translation>
+    </message>
+    <message id="organizationName">
+        <source>Organization name</source>
+        <translation>Назив организације</translation>
+    </message>
+    <message id="organizationNameIsRequired">
+        <source>Organization name is required</source>
+        <translation>Назив организације је обавезан</translation>
+    </message>
+    <message id="original">
+        <source>Original</source>
+        <translation>Оригинал</translation>
+    </message>
+    <message id="outOfMinutes">
+        <source>Out of minutes or no active subscription.</source>
+        <translation>Нема више минута или нема активне претплате.</translation>
+    </message>
+    <message id="overview">
+        <source>Overview</source>
+        <translation>Преглед</translation>
+    </message>
+    <message id="pause">
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message id="pendingInvites">
+        <source>Pending invites</source>
+        <translation>Позивнице на чекању</translation>
+    </message>
+    <message id="permissionNeeded">
+        <source>Permission needed</source>
+        <translation>Потребна је дозвола</translation>
+    </message>
+    <message id="plainTextFile">
+        <source>Plain text (.txt)</source>
+        <translation>Обичан текст (.txt)</translation>
+    </message>
+    <message id="plan">
+        <source>Plan</source>
+        <translation>Пакет</translation>
+    </message>
+    <message id="playback">
+        <source>Playback</source>
+        <translation>Репродукција</translation>
+    </message>
+    <message id="pleaseEnterAFolderName">
+        <source>Please enter a folder name</source>
+        <translation>Унесите назив фасцикле</translation>
+    </message>
+    <message id="poolMinutesAndShareFoldersWithYour">
+        <source>Pool minutes and share folders with your team.</source>
+        <translation>Обједините минуте и делите фасцикле са својим тимом.</translation>
+    </message>
+    <message id="postalCode">
+        <source>Postal code</source>
+        <translation>Поштански број</translation>
+    </message>
+    <message id="pressEnterToAddMultipleInA">
+        <source>Press Enter to add multiple in a row.</source>
+        <translation>Притисните Enter да бисте додали више њих заредом.</translation>
+    </message>
+    <message id="processingOnServer">
+        <source>Processing on server…</source>
+        <translation>Обрада на серверу…</translation>
+    </message>
+    <message id="profile">
+        <source>Profile</source>
+        <translation>Профил</translation>
+    </message>
+    <message id="promoteToAdmin">
+        <source>Promote to Admin</source>
+        <translation>Унапреди у администратора</translation>
+    </message>
+    <message id="promotedToAdmin">
+        <source>Promoted to Admin</source>
+        <translation>Унапређен у администратора</translation>
+    </message>
+    <message id="publicLink">
+        <source>Public link</source>
+        <translation>Јавни линк</translation>
+    </message>
+    <message id="recordAudioOfflineItStaysOnThis">
+        <source>Record audio offline. It stays on this device until you upload it for transcription.</source>
+        <translation>Снимајте звук ван мреже. Остаје на овом уређају док га не отпремите на транскрипцију.</translation>
+    </message>
+    <message id="recordSomethingFirst">
+        <source>Record something first</source>
+        <translation>Прво нешто снимите</translation>
+    </message>
+    <message id="recordSomethingFirstMeetingToolsRunOn">
+        <source>Record something first — meeting tools run on the transcript.</source>
+        <translation>Прво нешто снимите — алати за састанке раде над транскриптом.</translation>
+    </message>
+    <message id="recorder">
+        <source>Recorder</source>
+        <translation>Снимач</translation>
+    </message>
+    <message id="recording">
+        <source>Recording</source>
+        <translation>Снимак</translation>
+    </message>
+    <message id="recordingFolder">
+        <source>Recording folder</source>
+        <translation>Фасцикла за снимке</translation>
+    </message>
+    <message id="recordingFolderHelp">
+        <source>Where WAV files from live transcription and the Recorder are saved.</source>
+        <translation>Где се чувају WAV датотеке из транскрипције уживо и Снимача.</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Снимци</translation>
+    </message>
+    <message id="registrationNumber">
+        <source>Registration number</source>
+        <translation>Матични број</translation>
+    </message>
+    <message id="reloadThisTranscriptFromTheServerAnd">
+        <source>Reload this transcript from the server and discard unsaved edits.</source>
+        <translation>Поново учитајте овај транскрипт са сервера и одбаците несачуване измене.</translation>
+    </message>
+    <message id="removeFromOrganization">
+        <source>Remove from organization</source>
+        <translation>Уклони из организације</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Преименуј</translation>
+    </message>
+    <message id="renameRecording">
+        <source>Rename recording</source>
+        <translation>Преименуј снимак</translation>
+    </message>
+    <message id="requestFailed">
+        <source>Request failed</source>
+        <translation>Захтев није успео</translation>
+    </message>
+    <message id="resend">
+        <source>Resend</source>
+        <translation>Пошаљи поново</translation>
+    </message>
+    <message id="reset">
+        <source>Reset</source>
+        <translation>Ресетуј</translation>
+    </message>
+    <message id="resume">
+        <source>Resume</source>
+        <translation>Настави</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Покушај поново</translation>
+    </message>
+    <message id="risks">
+        <source>Risks</source>
+        <translation>Ризици</translation>
+    </message>
+    <message id="roleAdmin">
+        <source>Admin</source>
+        <translation>Администратор</translation>
+    </message>
+    <message id="roleMember">
+        <source>Member</source>
+        <translation>Члан</translation>
+    </message>
+    <message id="roleOwner">
+        <source>Owner</source>
+        <translation>Власник</translation>
+    </message>
+    <message id="rootNoFolder">
+        <source>Root (No folder)</source>
+        <translation>Корен (без фасцикле)</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Сачувај</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Чување није успело</translation>
+    </message>
+    <message id="saveSettings">
+        <source>Save settings</source>
+        <translation>Сачувај подешавања</translation>
+    </message>
+    <message id="saved">
+        <source>Saved</source>
+        <translation>Сачувано</translation>
+    </message>
+    <message id="savedFile">
+        <source>Saved {file}</source>
+        <translation>Сачувано {file}</translation>
+    </message>
+    <message id="savedRecordingsAppearUnder">
+        <source>Saved recordings appear under Recordings</source>
+        <translation>Сачувани снимци се приказују у одељку Снимци</translation>
+    </message>
+    <message id="savedToThisDevice">
+        <source>Saved to this device</source>
+        <translation>Сачувано на овом уређају</translation>
+    </message>
+    <message id="search">
+        <source>Search…</source>
+        <translation>Претрага…</translation>
+    </message>
+    <message id="searchFiles">
+        <source>Search files…</source>
+        <translation>Претражи датотеке…</translation>
+    </message>
+    <message id="selectAtLeast2FilesToCombine">
+        <source>Select at least 2 files to combine</source>
+        <translation>Изаберите најмање 2 датотеке за спајање</translation>
+    </message>
+    <message id="selectPlaceholder">
+        <source>Select…</source>
+        <translation>Изаберите…</translation>
+    </message>
+    <message id="sendInvites">
+        <source>Send invites</source>
+        <translation>Пошаљи позивнице</translation>
+    </message>
+    <message id="setTagsForFile">
+        <source>Set tags for this file: {tags}</source>
+        <translation>Постави ознаке за ову датотеку: {tags}</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Подешавања</translation>
+    </message>
+    <message id="settingsSaved">
+        <source>Settings saved</source>
+        <translation>Подешавања су сачувана</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Подели</translation>
+    </message>
+    <message id="showFillers">
+        <source>Show fillers</source>
+        <translation>Прикажи поштапалице</translation>
+    </message>
+    <message id="signIn">
+        <source>Sign in</source>
+        <translation>Пријави се</translation>
+    </message>
+    <message id="signInSecurely">
+        <source>Opens your browser to sign in securely.</source>
+        <translation>Отвара се прегледач за безбедну пријаву.</translation>
+    </message>
+    <message id="signInToContinue">
+        <source>Sign in to continue</source>
+        <translation>Пријавите се да наставите</translation>
+    </message>
+    <message id="signedIn">
+        <source>Signed in</source>
+        <translation>Пријављени корисник</translation>
+    </message>
+    <message id="signedOut">
+        <source>Signed out</source>
+        <translation>Одјављени сте</translation>
+    </message>
+    <message id="speakerDetection">
+        <source>Speaker detection</source>
+        <translation>Препознавање говорника</translation>
+    </message>
+    <message id="speakerDiarization">
+        <source>Speaker diarization</source>
+        <translation>Раздвајање говорника</translation>
+    </message>
+    <message id="stop">
+        <source>STOP</source>
+        <translation>СТОП</translation>
+    </message>
+    <message id="storage">
+        <source>Storage</source>
+        <translation>Складиште</translation>
+    </message>
+    <message id="storageSettingsIntro">
+        <source>Every recording is saved on this computer under Documents/Parlonix/Recordings, unless you pick another folder. You can also set an optional backup folder.</source>
+        <translation>Сваки снимак се чува на овом рачунару у фасцикли Документи/Parlonix/Recordings, осим ако изаберете другу фасциклу. Можете подесити и опциону фасциклу за резервне копије.</translation>
+    </message>
+    <message id="subtitlesSrt">
+        <source>Subtitles (.srt)</source>
+        <translation>Титлови (.srt)</translation>
+    </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>Успешно</translation>
+    </message>
+    <message id="tagCreatedSuccessfully">
+        <source>Tag created successfully</source>
+        <translation>Ознака је успешно креирана</translation>
+    </message>
+    <message id="tags">
+        <source>Tags</source>
+        <translation>Ознаке</translation>
+    </message>
+    <message id="tapToStartRecording">
+        <source>Tap to start recording from your microphone</source>
+        <translation>Кликните да бисте започели снимање са микрофона</translation>
+    </message>
+    <message id="theAudioFileIsMissing">
+        <source>The audio file is missing.</source>
+        <translation>Аудио датотека недостаје.</translation>
+    </message>
+    <message id="thinking">
+        <source>Thinking…</source>
+        <translation>Размишљам…</translation>
+    </message>
+    <message id="thisActionIsPermanentAreYouSure">
+        <source>This action is permanent. Are you sure?</source>
+        <translation>Ова радња је трајна. Да ли сте сигурни?</translation>
+    </message>
+    <message id="thisPermanentlyDeletesTheAudioFromThis">
+        <source>This permanently deletes the audio from this device.</source>
+        <translation>Звук ће бити трајно обрисан са овог уређаја.</translation>
+    </message>
+    <message id="thisRecordingWillNotBeSaved">
+        <source>This recording will not be saved.</source>
+        <translation>Овај снимак неће бити сачуван.</translation>
+    </message>
+    <message id="transcribe">
+        <source>Transcribe</source>
+        <translation>Транскрибуј</translation>
+    </message>
+    <message id="transcribing">
+        <source>Transcribing</source>
+        <translation>Транскрипција у току</translation>
+    </message>
+    <message id="transcript">
+        <source>Transcript</source>
+        <translation>Транскрипт</translation>
+    </message>
+    <message id="transcriptCleared">
+        <source>Transcript cleared</source>
+        <translation>Транскрипт је обрисан</translation>
+    </message>
+    <message id="transcriptionInProgressOrNotAvailableYet">
+        <source>Transcription in progress or not available yet.</source>
+        <translation>Транскрипција је у току или још није доступна.</translation>
+    </message>
+    <message id="transcriptionStarted">
+        <source>Transcription started</source>
+        <translation>Транскрипција је започета</translation>
+    </message>
+    <message id="translate">
+        <source>Translate</source>
+        <translation>Преведи</translation>
+    </message>
+    <message id="translateTo">
+        <source>Translate to</source>
+        <translation>Преведи на</translation>
+    </message>
+    <message id="translation">
+        <source>Translation</source>
+        <translation>Превод</translation>
+    </message>
+    <message id="translationAppearsHere">
+        <source>Translation appears here</source>
+        <translation>Превод ће се појавити овде</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>Отпреми</translation>
+    </message>
+    <message id="uploadAudioOrVideoFile">
+        <source>Upload audio or video file</source>
+        <translation>Отпремите аудио или видео датотеку</translation>
+    </message>
+    <message id="uploadFailed">
+        <source>Upload failed</source>
+        <translation>Отпремање није успело</translation>
+    </message>
+    <message id="uploadFileForTranscription">
+        <source>Upload file for transcription</source>
+        <translation>Отпремите датотеку на транскрипцију</translation>
+    </message>
+    <message id="uploaded">
+        <source>Uploaded</source>
+        <translation>Отпремљено</translation>
+    </message>
+    <message id="uploading">
+        <source>Uploading…</source>
+        <translation>Отпремање…</translation>
+    </message>
+    <message id="usage">
+        <source>Usage</source>
+        <translation>Потрошња</translation>
+    </message>
+    <message id="usageThisMonth">
+        <source>Usage this month (shared pool)</source>
+        <translation>Потрошња овог месеца (заједнички фонд)</translation>
+    </message>
+    <message id="usageUnavailable">
+        <source>Usage unavailable</source>
+        <translation>Потрошња није доступна</translation>
+    </message>
+    <message id="validationError">
+        <source>Validation Error</source>
+        <translation>Грешка при валидацији</translation>
+    </message>
+    <message id="vatTaxId">
+        <source>VAT / Tax ID</source>
+        <translation>ПИБ / ПДВ број</translation>
+    </message>
+    <message id="viewDetails">
+        <source>View details</source>
+        <translation>Прикажи детаље</translation>
+    </message>
+    <message id="waitingToStart">
+        <source>Waiting to start…</source>
+        <translation>Чека се почетак…</translation>
+    </message>
+    <message id="webVtt">
+        <source>WebVTT (.vtt)</source>
+        <translation>WebVTT (.vtt)</translation>
+    </message>
+    <message id="whatWouldYouLikeToKnow">
+        <source>What would you like to know about this transcript?</source>
+        <translation>Шта бисте желели да сазнате о овом транскрипту?</translation>
+    </message>
+    <message id="wordAddedToVocabulary">
+        <source>Word added to vocabulary</source>
+        <translation>Реч је додата у речник</translation>
+    </message>
+    <message id="wordDocument">
+        <source>Word document (.docx)</source>
+        <translation>Word документ (.docx)</translation>
+    </message>
+    <message id="wordOrPhrase">
+        <source>Word or phrase</source>
+        <translation>Реч или фраза</translation>
+    </message>
+    <message id="words">
+        <source>words</source>
+        <translation>речи</translation>
+    </message>
+    <message id="youLeftTheOrganization">
+        <source>You left the organization</source>
+        <translation>Напустили сте организацију</translation>
+    </message>
+    <message id="youManageBillingAndMembers">
+        <source>You manage billing and members.</source>
+        <translation>Ви управљате наплатом и члановима.</translation>
+    </message>
+    <message id="youWillLoseAccessToSharedFolders">
+        <source>You will lose access to shared folders and files.</source>
+        <translation>Изгубићете приступ дељеним фасциклама и датотекама.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1139 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sr_Latn_RS" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="accountNotSetUp">
+        <source>Your account isn't set up yet. Sign in on the web once to finish setup.</source>
+        <translation>Vaš nalog još nije podešen. Prijavite se jednom na vebu da biste završili podešavanje.</translation>
+    </message>
+    <message id="actionItems">
+        <source>Action Items</source>
+        <translation>Zadaci za izvršenje</translation>
+    </message>
+    <message id="addALanguageHint">
+        <source>+ Add a language hint</source>
+        <translation>+ Dodaj nagoveštaj jezika</translation>
+    </message>
+    <message id="addLanguage">
+        <source>+ Add language</source>
+        <translation>+ Dodaj jezik</translation>
+    </message>
+    <message id="addLanguageHint">
+        <source>+ Language hint</source>
+        <translation>+ Nagoveštaj jezika</translation>
+    </message>
+    <message id="addNamesJargonAndAcronymsToImprove">
+        <source>Add names, jargon, and acronyms to improve transcription accuracy.</source>
+        <translation>Dodajte imena, stručne izraze i skraćenice da biste poboljšali tačnost transkripcije.</translation>
+    </message>
+    <message id="addToVocabulary">
+        <source>Add to vocabulary</source>
+        <translation>Dodaj u rečnik</translation>
+    </message>
+    <message id="addUpTo3LanguagesYouExpect">
+        <source>Add up to 3 languages you expect to hear to improve accuracy.</source>
+        <translation>Za veću tačnost navedite do 3 jezika koja očekujete u govoru.</translation>
+    </message>
+    <message id="addWord">
+        <source>Add word</source>
+        <translation>Dodaj reč</translation>
+    </message>
+    <message id="address">
+        <source>Address</source>
+        <translation>Adresa</translation>
+    </message>
+    <message id="aiEmail">
+        <source>AI Email</source>
+        <translation>AI e-pošta</translation>
+    </message>
+    <message id="aiFileRenameStarted">
+        <source>AI file rename started</source>
+        <translation>AI preimenovanje datoteke je započeto</translation>
+    </message>
+    <message id="allFiles">
+        <source>All Files</source>
+        <translation>Sve datoteke</translation>
+    </message>
+    <message id="allTags">
+        <source>All Tags</source>
+        <translation>Sve oznake</translation>
+    </message>
+    <message id="alreadyInYourVocabulary">
+        <source>Already in your vocabulary.</source>
+        <translation>Već postoji u vašem rečniku.</translation>
+    </message>
+    <message id="answer">
+        <source>Answer</source>
+        <translation>Odgovor</translation>
+    </message>
+    <message id="appDefault">
+        <source>Documents/Parlonix/Recordings</source>
+        <translation>Dokumenti/Parlonix/Recordings</translation>
+    </message>
+    <message id="ask">
+        <source>Ask</source>
+        <translation>Pitaj</translation>
+    </message>
+    <message id="askAQuestion">
+        <source>Ask a question</source>
+        <translation>Postavite pitanje</translation>
+    </message>
+    <message id="audio">
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message id="audioFileDeleted">
+        <source>Audio file deleted!</source>
+        <translation>Audio datoteka je obrisana!</translation>
+    </message>
+    <message id="audioRecordedOnThisDeviceUploadA">
+        <source>Audio recorded on this device. Upload a recording to transcribe it.</source>
+        <translation>Zvuk snimljen na ovom uređaju. Otpremite snimak da biste ga transkribovali.</translation>
+    </message>
+    <message id="audioVideo">
+        <source>Audio &amp; video</source>
+        <translation>Audio i video</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Nazad</translation>
+    </message>
+    <message id="backToLibrary">
+        <source>Back to library</source>
+        <translation>Nazad u biblioteku</translation>
+    </message>
+    <message id="backupFolder">
+        <source>Backup folder</source>
+        <translation>Fascikla za rezervne kopije</translation>
+    </message>
+    <message id="backupFolderHelp">
+        <source>Optional — a copy of every recording is saved here as well.</source>
+        <translation>Opciono — ovde se čuva i kopija svakog snimka.</translation>
+    </message>
+    <message id="billing">
+        <source>Billing</source>
+        <translation>Naplata</translation>
+    </message>
+    <message id="billingEmail">
+        <source>Billing email</source>
+        <translation>E-pošta za naplatu</translation>
+    </message>
+    <message id="billingEmailOptional">
+        <source>Billing email (optional)</source>
+        <translation>E-pošta za naplatu (opciono)</translation>
+    </message>
+    <message id="byPerson">
+        <source>By Person</source>
+        <translation>Po osobama</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+    <message id="checkForUpdates">
+        <source>Check for updates</source>
+        <translation>Proveri ažuriranja</translation>
+    </message>
+    <message id="chooseALanguage">
+        <source>Choose a language</source>
+        <translation>Izaberite jezik</translation>
+    </message>
+    <message id="chooseFolder">
+        <source>Choose folder</source>
+        <translation>Izaberi fasciklu</translation>
+    </message>
+    <message id="choosePlan">
+        <source>Choose a plan</source>
+        <translation>Izaberite paket</translation>
+    </message>
+    <message id="city">
+        <source>City</source>
+        <translation>Grad</translation>
+    </message>
+    <message id="clickTranscribeToStart">
+        <source>Click Transcribe to start transcribing.</source>
+        <translation>Kliknite na Transkribuj da biste započeli transkripciju.</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Zatvori</translation>
+    </message>
+    <message id="collapseSidebar">
+        <source>Collapse sidebar</source>
+        <translation>Skupi bočnu traku</translation>
+    </message>
+    <message id="combine">
+        <source>Combine</source>
+        <translation>Spoji</translation>
+    </message>
+    <message id="connecting">
+        <source>Connecting…</source>
+        <translation>Povezivanje…</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to clipboard</source>
+        <translation>Kopirano u ostavu</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Kopiraj</translation>
+    </message>
+    <message id="couldNotConnectToLive">
+        <source>Could not connect to live transcription.</source>
+        <translation>Povezivanje sa transkripcijom uživo nije uspelo.</translation>
+    </message>
+    <message id="couldNotPlayThisRecording">
+        <source>Could not play this recording.</source>
+        <translation>Ovaj snimak nije moguće reprodukovati.</translation>
+    </message>
+    <message id="couldNotStartRecording">
+        <source>Could not start recording</source>
+        <translation>Snimanje nije moguće započeti</translation>
+    </message>
+    <message id="create">
+        <source>Create</source>
+        <translation>Kreiraj</translation>
+    </message>
+    <message id="createAnOrganization">
+        <source>Create an organization</source>
+        <translation>Kreirajte organizaciju</translation>
+    </message>
+    <message id="createNewFolder">
+        <source>Create New Folder</source>
+        <translation>Kreiraj novu fasciklu</translation>
+    </message>
+    <message id="createOrganization">
+        <source>Create organization</source>
+        <translation>Kreiraj organizaciju</translation>
+    </message>
+    <message id="csvFile">
+        <source>CSV (.csv)</source>
+        <translation>CSV (.csv)</translation>
+    </message>
+    <message id="currentPlan">
+        <source>Current plan</source>
+        <translation>Trenutni paket</translation>
+    </message>
+    <message id="dataRetention">
+        <source>Data retention</source>
+        <translation>Čuvanje podataka</translation>
+    </message>
+    <message id="decisions">
+        <source>Decisions</source>
+        <translation>Odluke</translation>
+    </message>
+    <message id="defaultMicrophone">
+        <source>Default microphone</source>
+        <translation>Podrazumevani mikrofon</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Obriši</translation>
+    </message>
+    <message id="deleteAudioFile">
+        <source>Delete audio file?</source>
+        <translation>Obrisati audio datoteku?</translation>
+    </message>
+    <message id="deleteRecording">
+        <source>Delete recording?</source>
+        <translation>Obrisati snimak?</translation>
+    </message>
+    <message id="deleted2">
+        <source>Deleted</source>
+        <translation>Obrisano</translation>
+    </message>
+    <message id="demoteToMember">
+        <source>Demote to Member</source>
+        <translation>Vrati u ulogu člana</translation>
+    </message>
+    <message id="demotedToMember">
+        <source>Demoted to Member</source>
+        <translation>Vraćen u ulogu člana</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <translation>Odbaci</translation>
+    </message>
+    <message id="discardChanges">
+        <source>Discard changes?</source>
+        <translation>Odbaciti izmene?</translation>
+    </message>
+    <message id="discardRecording">
+        <source>Discard recording?</source>
+        <translation>Odbaciti snimak?</translation>
+    </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Preuzmi</translation>
+    </message>
+    <message id="downloadAudio">
+        <source>Download audio</source>
+        <translation>Preuzmi audio</translation>
+    </message>
+    <message id="downloadDocx">
+        <source>Download .docx</source>
+        <translation>Preuzmi .docx</translation>
+    </message>
+    <message id="draftEmail">
+        <source>Draft Email</source>
+        <translation>Nacrt e-pošte</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Uredi</translation>
+    </message>
+    <message id="email">
+        <source>Email</source>
+        <translation>E-pošta</translation>
+    </message>
+    <message id="emailAiSubject">
+        <source>Email AI Subject</source>
+        <translation>E-pošta sa AI naslovom</translation>
+    </message>
+    <message id="emailsCommaOrSpaceSeparated">
+        <source>emails, comma or space separated</source>
+        <translation>adrese e-pošte, razdvojene zarezom ili razmakom</translation>
+    </message>
+    <message id="enterAWordOrPhrase">
+        <source>Enter a word or phrase</source>
+        <translation>Unesite reč ili frazu</translation>
+    </message>
+    <message id="enterFolderName">
+        <source>Enter folder name</source>
+        <translation>Unesite naziv fascikle</translation>
+    </message>
+    <message id="enterTagName">
+        <source>Enter tag name</source>
+        <translation>Unesite naziv oznake</translation>
+    </message>
+    <message id="error">
+        <source>Error.</source>
+        <translation>Greška.</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <translation>Izvezi</translation>
+    </message>
+    <message id="exportFailed">
+        <source>Export failed</source>
+        <translation>Izvoz nije uspeo</translation>
+    </message>
+    <message id="exportTranscript">
+        <source>Export transcript</source>
+        <translation>Izvezi transkript</translation>
+    </message>
+    <message id="fileMovedSuccessfully">
+        <source>File moved successfully</source>
+        <translation>Datoteka je uspešno premeštena</translation>
+    </message>
+    <message id="fileRename">
+        <source>File rename</source>
+        <translation>Preimenovanje datoteke</translation>
+    </message>
+    <message id="fileRenameCompleted">
+        <source>File rename completed</source>
+        <translation>Preimenovanje datoteke je završeno</translation>
+    </message>
+    <message id="fileRenameCompletedSuccessfully">
+        <source>File rename completed successfully</source>
+        <translation>Preimenovanje datoteke je uspešno završeno</translation>
+    </message>
+    <message id="fileTagsUpdated">
+        <source>File tags updated</source>
+        <translation>Oznake datoteke su ažurirane</translation>
+    </message>
+    <message id="find">
+        <source>Find</source>
+        <translation>Pronađi</translation>
+    </message>
+    <message id="fixTranscript">
+        <source>Fix Transcript</source>
+        <translation>Ispravi transkript</translation>
+    </message>
+    <message id="folderCreatedSuccessfully">
+        <source>Folder created successfully</source>
+        <translation>Fascikla je uspešno kreirana</translation>
+    </message>
+    <message id="folderName">
+        <source>Folder Name</source>
+        <translation>Naziv fascikle</translation>
+    </message>
+    <message id="freePlan">
+        <source>Free plan</source>
+        <translation>Besplatni paket</translation>
+    </message>
+    <message id="generateStructuredMeetingOutputs">
+        <source>Generate structured meeting outputs.</source>
+        <translation>Generišite strukturirane materijale sa sastanka.</translation>
+    </message>
+    <message id="generating">
+        <source>Generating…</source>
+        <translation>Generisanje…</translation>
+    </message>
+    <message id="hideFillers">
+        <source>Hide fillers</source>
+        <translation>Sakrij poštapalice</translation>
+    </message>
+    <message id="htmlFile">
+        <source>HTML (.html)</source>
+        <translation>HTML (.html)</translation>
+    </message>
+    <message id="inline">
+        <source>Inline</source>
+        <translation>U tekstu</translation>
+    </message>
+    <message id="inviteCancelled">
+        <source>Invite cancelled</source>
+        <translation>Pozivnica je otkazana</translation>
+    </message>
+    <message id="inviteMember">
+        <source>Invite a member</source>
+        <translation>Pozovi člana</translation>
+    </message>
+    <message id="inviteMembers">
+        <source>Invite members</source>
+        <translation>Pozovi članove</translation>
+    </message>
+    <message id="inviteResent">
+        <source>Invite resent</source>
+        <translation>Pozivnica je ponovo poslata</translation>
+    </message>
+    <message id="invitesSent">
+        <source>Invites sent</source>
+        <translation>Pozivnice su poslate</translation>
+    </message>
+    <message id="jsonFile">
+        <source>JSON (.json)</source>
+        <translation>JSON (.json)</translation>
+    </message>
+    <message id="keepAudioCloud">
+        <source>Keep audio in the cloud</source>
+        <translation>Čuvaj zvuk u oblaku</translation>
+    </message>
+    <message id="keepTranscriptAudioInTheCloudOr">
+        <source>Keep transcript &amp; audio in the cloud, or discard after the session.</source>
+        <translation>Čuvajte transkript i zvuk u oblaku ili ih odbacite nakon sesije.</translation>
+    </message>
+    <message id="keepTranscriptCloud">
+        <source>Keep transcript in the cloud</source>
+        <translation>Čuvaj transkript u oblaku</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Jezik</translation>
+    </message>
+    <message id="languageDetection">
+        <source>Language detection</source>
+        <translation>Prepoznavanje jezika</translation>
+    </message>
+    <message id="languageHints">
+        <source>Language hints</source>
+        <translation>Nagoveštaji jezika</translation>
+    </message>
+    <message id="languageUpdated">
+        <source>Language updated</source>
+        <translation>Jezik ažuriran</translation>
+    </message>
+    <message id="leave">
+        <source>Leave</source>
+        <translation>Napusti</translation>
+    </message>
+    <message id="leaveOrganization">
+        <source>Leave organization</source>
+        <translation>Napusti organizaciju</translation>
+    </message>
+    <message id="listeningSpeakIntoYourMicrophone">
+        <source>Listening… speak into your microphone.</source>
+        <translation>Slušam… govorite u mikrofon.</translation>
+    </message>
+    <message id="loadMore">
+        <source>Load more</source>
+        <translation>Učitaj još</translation>
+    </message>
+    <message id="logOutOfParlonix">
+        <source>Log out of Parlonix?</source>
+        <translation>Odjaviti se iz aplikacije Parlonix?</translation>
+    </message>
+    <message id="logout">
+        <source>Logout</source>
+        <translation>Odjava</translation>
+    </message>
+    <message id="makeAiTitle">
+        <source>Make AI title</source>
+        <translation>Napravi AI naslov</translation>
+    </message>
+    <message id="manageBilling">
+        <source>Manage billing</source>
+        <translation>Upravljaj naplatom</translation>
+    </message>
+    <message id="manageBillingOpensTheSecureStripePage">
+        <source>Manage billing opens the secure Stripe page in your browser.</source>
+        <translation>Dugme „Upravljaj naplatom“ otvara bezbednu Stripe stranicu u pregledaču.</translation>
+    </message>
+    <message id="manageMembers">
+        <source>Manage members</source>
+        <translation>Upravljaj članovima</translation>
+    </message>
+    <message id="manageTags">
+        <source>Manage tags</source>
+        <translation>Upravljaj oznakama</translation>
+    </message>
+    <message id="manageYourOrganizationBillingOnTheSecure">
+        <source>Manage your organization billing on the secure Stripe page.</source>
+        <translation>Upravljajte naplatom organizacije na bezbednoj Stripe stranici.</translation>
+    </message>
+    <message id="markerLayoutBlock">
+        <source>Block</source>
+        <translation>U blokovima</translation>
+    </message>
+    <message id="markerLayoutContinuous">
+        <source>Continuous</source>
+        <translation>Neprekidno</translation>
+    </message>
+    <message id="meetingKeypoints">
+        <source>Meeting Keypoints</source>
+        <translation>Ključne tačke sastanka</translation>
+    </message>
+    <message id="meetingNotes">
+        <source>Meeting Notes</source>
+        <translation>Beleške sa sastanka</translation>
+    </message>
+    <message id="meetingReport">
+        <source>Meeting Report</source>
+        <translation>Izveštaj sa sastanka</translation>
+    </message>
+    <message id="meetingToolsTitle">
+        <source>Meeting tools</source>
+        <translation>Alati za sastanke</translation>
+    </message>
+    <message id="memberRemoved">
+        <source>Member removed</source>
+        <translation>Član je uklonjen</translation>
+    </message>
+    <message id="members">
+        <source>Members</source>
+        <translation>Članovi</translation>
+    </message>
+    <message id="micHearingYou">
+        <source>Hearing you</source>
+        <translation>Čujem vas</translation>
+    </message>
+    <message id="micNoInput">
+        <source>No input</source>
+        <translation>Nema signala</translation>
+    </message>
+    <message id="microphoneAccessIsDeniedEnableItIn">
+        <source>Microphone access is denied. Enable it in system settings.</source>
+        <translation>Pristup mikrofonu je odbijen. Omogućite ga u sistemskim podešavanjima.</translation>
+    </message>
+    <message id="microphoneNamesAppearAfterAccessIsGranted">
+        <source>Microphone names appear after access is granted once.</source>
+        <translation>Nazivi mikrofona se prikazuju kada jednom dozvolite pristup.</translation>
+    </message>
+    <message id="minutesProcessed">
+        <source>Minutes processed</source>
+        <translation>Obrađeni minuti</translation>
+    </message>
+    <message id="mobileApp">
+        <source>Mobile App</source>
+        <translation>Mobilna aplikacija</translation>
+    </message>
+    <message id="mode">
+        <source>Mode</source>
+        <translation>Režim</translation>
+    </message>
+    <message id="moveToFolder">
+        <source>Move to folder</source>
+        <translation>Premesti u fasciklu</translation>
+    </message>
+    <message id="movingFile">
+        <source>Moving: {file}</source>
+        <translation>Premeštanje: {file}</translation>
+    </message>
+    <message id="myTranscriptions">
+        <source>My Transcriptions</source>
+        <translation>Moje transkripcije</translation>
+    </message>
+    <message id="myVocabularyCard">
+        <source>My vocabulary</source>
+        <translation>Moj rečnik</translation>
+    </message>
+    <message id="nameIsRequired">
+        <source>Name is required</source>
+        <translation>Ime je obavezno</translation>
+    </message>
+    <message id="navDashboard">
+        <source>Dashboard</source>
+        <translation>Kontrolna tabla</translation>
+    </message>
+    <message id="navLiveTranslation">
+        <source>Live Translation</source>
+        <translation>Prevod uživo</translation>
+    </message>
+    <message id="navOrganization">
+        <source>Organization</source>
+        <translation>Organizacija</translation>
+    </message>
+    <message id="navUploadFile">
+        <source>Upload file</source>
+        <translation>Otpremi datoteku</translation>
+    </message>
+    <message id="newRecording">
+        <source>New recording</source>
+        <translation>Novi snimak</translation>
+    </message>
+    <message id="newTag">
+        <source>New Tag</source>
+        <translation>Nova oznaka</translation>
+    </message>
+    <message id="nextMeeting">
+        <source>Next Meeting</source>
+        <translation>Sledeći sastanak</translation>
+    </message>
+    <message id="noActiveSubscription">
+        <source>No active subscription</source>
+        <translation>Nema aktivne pretplate</translation>
+    </message>
+    <message id="noAudio">
+        <source>No audio</source>
+        <translation>Nema zvuka</translation>
+    </message>
+    <message id="noAudioFileFound">
+        <source>No audio file found</source>
+        <translation>Audio datoteka nije pronađena</translation>
+    </message>
+    <message id="noFilesMatchYourSearch">
+        <source>No files match your search.</source>
+        <translation>Nijedna datoteka ne odgovara pretrazi.</translation>
+    </message>
+    <message id="noFilesYet">
+        <source>No files yet.</source>
+        <translation>Još nema datoteka.</translation>
+    </message>
+    <message id="noLanguageHint">
+        <source>No language hint selected</source>
+        <translation>Nije izabran nagoveštaj jezika</translation>
+    </message>
+    <message id="noMatches">
+        <source>No matches</source>
+        <translation>Nema rezultata</translation>
+    </message>
+    <message id="noMicrophonesFound">
+        <source>No microphones found</source>
+        <translation>Nije pronađen nijedan mikrofon</translation>
+    </message>
+    <message id="noRecordingsYetOpenRecorder">
+        <source>No recordings yet. Open the Recorder to capture your first one.</source>
+        <translation>Još nema snimaka. Otvorite Snimač da napravite prvi.</translation>
+    </message>
+    <message id="noResultReturned">
+        <source>No result returned.</source>
+        <translation>Nije vraćen nijedan rezultat.</translation>
+    </message>
+    <message id="noTagsYet">
+        <source>No tags yet.</source>
+        <translation>Još nema oznaka.</translation>
+    </message>
+    <message id="noVocabularyTermsYet">
+        <source>No vocabulary terms yet.</source>
+        <translation>U rečniku još nema pojmova.</translation>
+    </message>
+    <message id="notSet">
+        <source>Not set</source>
+        <translation>Nije podešeno</translation>
+    </message>
+    <message id="notSignedIn">
+        <source>Not signed in.</source>
+        <translation>Niste prijavljeni.</translation>
+    </message>
+    <message id="nothingToCopy">
+        <source>Nothing to copy</source>
+        <translation>Nema ničega za kopiranje</translation>
+    </message>
+    <message id="nothingToCopyYet">
+        <source>Nothing to copy yet</source>
+        <translation>Još nema ničega za kopiranje</translation>
+    </message>
+    <message id="nothingToEmail">
+        <source>Nothing to email</source>
+        <translation>Nema ničega za slanje e-poštom</translation>
+    </message>
+    <message id="nothingToEmailYet">
+        <source>Nothing to email yet</source>
+        <translation>Još nema ničega za slanje e-poštom</translation>
+    </message>
+    <message id="ok">
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message id="onDevice">
+        <source>On device</source>
+        <translation>Na uređaju</translation>
+    </message>
+    <message id="onlyTheOwnerCanEditOrganizationSettings">
+        <source>Only the owner can edit organization settings.</source>
+        <translation>Samo vlasnik može da menja podešavanja organizacije.</translation>
+    </message>
+    <message id="openQuestions">
+        <source>Open Questions</source>
+        <translation>Otvorena pitanja</translation>
+    </message>
+    <message id="openingYourBrowser">
+        <source>Opening your browser…</source>
+        <translation>Otvaranje pregledača…</translation>
+    </message>
+    <message id="organizationCreated">
+        <source>Organization created</source>
+        <translation>Organizacija je kreirana</translation>
+    </message>
+    <message id="organizationName">
+        <source>Organization name</source>
+        <translation>Naziv organizacije</translation>
+    </message>
+    <message id="organizationNameIsRequired">
+        <source>Organization name is required</source>
+        <translation>Naziv organizacije je obavezan</translation>
+    </message>
+    <message id="original">
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message id="outOfMinutes">
+        <source>Out of minutes or no active subscription.</source>
+        <translation>Nema više minuta ili nema aktivne pretplate.</translation>
+    </message>
+    <message id="overview">
+        <source>Overview</source>
+        <translation>Pregled</translation>
+    </message>
+    <message id="pause">
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message id="pendingInvites">
+        <source>Pending invites</source>
+        <translation>Pozivnice na čekanju</translation>
+    </message>
+    <message id="permissionNeeded">
+        <source>Permission needed</source>
+        <translation>Potrebna je dozvola</translation>
+    </message>
+    <message id="plainTextFile">
+        <source>Plain text (.txt)</source>
+        <translation>Običan tekst (.txt)</translation>
+    </message>
+    <message id="plan">
+        <source>Plan</source>
+        <translation>Paket</translation>
+    </message>
+    <message id="playback">
+        <source>Playback</source>
+        <translation>Reprodukcija</translation>
+    </message>
+    <message id="pleaseEnterAFolderName">
+        <source>Please enter a folder name</source>
+        <translation>Unesite naziv fascikle</translation>
+    </message>
+    <message id="poolMinutesAndShareFoldersWithYour">
+        <source>Pool minutes and share folders with your team.</source>
+        <translation>Objedinite minute i delite fascikle sa svojim timom.</translation>
+    </message>
+    <message id="postalCode">
+        <source>Postal code</source>
+        <translation>Poštanski broj</translation>
+    </message>
+    <message id="pressEnterToAddMultipleInA">
+        <source>Press Enter to add multiple in a row.</source>
+        <translation>Pritisnite Enter da biste dodali više njih zaredom.</translation>
+    </message>
+    <message id="processingOnServer">
+        <source>Processing on server…</source>
+        <translation>Obrada na serveru…</translation>
+    </message>
+    <message id="profile">
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="promoteToAdmin">
+        <source>Promote to Admin</source>
+        <translation>Unapredi u administratora</translation>
+    </message>
+    <message id="promotedToAdmin">
+        <source>Promoted to Admin</source>
+        <translation>Unapređen u administratora</translation>
+    </message>
+    <message id="publicLink">
+        <source>Public link</source>
+        <translation>Javni link</translation>
+    </message>
+    <message id="recordAudioOfflineItStaysOnThis">
+        <source>Record audio offline. It stays on this device until you upload it for transcription.</source>
+        <translation>Snimajte zvuk van mreže. Ostaje na ovom uređaju dok ga ne otpremite na transkripciju.</translation>
+    </message>
+    <message id="recordSomethingFirst">
+        <source>Record something first</source>
+        <translation>Prvo nešto snimite</translation>
+    </message>
+    <message id="recordSomethingFirstMeetingToolsRunOn">
+        <source>Record something first — meeting tools run on the transcript.</source>
+        <translation>Prvo nešto snimite — alati za sastanke rade nad transkriptom.</translation>
+    </message>
+    <message id="recorder">
+        <source>Recorder</source>
+        <translation>Snimač</translation>
+    </message>
+    <message id="recording">
+        <source>Recording</source>
+        <translation>Snimak</translation>
+    </message>
+    <message id="recordingFolder">
+        <source>Recording folder</source>
+        <translation>Fascikla za snimke</translation>
+    </message>
+    <message id="recordingFolderHelp">
+        <source>Where WAV files from live transcription and the Recorder are saved.</source>
+        <translation>Gde se čuvaju WAV datoteke iz transkripcije uživo i Snimača.</translation>
+    </message>
+    <message id="recordings">
+        <source>Recordings</source>
+        <translation>Snimci</translation>
+    </message>
+    <message id="registrationNumber">
+        <source>Registration number</source>
+        <translation>Matični broj</translation>
+    </message>
+    <message id="reloadThisTranscriptFromTheServerAnd">
+        <source>Reload this transcript from the server and discard unsaved edits.</source>
+        <translation>Ponovo učitajte ovaj transkript sa servera i odbacite nesačuvane izmene.</translation>
+    </message>
+    <message id="removeFromOrganization">
+        <source>Remove from organization</source>
+        <translation>Ukloni iz organizacije</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Preimenuj</translation>
+    </message>
+    <message id="renameRecording">
+        <source>Rename recording</source>
+        <translation>Preimenuj snimak</translation>
+    </message>
+    <message id="requestFailed">
+        <source>Request failed</source>
+        <translation>Zahtev nije uspeo</translation>
+    </message>
+    <message id="resend">
+        <source>Resend</source>
+        <translation>Pošalji ponovo</translation>
+    </message>
+    <message id="reset">
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message id="resume">
+        <source>Resume</source>
+        <translation>Nastavi</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Pokušaj ponovo</translation>
+    </message>
+    <message id="risks">
+        <source>Risks</source>
+        <translation>Rizici</translation>
+    </message>
+    <message id="roleAdmin">
+        <source>Admin</source>
+        <translation>Administrator</translation>
+    </message>
+    <message id="roleMember">
+        <source>Member</source>
+        <translation>Član</translation>
+    </message>
+    <message id="roleOwner">
+        <source>Owner</source>
+        <translation>Vlasnik</translation>
+    </message>
+    <message id="rootNoFolder">
+        <source>Root (No folder)</source>
+        <translation>Koren (bez fascikle)</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Sačuvaj</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Čuvanje nije uspelo</translation>
+    </message>
+    <message id="saveSettings">
+        <source>Save settings</source>
+        <translation>Sačuvaj podešavanja</translation>
+    </message>
+    <message id="saved">
+        <source>Saved</source>
+        <translation>Sačuvano</translation>
+    </message>
+    <message id="savedFile">
+        <source>Saved {file}</source>
+        <translation>Sačuvano {file}</translation>
+    </message>
+    <message id="savedRecordingsAppearUnder">
+        <source>Saved recordings appear under Recordings</source>
+        <translation>Sačuvani snimci se prikazuju u odeljku Snimci</translation>
+    </message>
+    <message id="savedToThisDevice">
+        <source>Saved to this device</source>
+        <translation>Sačuvano na ovom uređaju</translation>
+    </message>
+    <message id="search">
+        <source>Search…</source>
+        <translation>Pretraga…</translation>
+    </message>
+    <message id="searchFiles">
+        <source>Search files…</source>
+        <translation>Pretraži datoteke…</translation>
+    </message>
+    <message id="selectAtLeast2FilesToCombine">
+        <source>Select at least 2 files to combine</source>
+        <translation>Izaberite najmanje 2 datoteke za spajanje</translation>
+    </message>
+    <message id="selectPlaceholder">
+        <source>Select…</source>
+        <translation>Izaberite…</translation>
+    </message>
+    <message id="sendInvites">
+        <source>Send invites</source>
+        <translation>Pošalji pozivnice</translation>
+    </message>
+    <message id="setTagsForFile">
+        <source>Set tags for this file: {tags}</source>
+        <translation>Postavi oznake za ovu datoteku: {tags}</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Podešavanja</translation>
+    </message>
+    <message id="settingsSaved">
+        <source>Settings saved</source>
+        <translation>Podešavanja su sačuvana</translation>
+    </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Podeli</translation>
+    </message>
+    <message id="showFillers">
+        <source>Show fillers</source>
+        <translation>Prikaži poštapalice</translation>
+    </message>
+    <message id="signIn">
+        <source>Sign in</source>
+        <translation>Prijavi se</translation>
+    </message>
+    <message id="signInSecurely">
+        <source>Opens your browser to sign in securely.</source>
+        <translation>Otvara se pregledač za bezbednu prijavu.</translation>
+    </message>
+    <message id="signInToContinue">
+        <source>Sign in to continue</source>
+        <translation>Prijavite se da nastavite</translation>
+    </message>
+    <message id="signedIn">
+        <source>Signed in</source>
+        <translation>Prijavljeni korisnik</translation>
+    </message>
+    <message id="signedOut">
+        <source>Signed out</source>
+        <translation>Odjavljeni ste</translation>
+    </message>
+    <message id="speakerDetection">
+        <source>Speaker detection</source>
+        <translation>Prepoznavanje govornika</translation>
+    </message>
+    <message id="speakerDiarization">
+        <source>Speaker diarization</source>
+        <translation>Razdvajanje govornika</translation>
+    </message>
+    <message id="stop">
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message id="storage">
+        <source>Storage</source>
+        <translation>Skladište</translation>
+    </message>
+    <message id="storageSettingsIntro">
+        <source>Every recording is saved on this computer under Documents/Parlonix/Recordings, unless you pick another folder. You can also set an optional backup folder.</source>
+        <translation>Svaki snimak se čuva na ovom računaru u fascikli Dokumenti/Parlonix/Recordings, osim ako izaberete drugu fasciklu. Možete podesiti i opcionu fasciklu za rezervne kopije.</translation>
+    </message>
+    <message id="subtitlesSrt">
+        <source>Subtitles (.srt)</source>
+        <translation>Titlovi (.srt)</translation>
+    </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>Uspešno</translation>
+    </message>
+    <message id="tagCreatedSuccessfully">
+        <source>Tag created successfully</source>
+        <translation>Oznaka je uspešno kreirana</translation>
+    </message>
+    <message id="tags">
+        <source>Tags</source>
+        <translation>Oznake</translation>
+    </message>
+    <message id="tapToStartRecording">
+        <source>Tap to start recording from your microphone</source>
+        <translation>Kliknite da biste započeli snimanje sa mikrofona</translation>
+    </message>
+    <message id="theAudioFileIsMissing">
+        <source>The audio file is missing.</source>
+        <translation>Audio datoteka nedostaje.</translation>
+    </message>
+    <message id="thinking">
+        <source>Thinking…</source>
+        <translation>Razmišljam…</translation>
+    </message>
+    <message id="thisActionIsPermanentAreYouSure">
+        <source>This action is permanent. Are you sure?</source>
+        <translation>Ova radnja je trajna. Da li ste sigurni?</translation>
+    </message>
+    <message id="thisPermanentlyDeletesTheAudioFromThis">
+        <source>This permanently deletes the audio from this device.</source>
+        <translation>Zvuk će biti trajno obrisan sa ovog uređaja.</translation>
+    </message>
+    <message id="thisRecordingWillNotBeSaved">
+        <source>This recording will not be saved.</source>
+        <translation>Ovaj snimak neće biti sačuvan.</translation>
+    </message>
+    <message id="transcribe">
+        <source>Transcribe</source>
+        <translation>Transkribuj</translation>
+    </message>
+    <message id="transcribing">
+        <source>Transcribing</source>
+        <translation>Transkripcija u toku</translation>
+    </message>
+    <message id="transcript">
+        <source>Transcript</source>
+        <translation>Transkript</translation>
+    </message>
+    <message id="transcriptCleared">
+        <source>Transcript cleared</source>
+        <translation>Transkript je obrisan</translation>
+    </message>
+    <message id="transcriptionInProgressOrNotAvailableYet">
+        <source>Transcription in progress or not available yet.</source>
+        <translation>Transkripcija je u toku ili još nije dostupna.</translation>
+    </message>
+    <message id="transcriptionStarted">
+        <source>Transcription started</source>
+        <translation>Transkripcija je započeta</translation>
+    </message>
+    <message id="translate">
+        <source>Translate</source>
+        <translation>Prevedi</translation>
+    </message>
+    <message id="translateTo">
+        <source>Translate to</source>
+        <translation>Prevedi na</translation>
+    </message>
+    <message id="translation">
+        <source>Translation</source>
+        <translation>Prevod</translation>
+    </message>
+    <message id="translationAppearsHere">
+        <source>Translation appears here</source>
+        <translation>Prevod će se pojaviti ovde</translation>
+    </message>
+    <message id="upload">
+        <source>Upload</source>
+        <translation>Otpremi</translation>
+    </message>
+    <message id="uploadAudioOrVideoFile">
+        <source>Upload audio or video file</source>
+        <translation>Otpremite audio ili video datoteku</translation>
+    </message>
+    <message id="uploadFailed">
+        <source>Upload failed</source>
+        <translation>Otpremanje nije uspelo</translation>
+    </message>
+    <message id="uploadFileForTranscription">
+        <source>Upload file for transcription</source>
+        <translation>Otpremite datoteku na transkripciju</translation>
+    </message>
+    <message id="uploaded">
+        <source>Uploaded</source>
+        <translation>Otpremljeno</translation>
+    </message>
+    <message id="uploading">
+        <source>Uploading…</source>
+        <translation>Otpremanje…</translation>
+    </message>
+    <message id="usage">
+        <source>Usage</source>
+        <translation>Potrošnja</translation>
+    </message>
+    <message id="usageThisMonth">
+        <source>Usage this month (shared pool)</source>
+        <translation>Potrošnja ovog meseca (zajednički fond)</translation>
+    </message>
+    <message id="usageUnavailable">
+        <source>Usage unavailable</source>
+        <translation>Potrošnja nije dostupna</translation>
+    </message>
+    <message id="validationError">
+        <source>Validation Error</source>
+        <translation>Greška pri validaciji</translation>
+    </message>
+    <message id="vatTaxId">
+        <source>VAT / Tax ID</source>
+        <translation>PIB / PDV broj</translation>
+    </message>
+    <message id="viewDetails">
+        <source>View details</source>
+        <translation>Prikaži detalje</translation>
+    </message>
+    <message id="waitingToStart">
+        <source>Waiting to start…</source>
+        <translation>Čeka se početak…</translation>
+    </message>
+    <message id="webVtt">
+        <source>WebVTT (.vtt)</source>
+        <translation>WebVTT (.vtt)</translation>
+    </message>
+    <message id="whatWouldYouLikeToKnow">
+        <source>What would you like to know about this transcript?</source>
+        <translation>Šta biste želeli da saznate o ovom transkriptu?</translation>
+    </message>
+    <message id="wordAddedToVocabulary">
+        <source>Word added to vocabulary</source>
+        <translation>Reč je dodata u rečnik</translation>
+    </message>
+    <message id="wordDocument">
+        <source>Word document (.docx)</source>
+        <translation>Word dokument (.docx)</translation>
+    </message>
+    <message id="wordOrPhrase">
+        <source>Word or phrase</source>
+        <translation>Reč ili fraza</translation>
+    </message>
+    <message id="words">
+        <source>words</source>
+        <translation>reči</translation>
+    </message>
+    <message id="youLeftTheOrganization">
+        <source>You left the organization</source>
+        <translation>Napustili ste organizaciju</translation>
+    </message>
+    <message id="youManageBillingAndMembers">
+        <source>You manage billing and members.</source>
+        <translation>Vi upravljate naplatom i članovima.</translation>
+    </message>
+    <message id="youWillLoseAccessToSharedFolders">
+        <source>You will lose access to shared folders and files.</source>
+        <translation>Izgubićete pristup deljenim fasciklama i datotekama.</translation>
+    </message>
+</context>
+</TS>
