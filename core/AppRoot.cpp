@@ -21,6 +21,11 @@ AppRoot *AppRoot::fromEngine(const QQmlEngine *engine) {
     return qobject_cast<AppRoot *>(engine->property(kEngineProperty).value<QObject *>());
 }
 
+LocaleController *AppRoot::localeController() {
+    if (!m_localeController) m_localeController = new LocaleController(*m_platform.secureStore, this);
+    return m_localeController;
+}
+
 AppRoot *AppRoot::create(QQmlEngine *qmlEngine, QJSEngine *) {
     AppRoot *root = fromEngine(qmlEngine);
     if (!root) qFatal("AppRoot: no root is attached to this QML engine");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LocaleController.h"
 #include "platform/Platform.h"
 
 #include <QObject>
@@ -19,6 +20,7 @@ class AppRoot : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QString productName READ productName CONSTANT)
+    Q_PROPERTY(parlonix::LocaleController *localeController READ localeController CONSTANT)
 public:
     explicit AppRoot(Platform platform, QObject *parent = nullptr);
     ~AppRoot() override;
@@ -30,9 +32,11 @@ public:
 
     Platform &platform() { return m_platform; }
     QString productName() const { return QStringLiteral("Parlonix"); }
+    LocaleController *localeController();
 
 private:
     Platform m_platform;
+    LocaleController *m_localeController = nullptr;
 };
 
 } // namespace parlonix

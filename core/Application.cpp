@@ -46,6 +46,9 @@ int runApplication(HostChannel *host) {
     platform.host = host;
     AppRoot root(std::move(platform));
     root.attachTo(&engine);
+    // The UI language takes effect before the first screen is built; its stored choice is read
+    // meanwhile.
+    root.localeController()->setEngine(&engine);
 
     std::unique_ptr<QQuickWindow> window(createMainWindow(engine));
     if (!window) return 1;

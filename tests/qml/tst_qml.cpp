@@ -15,6 +15,7 @@ public Q_SLOTS:
         // Each test file gets its own engine and so its own root.
         auto *root = new AppRoot(Platform::inMemory(m_scratch.path()), engine);
         root->attachTo(engine);
+        root->localeController()->setEngine(engine); // installs the string table (English here)
     }
 
 private:

@@ -2,6 +2,7 @@
 // every screen can be looked at on a machine without a display.
 //
 //   parlonix-screenshot --out shot.png [--route /transcriptions] [--size 1280x800] [--wait 300]
+//                       [--locale sr-Cyrl-RS]
 #include "core/AppRoot.h"
 #include "core/Application.h"
 
@@ -29,7 +30,8 @@ int main(int argc, char *argv[]) {
     QCommandLineOption route(QStringLiteral("route"), QStringLiteral("Location to show."), QStringLiteral("path"), QStringLiteral("/"));
     QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size WxH."), QStringLiteral("size"), QStringLiteral("1280x800"));
     QCommandLineOption wait(QStringLiteral("wait"), QStringLiteral("Milliseconds to let the screen settle."), QStringLiteral("ms"), QStringLiteral("300"));
-    parser.addOptions({out, route, size, wait});
+    QCommandLineOption locale(QStringLiteral("locale"), QStringLiteral("UI culture code (en-US, it-IT, sl-SI, sr-Latn-RS, sr-Cyrl-RS)."), QStringLiteral("code"));
+    parser.addOptions({out, route, size, wait, locale});
     parser.process(app);
     if (!parser.isSet(out)) {
         fprintf(stderr, "parlonix-screenshot: --out is required\n");
@@ -47,6 +49,14 @@ int main(int argc, char *argv[]) {
     AppRoot root(Platform::inMemory(scratch.path()));
     root.attachTo(&engine);
     root.setProperty("screenshotRoute", parser.value(route));
+    root.localeController()->setEngine(&engine);
+    if (parser.isSet(locale)) {
+        if (!findUiCulture(parser.value(locale))) {
+            fprintf(stderr, "parlonix-screenshot: unknown --locale %s\n", qPrintable(parser.value(locale)));
+            return 2;
+        }
+        root.localeController()->choose(parser.value(locale));
+    }
 
     std::unique_ptr<QQuickWindow> window(createMainWindow(engine));
     if (!window) return 1;

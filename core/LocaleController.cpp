@@ -1,0 +1,123 @@
+#include "core/LocaleController.h"
+
+#include "platform/SecureStore.h"
+
+#include <QCoreApplication>
+#include <QCoroSignal>
+#include <QLocale>
+#include <QQmlEngine>
+#include <QTranslator>
+
+namespace parlonix {
+
+LocaleController::LocaleController(SecureStore &store, QStringList systemLanguages, QObject *parent)
+    : QObject(parent), m_store(store), m_systemLanguages(std::move(systemLanguages)) {
+    installTranslator();
+    restore();
+}
+
+LocaleController::LocaleController(SecureStore &store, QObject *parent)
+    : LocaleController(store, QLocale::system().uiLanguages(), parent) {}
+
+LocaleController::~LocaleController() {
+    if (m_translator && QCoreApplication::instance()) QCoreApplication::removeTranslator(m_translator.get());
+}
+
+void LocaleController::setEngine(QQmlEngine *engine) { m_engine = engine; }
+
+UiLocale LocaleController::shownLocale() const {
+    return m_chosen ? *m_chosen : resolveUiLocale(m_systemLanguages);
+}
+
+bool LocaleController::isActive(const UiCulture &culture) const {
+    const UiLocale shown = shownLocale();
+    return culture.locale.canonicalLanguage() == shown.canonicalLanguage() &&
+           culture.locale.scriptCode == shown.scriptCode;
+}
+
+QString LocaleController::activeCultureCode() const {
+    for (const UiCulture &culture : uiCultures())
+        if (isActive(culture)) return culture.code;
+    return {};
+}
+
+QCoro::Task<void> LocaleController::restore() {
+    QPointer<LocaleController> self(this);
+    std::optional<QString> stored;
+    try {
+        stored = co_await m_store.read(QString::fromLatin1(kStoreKey));
+    } catch (const SecureStoreError &e) {
+        // Without the store the UI follows the system's language, as if nothing was chosen.
+        qWarning("The UI language could not be restored: %s", qPrintable(e.message()));
+    }
+    if (!self) co_return;
+    // A choice made while the store was being read is newer than what it holds.
+    if (stored && !m_setDuringRestore) {
+        if (const UiCulture *culture = findUiCulture(*stored)) apply(culture->locale, culture->code);
+    }
+    m_restored = true;
+    Q_EMIT restoredChanged();
+}
+
+QCoro::Task<void> LocaleController::whenRestored() {
+    if (!m_restored) co_await qCoro(this, &LocaleController::restoredChanged);
+}
+
+QCoro::Task<void> LocaleController::set(UiCulture culture) {
+    if (!m_restored) m_setDuringRestore = true;
+    apply(culture.locale, culture.code);
+    try {
+        co_await m_store.write(QString::fromLatin1(kStoreKey), culture.code);
+    } catch (const SecureStoreError &e) {
+        qWarning("The UI language could not be stored: %s", qPrintable(e.message()));
+    }
+}
+
+void LocaleController::choose(const QString &cultureCode) {
+    if (const UiCulture *culture = findUiCulture(cultureCode)) set(*culture);
+}
+
+void LocaleController::apply(std::optional<UiLocale> chosen, QString code) {
+    const UiLocale before = shownLocale();
+    const QString codeBefore = m_chosenCode;
+    m_chosen = std::move(chosen);
+    m_chosenCode = std::move(code);
+    if (shownLocale() == before && m_chosenCode == codeBefore) return;
+    installTranslator();
+    Q_EMIT localeChanged();
+}
+
+void LocaleController::installTranslator() {
+    const AppLocalizations::Table table = stringTableFor(shownLocale());
+    if (m_translator && m_strings.table() == table) return;
+    m_strings = AppLocalizations::forTable(table);
+
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(AppLocalizations::resource(table)))
+        qCritical("The string table %s is missing", qPrintable(AppLocalizations::resource(table)));
+    // Install the new table before removing the old one, so no text falls back to its key.
+    QCoreApplication::installTranslator(translator.get());
+    if (m_translator) QCoreApplication::removeTranslator(m_translator.get());
+    m_translator = std::move(translator);
+
+    QQmlEngine *engine = m_engine.data();
+    if (!engine) engine = qmlEngine(this);
+    if (!engine && parent()) engine = qmlEngine(parent());
+    if (engine) engine->retranslate();
+}
+
+QVariantList LocaleController::culturesForQml() const {
+    QVariantList list;
+    for (const UiCulture &culture : uiCultures())
+        list << QVariant::fromValue(culture);
+    return list;
+}
+
+QVariantList LocaleController::recognitionLanguagesForQml() const {
+    QVariantList list;
+    for (const LangOption &option : recognitionLanguages())
+        list << QVariant::fromValue(option);
+    return list;
+}
+
+} // namespace parlonix

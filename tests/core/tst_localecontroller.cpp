@@ -1,0 +1,230 @@
+// The UI language: restoring and storing the choice, following the system, and switching the
+// texts of the application and of QML at run time.
+#include "core/AppRoot.h"
+#include "core/Application.h"
+#include "core/LocaleController.h"
+#include "support/TestSupport.h"
+
+#include <QCoroSignal>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace parlonix;
+using parlonix::test::runTask;
+
+namespace {
+
+const QString kKey = QString::fromLatin1(LocaleController::kStoreKey);
+
+// A store whose reads wait until the test opens the gate, so a choice can be made while the
+// stored one is still being read.
+class GatedStore final : public QObject, public SecureStore {
+    Q_OBJECT
+public:
+    QCoro::Task<std::optional<QString>> read(QString key) override {
+        co_await qCoro(this, &GatedStore::opened);
+        co_return inner.entries.contains(key) ? std::optional(inner.entries.value(key)) : std::nullopt;
+    }
+    QCoro::Task<void> write(QString key, QString value) override { co_await inner.write(key, value); }
+    QCoro::Task<void> remove(QString key) override { co_await inner.remove(key); }
+    void open() { Q_EMIT opened(); }
+    MemorySecureStore inner;
+Q_SIGNALS:
+    void opened();
+};
+
+} // namespace
+
+class TestLocaleController : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void restore_data() {
+        QTest::addColumn<QStringList>("system");
+        QTest::addColumn<QVariant>("stored"); // a QString, or invalid for no entry
+        QTest::addColumn<bool>("storeFails");
+        QTest::addColumn<QString>("chosenCode");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("text"); // of signInToContinue, as qtTrId gives it
+        const QStringList german{"de-DE", "de"};
+        const QStringList serbian{"sr-Cyrl-RS", "sr-RS", "sr"};
+        QTest::newRow("nothing stored, German system: English") << german << QVariant() << false << ""
+                                                                << "en"
+                                                                << "Sign in to continue";
+        QTest::newRow("nothing stored, Serbian Cyrillic system") << serbian << QVariant() << false << ""
+                                                                 << "sr-Cyrl"
+                                                                 << "Пријавите се да наставите";
+        QTest::newRow("stored Latin Serbian") << serbian << QVariant("sr-Latn-RS") << false << "sr-Latn-RS"
+                                              << "sr-Latn"
+                                              << "Prijavite se da nastavite";
+        QTest::newRow("stored Italian") << german << QVariant("it-IT") << false << "it-IT"
+                                        << "it"
+                                        << "Accedi per continuare";
+        QTest::newRow("stored English on a Serbian system")
+            << serbian << QVariant("en-US") << false << "en-US"
+            << "en"
+            << "Sign in to continue";
+        QTest::newRow("code not in the catalogue is ignored") << serbian << QVariant("de-DE") << false << ""
+                                                              << "sr-Cyrl"
+                                                              << "Пријавите се да наставите";
+        QTest::newRow("codes match exactly") << german << QVariant("sl-si") << false << ""
+                                             << "en"
+                                             << "Sign in to continue";
+        QTest::newRow("empty entry") << german << QVariant("") << false << ""
+                                     << "en"
+                                     << "Sign in to continue";
+        QTest::newRow("store fails: the system is followed")
+            << QStringList{"sl-SI"} << QVariant("it-IT") << true << ""
+            << "sl"
+            << "Prijavite se za nadaljevanje";
+    }
+    void restore() {
+        QFETCH(QStringList, system);
+        QFETCH(QVariant, stored);
+        QFETCH(bool, storeFails);
+        QFETCH(QString, chosenCode);
+        QFETCH(QString, tag);
+        QFETCH(QString, text);
+        MemorySecureStore store;
+        if (stored.isValid()) store.entries.insert(kKey, stored.toString());
+        if (storeFails) store.failWith("no keyring");
+        if (storeFails)
+            QTest::ignoreMessage(QtWarningMsg, "The UI language could not be restored: no keyring");
+
+        LocaleController controller(store, system);
+        runTask(controller.whenRestored());
+        QVERIFY(controller.restored());
+        QCOMPARE(controller.chosenCode(), chosenCode);
+        QCOMPARE(controller.followsSystem(), chosenCode.isEmpty());
+        QCOMPARE(controller.languageTag(), tag);
+        QCOMPARE(qtTrId("signInToContinue"), text);
+        QCOMPARE(controller.strings().text("signInToContinue"), text);
+        // Restoring never writes or removes the entry.
+        QCOMPARE(store.entries.value(kKey, "<none>"), stored.isValid() ? stored.toString() : "<none>");
+    }
+
+    void setShowsAndStores() {
+        MemorySecureStore store;
+        LocaleController controller(store, QStringList{"de-DE"});
+        runTask(controller.whenRestored());
+        QSignalSpy changed(&controller, &LocaleController::localeChanged);
+
+        runTask(controller.set(*findUiCulture("sr-Latn-RS")));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(store.entries.value(kKey), QStringLiteral("sr-Latn-RS"));
+        QCOMPARE(controller.languageTag(), QStringLiteral("sr-Latn"));
+        QCOMPARE(controller.activeCultureCode(), QStringLiteral("sr-Latn-RS"));
+        QCOMPARE(qtTrId("languageUpdated"), QStringLiteral("Jezik ažuriran"));
+
+        // Choosing the shown language again still stores it; nothing visible changes.
+        store.entries.clear();
+        runTask(controller.set(*findUiCulture("sr-Latn-RS")));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(store.entries.value(kKey), QStringLiteral("sr-Latn-RS"));
+
+        // The choice survives a restart.
+        controller.choose("sr-Cyrl-RS");
+        LocaleController restarted(store, QStringList{"de-DE"});
+        runTask(restarted.whenRestored());
+        QCOMPARE(restarted.languageTag(), QStringLiteral("sr-Cyrl"));
+
+        // Unknown codes from QML change nothing.
+        restarted.choose("xx-XX");
+        QCOMPARE(restarted.chosenCode(), QStringLiteral("sr-Cyrl-RS"));
+    }
+
+    void setWithFailingStoreKeepsTheChoice() {
+        MemorySecureStore store;
+        LocaleController controller(store, QStringList{"en-US"});
+        runTask(controller.whenRestored());
+        store.failWith("locked");
+        QTest::ignoreMessage(QtWarningMsg, "The UI language could not be stored: locked");
+        runTask(controller.set(*findUiCulture("it-IT")));
+        QCOMPARE(controller.languageTag(), QStringLiteral("it"));
+        QCOMPARE(qtTrId("cancel"), QStringLiteral("Annulla"));
+    }
+
+    // A choice made while the stored one is still being read is not undone by the read.
+    void choiceDuringRestoreWins() {
+        GatedStore store;
+        store.inner.entries.insert(kKey, "sl-SI");
+        LocaleController controller(store, QStringList{"en"});
+        QVERIFY(!controller.restored());
+        QVERIFY(controller.followsSystem());
+        QCOMPARE(qtTrId("cancel"), QStringLiteral("Cancel")); // the system's language meanwhile
+
+        runTask(controller.set(*findUiCulture("it-IT")));
+        store.open();
+        runTask(controller.whenRestored());
+        QCOMPARE(controller.chosenCode(), QStringLiteral("it-IT"));
+        QCOMPARE(store.inner.entries.value(kKey), QStringLiteral("it-IT"));
+    }
+
+    void activeRow_data() {
+        QTest::addColumn<QStringList>("system");
+        QTest::addColumn<QString>("active");
+        QTest::newRow("system English") << QStringList{"en-GB"} << "en-US";
+        QTest::newRow("system Serbian Cyrillic") << QStringList{"sr-Cyrl-RS"} << "sr-Cyrl-RS";
+        // Serbian without a script shows the Latin texts but matches neither scripted row.
+        QTest::newRow("system Serbian without script") << QStringList{"sr"} << "";
+    }
+    void activeRow() {
+        QFETCH(QStringList, system);
+        QFETCH(QString, active);
+        MemorySecureStore store;
+        LocaleController controller(store, system);
+        runTask(controller.whenRestored());
+        QCOMPARE(controller.activeCultureCode(), active);
+    }
+
+    // Switching re-evaluates every translated binding of the engine at once, including the
+    // message functions read through the controller's table.
+    void qmlFollowsTheLanguage_data() {
+        QTest::addColumn<bool>("explicitEngine");
+        QTest::newRow("engine given") << true;
+        QTest::newRow("engine of the root's singleton") << false;
+    }
+    void qmlFollowsTheLanguage() {
+        QFETCH(bool, explicitEngine);
+        QTemporaryDir scratch;
+        QQmlEngine engine;
+        addQmlImportPaths(engine);
+        AppRoot root(Platform::inMemory(scratch.path()));
+        root.attachTo(&engine);
+        LocaleController *locale = root.localeController();
+        runTask(locale->whenRestored());
+        if (explicitEngine) locale->setEngine(&engine);
+
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQml
+            import Parlonix.Core
+            QtObject {
+                property string title: qsTrId("signInToContinue")
+                property string moving: AppRoot.localeController.strings.movingFile("a.wav")
+                property string tag: AppRoot.localeController.languageTag
+                property int cultures: AppRoot.localeController.cultures.length
+                property string firstCulture: AppRoot.localeController.cultures[0].nativeName
+                property int languages: AppRoot.localeController.recognitionLanguages.length
+                property url flag: AppRoot.localeController.flagImage("🇷🇸")
+            })",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("title").toString(), QStringLiteral("Sign in to continue"));
+        QCOMPARE(object->property("moving").toString(), QStringLiteral("Moving: a.wav"));
+        QCOMPARE(object->property("cultures").toInt(), 5);
+        QCOMPARE(object->property("firstCulture").toString(), QStringLiteral("Slovenščina"));
+        QCOMPARE(object->property("languages").toInt(), 60);
+        QCOMPARE(object->property("flag").toUrl(), QUrl("qrc:/flags/4x3/rs.svg"));
+
+        locale->choose("sr-Cyrl-RS");
+        QCOMPARE(object->property("title").toString(), QStringLiteral("Пријавите се да наставите"));
+        QCOMPARE(object->property("moving").toString(), QStringLiteral("Премештање: a.wav"));
+        QCOMPARE(object->property("tag").toString(), QStringLiteral("sr-Cyrl"));
+    }
+};
+
+QTEST_MAIN(TestLocaleController)
+#include "tst_localecontroller.moc"
