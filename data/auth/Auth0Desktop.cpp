@@ -30,6 +30,11 @@ std::optional<QString> nonEmptyItem(const QUrlQuery &query, const QString &key) 
     return value;
 }
 
+// A translated text with one placeholder; a table that lacks the placeholder still reads well.
+QString withNumber(const QString &text, int number) {
+    return text.contains(QLatin1String("%1")) ? text.arg(number) : text;
+}
+
 std::optional<QString> textField(const QJsonObject &json, const char *key) {
     const QJsonValue v = json.value(QLatin1String(key));
     return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
@@ -121,7 +126,7 @@ QCoro::Task<Auth0Tokens> Auth0Desktop::login() {
     if (const auto error = listener->listen(m_settings.loopbackPort)) {
         if (error->addressInUse)
             //: Sign-in could not start because another program holds the loopback port.
-            throw Auth0Exception(qtTrId("signInPortInUse").arg(m_settings.loopbackPort));
+            throw Auth0Exception(withNumber(qtTrId("signInPortInUse"), m_settings.loopbackPort));
         throw std::runtime_error(QString::fromLatin1("could not listen on 127.0.0.1:%1 (%2)")
                                      .arg(m_settings.loopbackPort)
                                      .arg(error->message)
