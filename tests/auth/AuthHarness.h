@@ -76,6 +76,15 @@ struct StubIdentityProvider {
 
     StubIdentityProvider() {
         server.handler = [this](const RecordedRequest &r) {
+            if (r.path() == QLatin1String("/authorize")) {
+                // Signs the user in at once and sends the browser back with a code.
+                const QUrlQuery q = r.query();
+                QUrl back(q.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+                back.setQuery(QStringLiteral("code=browser-code&state=") +
+                                  q.queryItemValue(QStringLiteral("state"), QUrl::FullyEncoded),
+                              QUrl::StrictMode);
+                return StubResponse{302, {}, "text/html", {{"Location", back.toEncoded()}}};
+            }
             if (r.path() == QLatin1String("/oauth/token")) return StubResponse::json(tokenBody, tokenStatus);
             if (r.path() == QLatin1String("/userinfo")) {
                 const QByteArray token = QJsonDocument::fromJson(tokenBody).object().value(QStringLiteral("access_token")).toString().toUtf8();
