@@ -5,7 +5,8 @@
 namespace parlonix {
 
 QString withoutTrailingSlash(QString origin) {
-    while (origin.endsWith(QLatin1Char('/'))) origin.chop(1);
+    while (origin.endsWith(QLatin1Char('/')))
+        origin.chop(1);
     return origin;
 }
 
@@ -19,8 +20,10 @@ AppConfig AppConfig::fromBuild() {
 #if PARLONIX_DEV_OVERRIDES
     // Development builds only: release builds compile this out, so a shipped app can never be
     // redirected to another service by its environment.
-    if (const QString v = qEnvironmentVariable("PARLONIX_SERVICE_ORIGIN"); !v.isEmpty()) config.serviceOrigin = v;
-    if (const QString v = qEnvironmentVariable("PARLONIX_IDP_ORIGIN"); !v.isEmpty()) config.identityOrigin = v;
+    if (const QString v = qEnvironmentVariable("PARLONIX_SERVICE_ORIGIN"); !v.isEmpty())
+        config.serviceOrigin = v;
+    if (const QString v = qEnvironmentVariable("PARLONIX_IDP_ORIGIN"); !v.isEmpty())
+        config.identityOrigin = v;
 #endif
     config.serviceOrigin = withoutTrailingSlash(config.serviceOrigin);
     config.identityOrigin = withoutTrailingSlash(config.identityOrigin);

@@ -12,7 +12,8 @@ namespace {
 constexpr auto kEngineProperty = "_parlonix_root";
 }
 
-AppRoot::AppRoot(Platform platform, QObject *parent) : AppRoot(std::move(platform), AppConfig::fromBuild(), parent) {}
+AppRoot::AppRoot(Platform platform, QObject *parent)
+    : AppRoot(std::move(platform), AppConfig::fromBuild(), parent) {}
 
 AppRoot::AppRoot(Platform platform, AppConfig config, QObject *parent)
     : QObject(parent), m_platform(std::move(platform)), m_config(std::move(config)) {}
@@ -41,8 +42,8 @@ ApiClient *AppRoot::apiClient() {
 
 IdentityClient &AppRoot::identityClient() {
     if (!m_identity) {
-        Auth0Settings settings{m_config.identityOrigin, m_config.clientId, m_config.audience, m_config.loopbackPort,
-                               std::chrono::minutes(m_config.browserWaitMinutes)};
+        Auth0Settings settings{m_config.identityOrigin, m_config.clientId, m_config.audience,
+                               m_config.loopbackPort, std::chrono::minutes(m_config.browserWaitMinutes)};
         m_identity = std::make_unique<Auth0Desktop>(std::move(settings), *m_platform.urls);
     }
     return *m_identity;

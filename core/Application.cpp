@@ -57,7 +57,8 @@ int runApplication(HostChannel *host) {
 
     // 3. Once the window is ready to show, show it and give it the keyboard focus. Start-up does
     //    not wait for this; size, title and position stay those of the window itself.
-    QTimer::singleShot(0, window.get(), [&root, w = window.get()] { root.platform().windows->showAndFocus(w); });
+    QTimer::singleShot(0, window.get(),
+                       [&root, w = window.get()] { root.platform().windows->showAndFocus(w); });
     return QGuiApplication::exec();
 }
 

@@ -27,6 +27,7 @@ Router::Router(const AuthController &auth, QObject *parent) : QObject(parent), m
 
 const QList<Route> &Router::routes() {
     // The shell's routes keep this order, the dashboard first.
+    // clang-format off
     static const QList<Route> table{
         {"/login", "LoginScreen", false},
         {"/", "HomeScreen", true},
@@ -41,6 +42,7 @@ const QList<Route> &Router::routes() {
         {"/profile", "ProfileScreen", true},
         {"/billing", "BillingScreen", true},
     };
+    // clang-format on
     return table;
 }
 
@@ -54,8 +56,10 @@ std::optional<Router::Match> Router::match(const QString &location) {
         for (qsizetype i = 0; i < pattern.size() && matches; ++i) {
             if (pattern[i].startsWith(QLatin1Char(':'))) {
                 // A parameter takes one whole, non-empty segment, percent-decoded.
-                if (segments[i].isEmpty()) matches = false;
-                else params.insert(pattern[i].mid(1), QUrl::fromPercentEncoding(segments[i].toUtf8()));
+                if (segments[i].isEmpty())
+                    matches = false;
+                else
+                    params.insert(pattern[i].mid(1), QUrl::fromPercentEncoding(segments[i].toUtf8()));
             } else if (pattern[i] != segments[i]) {
                 matches = false;
             }

@@ -54,7 +54,8 @@ MediaType parseContentType(const QByteArray &header) {
         const qsizetype eq = param.indexOf('=');
         if (eq < 0 || param.left(eq).trimmed().toLower() != "charset") continue;
         QByteArray value = param.mid(eq + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) value = value.mid(1, value.size() - 2);
+        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+            value = value.mid(1, value.size() - 2);
         type.charset = value;
         break;
     }
@@ -72,18 +73,21 @@ QByteArray HttpResponse::header(QByteArrayView name) const {
 QString variantText(const QVariant &value) {
     if (!value.isValid() || value.isNull()) return QStringLiteral("null");
     switch (value.typeId()) {
-    case QMetaType::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QMetaType::Double:
     case QMetaType::Float:
         return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-    default: return value.toString();
+    default:
+        return value.toString();
     }
 }
 
 ApiClient::ApiClient(const QString &serviceOrigin, QObject *parent)
     : QObject(parent), m_nam(new QNetworkAccessManager(this)), m_baseUrl(serviceOrigin),
       m_uiLanguage(QStringLiteral("en-US")) {
-    while (m_baseUrl.endsWith(QLatin1Char('/'))) m_baseUrl.chop(1);
+    while (m_baseUrl.endsWith(QLatin1Char('/')))
+        m_baseUrl.chop(1);
 }
 
 ApiClient::~ApiClient() { close(); }
@@ -128,9 +132,11 @@ HeaderList ApiClient::headers(const HeaderList &extra) const {
     return list;
 }
 
-QNetworkRequest ApiClient::request(const QString &path, const QVariantMap &query, const HeaderList &extra) const {
+QNetworkRequest ApiClient::request(const QString &path, const QVariantMap &query,
+                                   const HeaderList &extra) const {
     QNetworkRequest req(uri(path, query));
-    for (const auto &[name, value] : headers(extra)) req.setRawHeader(name, value);
+    for (const auto &[name, value] : headers(extra))
+        req.setRawHeader(name, value);
     return req;
 }
 
@@ -173,7 +179,8 @@ std::optional<QString> ApiClient::extractError(const QJsonValue &body) {
 QJsonValue ApiClient::handle(int status, const QByteArray &body, const QByteArray &contentType) {
     if (status == 402) throw ApiException(QString::fromLatin1(kOutOfMinutes), 402);
     const QJsonValue decoded = decodeBody(body, contentType);
-    if (status == 401) throw ApiException(extractError(decoded).value_or(QString::fromLatin1(kAccountNotSetUp)), 401);
+    if (status == 401)
+        throw ApiException(extractError(decoded).value_or(QString::fromLatin1(kAccountNotSetUp)), 401);
     if (status < 200 || status > 299)
         throw ApiException(extractError(decoded).value_or(QStringLiteral("HTTP %1").arg(status)), status);
     if (!decoded.isObject()) return decoded;

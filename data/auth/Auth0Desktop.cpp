@@ -48,9 +48,10 @@ QByteArray page(const char *background, const char *heading, const char *text, c
                              "body{min-height:100vh;display:flex;align-items:center;justify-content:center;"
                              "text-align:center;color:#fff;background:") +
            background +
-           QByteArrayLiteral(";font-family:-apple-system,BlinkMacSystemFont,\"Segoe UI\",system-ui,sans-serif}"
-                             "h1{font-size:28px;font-weight:600;margin:0 0 12px}p{font-size:16px;margin:0;opacity:.9}"
-                             "</style></head><body><main><h1>") +
+           QByteArrayLiteral(
+               ";font-family:-apple-system,BlinkMacSystemFont,\"Segoe UI\",system-ui,sans-serif}"
+               "h1{font-size:28px;font-weight:600;margin:0 0 12px}p{font-size:16px;margin:0;opacity:.9}"
+               "</style></head><body><main><h1>") +
            heading + "</h1><p>" + text + "</p></main>" + script + "</body></html>\n";
 }
 
@@ -58,12 +59,15 @@ QByteArray page(const char *background, const char *heading, const char *text, c
 
 Auth0Desktop::Auth0Desktop(Auth0Settings settings, UrlOpener &urls, QObject *parent)
     : QObject(parent), m_settings(std::move(settings)), m_urls(urls), m_nam(new QNetworkAccessManager(this)) {
-    while (m_settings.origin.endsWith(QLatin1Char('/'))) m_settings.origin.chop(1);
+    while (m_settings.origin.endsWith(QLatin1Char('/')))
+        m_settings.origin.chop(1);
 }
 
 Auth0Desktop::~Auth0Desktop() = default;
 
-QString Auth0Desktop::redirectUri(quint16 port) { return QStringLiteral("http://localhost:%1/callback").arg(port); }
+QString Auth0Desktop::redirectUri(quint16 port) {
+    return QStringLiteral("http://localhost:%1/callback").arg(port);
+}
 
 QUrl Auth0Desktop::authorizationUrl(const QString &redirectUri, const QString &state,
                                     const QString &challenge) const {
@@ -96,7 +100,8 @@ QString Auth0Desktop::randomToken() {
 }
 
 QString Auth0Desktop::codeChallenge(const QString &verifier) {
-    return QString::fromLatin1(base64Url(QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256)));
+    return QString::fromLatin1(
+        base64Url(QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256)));
 }
 
 QByteArray Auth0Desktop::successPage() {
@@ -126,6 +131,8 @@ QCoro::Task<Auth0Tokens> Auth0Desktop::login() {
     if (const auto error = listener->listen(m_settings.loopbackPort)) {
         if (error->addressInUse)
             //: Sign-in could not start because another program holds the loopback port.
+            //% "Another program is using port %1, which Parlonix needs to sign you in. Close it and try
+            //again."
             throw Auth0Exception(withNumber(qtTrId("signInPortInUse"), m_settings.loopbackPort));
         throw std::runtime_error(QString::fromLatin1("could not listen on 127.0.0.1:%1 (%2)")
                                      .arg(m_settings.loopbackPort)
@@ -141,9 +148,11 @@ QCoro::Task<Auth0Tokens> Auth0Desktop::login() {
     const auto outcome = co_await listener->waitForRequest(m_settings.browserTimeout);
     if (outcome == LoopbackListener::Outcome::Cancelled)
         //: The user cancelled a sign-in that was waiting for the browser.
+        //% "Sign-in was cancelled."
         throw Auth0Exception(qtTrId("signInCancelled"));
     if (outcome == LoopbackListener::Outcome::TimedOut)
         //: The browser did not come back in time.
+        //% "Sign-in timed out. Please try again."
         throw Auth0Exception(qtTrId("signInTimedOut"));
 
     const QUrlQuery query = listener->query();
@@ -192,7 +201,8 @@ QCoro::Task<Auth0Tokens> Auth0Desktop::refresh(QString refreshToken) {
     co_return co_await readTokens(answer, refreshToken);
 }
 
-QCoro::Task<Auth0Tokens> Auth0Desktop::readTokens(QJsonObject answer, std::optional<QString> fallbackRefreshToken) {
+QCoro::Task<Auth0Tokens> Auth0Desktop::readTokens(QJsonObject answer,
+                                                  std::optional<QString> fallbackRefreshToken) {
     Auth0Tokens tokens;
     const auto access = textField(answer, "access_token");
     if (!access || access->isEmpty())

@@ -57,7 +57,9 @@ void AuthController::setState(AuthState state) {
     if (oldSub != authSub()) Q_EMIT authSubChanged();
 }
 
-void AuthController::tellService(const AppUser &user) { [[maybe_unused]] auto task = upsertQuietly(m_users, user); }
+void AuthController::tellService(const AppUser &user) {
+    [[maybe_unused]] auto task = upsertQuietly(m_users, user);
+}
 
 QCoro::Task<void> AuthController::restore() {
     if (m_state.kind() != AuthState::AuthUnknown) co_return;

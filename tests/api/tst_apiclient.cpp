@@ -40,33 +40,70 @@ private Q_SLOTS:
         const QByteArray json = "application/json";
         const QString outOfMinutes = QString::fromLatin1(ApiClient::kOutOfMinutes);
         const QString notSetUp = QString::fromLatin1(ApiClient::kAccountNotSetUp);
-        QTest::newRow("402 ignores its own Error") << 402 << json << QByteArray(R"({"Error":"Plan expired"})") << 402 << outOfMinutes << QByteArray();
-        QTest::newRow("401 with error text") << 401 << json << QByteArray(R"({"error":"Token expired"})") << 401 << "Token expired" << QByteArray();
-        QTest::newRow("401 empty body") << 401 << QByteArray() << QByteArray() << 401 << notSetUp << QByteArray();
-        QTest::newRow("500 html body") << 500 << QByteArray("text/html") << QByteArray("<html>oops</html>") << 500 << "HTTP 500" << QByteArray();
-        QTest::newRow("500 empty Error does not fall back") << 500 << json << QByteArray(R"({"Error":"","error":"x"})") << 500 << "HTTP 500" << QByteArray();
-        QTest::newRow("400 null Error falls back") << 400 << json << QByteArray(R"({"Error":null,"error":"Bad field"})") << 400 << "Bad field" << QByteArray();
-        QTest::newRow("404 non-text Error") << 404 << json << QByteArray(R"({"Error":5})") << 404 << "HTTP 404" << QByteArray();
-        QTest::newRow("409 with Error") << 409 << json << QByteArray(R"({"Error":"Duplicate tag"})") << 409 << "Duplicate tag" << QByteArray();
-        QTest::newRow("200 IsError with text") << 200 << json << QByteArray(R"({"IsError":true,"Error":"No text given"})") << 200 << "No text given" << QByteArray();
-        QTest::newRow("200 isError with error") << 200 << json << QByteArray(R"({"isError":true,"error":"Nope"})") << 200 << "Nope" << QByteArray();
-        QTest::newRow("200 isError as text is success") << 200 << json << QByteArray(R"({"isError":"true","Error":"x"})") << 0 << QString() << QByteArray(R"({"isError":"true","Error":"x"})");
-        QTest::newRow("200 IsError without text is success") << 200 << json << QByteArray(R"({"IsError":true})") << 0 << QString() << QByteArray(R"({"IsError":true})");
-        QTest::newRow("200 empty array") << 200 << json << QByteArray("[]") << 0 << QString() << QByteArray("[]");
-        QTest::newRow("200 plain text") << 200 << QByteArray("text/plain") << QByteArray("hello, world") << 0 << QString() << QByteArray(R"("hello, world")");
-        QTest::newRow("200 broken json is text") << 200 << json << QByteArray(R"({"a":)") << 0 << QString() << QByteArray("\"{\\\"a\\\":\"") /* the text {"a": */;
+        QTest::newRow("402 ignores its own Error") << 402 << json << QByteArray(R"({"Error":"Plan expired"})")
+                                                   << 402 << outOfMinutes << QByteArray();
+        QTest::newRow("401 with error text") << 401 << json << QByteArray(R"({"error":"Token expired"})")
+                                             << 401 << "Token expired" << QByteArray();
+        QTest::newRow("401 empty body")
+            << 401 << QByteArray() << QByteArray() << 401 << notSetUp << QByteArray();
+        QTest::newRow("500 html body") << 500 << QByteArray("text/html") << QByteArray("<html>oops</html>")
+                                       << 500 << "HTTP 500" << QByteArray();
+        QTest::newRow("500 empty Error does not fall back")
+            << 500 << json << QByteArray(R"({"Error":"","error":"x"})") << 500 << "HTTP 500" << QByteArray();
+        QTest::newRow("400 null Error falls back")
+            << 400 << json << QByteArray(R"({"Error":null,"error":"Bad field"})") << 400 << "Bad field"
+            << QByteArray();
+        QTest::newRow("404 non-text Error")
+            << 404 << json << QByteArray(R"({"Error":5})") << 404 << "HTTP 404" << QByteArray();
+        QTest::newRow("409 with Error") << 409 << json << QByteArray(R"({"Error":"Duplicate tag"})") << 409
+                                        << "Duplicate tag" << QByteArray();
+        QTest::newRow("200 IsError with text")
+            << 200 << json << QByteArray(R"({"IsError":true,"Error":"No text given"})") << 200
+            << "No text given" << QByteArray();
+        QTest::newRow("200 isError with error")
+            << 200 << json << QByteArray(R"({"isError":true,"error":"Nope"})") << 200 << "Nope"
+            << QByteArray();
+        QTest::newRow("200 isError as text is success")
+            << 200 << json << QByteArray(R"({"isError":"true","Error":"x"})") << 0 << QString()
+            << QByteArray(R"({"isError":"true","Error":"x"})");
+        QTest::newRow("200 IsError without text is success")
+            << 200 << json << QByteArray(R"({"IsError":true})") << 0 << QString()
+            << QByteArray(R"({"IsError":true})");
+        QTest::newRow("200 empty array")
+            << 200 << json << QByteArray("[]") << 0 << QString() << QByteArray("[]");
+        QTest::newRow("200 plain text") << 200 << QByteArray("text/plain") << QByteArray("hello, world") << 0
+                                        << QString() << QByteArray(R"("hello, world")");
+        QTest::newRow("200 broken json is text") << 200 << json << QByteArray(R"({"a":)") << 0 << QString()
+                                                 << QByteArray("\"{\\\"a\\\":\"") /* the text {"a": */;
         QTest::newRow("200 number") << 200 << json << QByteArray("42") << 0 << QString() << QByteArray("42");
-        QTest::newRow("200 empty body") << 200 << json << QByteArray() << 0 << QString() << QByteArray("absent");
+        QTest::newRow("200 empty body")
+            << 200 << json << QByteArray() << 0 << QString() << QByteArray("absent");
         QTest::newRow("204") << 204 << QByteArray() << QByteArray() << 0 << QString() << QByteArray("absent");
         // Character sets: UTF-8 for JSON without a charset, Latin-1 for anything else without one,
         // the named charset when there is one.
-        QTest::newRow("json defaults to utf-8") << 200 << json << QByteArray("{\"n\":\"\xC5\xBD" "eljko\"}") << 0 << QString() << QByteArray("{\"n\":\"\xC5\xBD" "eljko\"}");
-        QTest::newRow("text defaults to latin-1") << 200 << QByteArray("text/plain") << QByteArray("caf\xC3\xA9") << 0 << QString() << QByteArray("\"caf\xC3\x83\xC2\xA9\"");
-        QTest::newRow("no content type is latin-1") << 200 << QByteArray() << QByteArray("\xE9t\xE9") << 0 << QString() << QByteArray("\"\xC3\xA9t\xC3\xA9\"");
-        QTest::newRow("named utf-8 on text") << 200 << QByteArray("text/plain; charset=utf-8") << QByteArray("caf\xC3\xA9") << 0 << QString() << QByteArray("\"caf\xC3\xA9\"");
-        QTest::newRow("quoted charset") << 200 << QByteArray("text/plain; charset=\"UTF-8\"") << QByteArray("caf\xC3\xA9") << 0 << QString() << QByteArray("\"caf\xC3\xA9\"");
-        QTest::newRow("named latin-1 on json") << 200 << QByteArray("application/json; charset=ISO-8859-1") << QByteArray("{\"n\":\"caf\xE9\"}") << 0 << QString() << QByteArray("{\"n\":\"caf\xC3\xA9\"}");
-        QTest::newRow("error text in utf-8") << 400 << QByteArray("application/json; charset=utf-8") << QByteArray("{\"Error\":\"Napa\xC4\x8Dno\"}") << 400 << QString::fromUtf8("Napa\xC4\x8Dno") << QByteArray();
+        QTest::newRow("json defaults to utf-8") << 200 << json
+                                                << QByteArray("{\"n\":\"\xC5\xBD"
+                                                              "eljko\"}")
+                                                << 0 << QString()
+                                                << QByteArray("{\"n\":\"\xC5\xBD"
+                                                              "eljko\"}");
+        QTest::newRow("text defaults to latin-1")
+            << 200 << QByteArray("text/plain") << QByteArray("caf\xC3\xA9") << 0 << QString()
+            << QByteArray("\"caf\xC3\x83\xC2\xA9\"");
+        QTest::newRow("no content type is latin-1") << 200 << QByteArray() << QByteArray("\xE9t\xE9") << 0
+                                                    << QString() << QByteArray("\"\xC3\xA9t\xC3\xA9\"");
+        QTest::newRow("named utf-8 on text")
+            << 200 << QByteArray("text/plain; charset=utf-8") << QByteArray("caf\xC3\xA9") << 0 << QString()
+            << QByteArray("\"caf\xC3\xA9\"");
+        QTest::newRow("quoted charset")
+            << 200 << QByteArray("text/plain; charset=\"UTF-8\"") << QByteArray("caf\xC3\xA9") << 0
+            << QString() << QByteArray("\"caf\xC3\xA9\"");
+        QTest::newRow("named latin-1 on json")
+            << 200 << QByteArray("application/json; charset=ISO-8859-1") << QByteArray("{\"n\":\"caf\xE9\"}")
+            << 0 << QString() << QByteArray("{\"n\":\"caf\xC3\xA9\"}");
+        QTest::newRow("error text in utf-8") << 400 << QByteArray("application/json; charset=utf-8")
+                                             << QByteArray("{\"Error\":\"Napa\xC4\x8Dno\"}") << 400
+                                             << QString::fromUtf8("Napa\xC4\x8Dno") << QByteArray();
     }
     void responseRules() {
         QFETCH(int, status);
@@ -91,7 +128,9 @@ private Q_SLOTS:
 
     void sameRulesForEveryPost() {
         test::StubServer server;
-        server.handler = [](const RecordedRequest &) { return StubResponse::json(R"({"Error":"Not yours"})", 403); };
+        server.handler = [](const RecordedRequest &) {
+            return StubResponse::json(R"({"Error":"Not yours"})", 403);
+        };
         ApiClient api(server.origin());
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("a.wav"));
@@ -112,7 +151,8 @@ private Q_SLOTS:
     }
 
     void exceptionTextForm() {
-        QCOMPARE(ApiException(QStringLiteral("Nothing"), 500).toString(), QStringLiteral("ApiException(500): Nothing"));
+        QCOMPARE(ApiException(QStringLiteral("Nothing"), 500).toString(),
+                 QStringLiteral("ApiException(500): Nothing"));
         QCOMPARE(ApiException(QStringLiteral("Local")).toString(), QStringLiteral("ApiException(-): Local"));
     }
 
@@ -121,14 +161,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("errorMessage"); // empty: success
-        QTest::newRow("404 title of a problem answer") << 404 << QByteArray(R"({"type":"x","title":"Not Found","status":404})") << "Not Found";
+        QTest::newRow("404 title of a problem answer")
+            << 404 << QByteArray(R"({"type":"x","title":"Not Found","status":404})") << "Not Found";
         QTest::newRow("401 empty body") << 401 << QByteArray() << "HTTP 401";
         QTest::newRow("401 with Error") << 401 << QByteArray(R"({"Error":"Signed out"})") << "Signed out";
-        QTest::newRow("402 own text ignored") << 402 << QByteArray(R"({"Error":"x"})") << QString::fromLatin1(ApiClient::kOutOfMinutes);
+        QTest::newRow("402 own text ignored")
+            << 402 << QByteArray(R"({"Error":"x"})") << QString::fromLatin1(ApiClient::kOutOfMinutes);
         QTest::newRow("blank Error keeps HTTP text") << 500 << QByteArray(R"({"Error":"   "})") << "HTTP 500";
         QTest::newRow("message kept untrimmed") << 400 << QByteArray(R"({"error":" spaced "})") << " spaced ";
         QTest::newRow("number as text") << 400 << QByteArray(R"({"Error":7})") << "7";
-        QTest::newRow("null Error and error fall to title") << 403 << QByteArray(R"({"Error":null,"error":null,"title":"Forbidden"})") << "Forbidden";
+        QTest::newRow("null Error and error fall to title")
+            << 403 << QByteArray(R"({"Error":null,"error":null,"title":"Forbidden"})") << "Forbidden";
         QTest::newRow("html body") << 502 << QByteArray("<html>bad gateway</html>") << "HTTP 502";
     }
     void downloadRules() {
@@ -138,7 +181,8 @@ private Q_SLOTS:
         test::StubServer server;
         server.handler = [&](const RecordedRequest &) { return StubResponse::json(body, status); };
         ApiClient api(server.origin());
-        const auto error = test::taskError<ApiException>(api.getBytes(QString::fromLatin1(endpoints::kTranscriptsExport)));
+        const auto error =
+            test::taskError<ApiException>(api.getBytes(QString::fromLatin1(endpoints::kTranscriptsExport)));
         QVERIFY(error);
         QCOMPARE(error->statusCode(), std::optional<int>(status));
         QCOMPARE(error->message(), errorMessage);
@@ -146,18 +190,23 @@ private Q_SLOTS:
 
     void downloadReturnsTheAnswerUntouched() {
         QByteArray bytes(70000, Qt::Uninitialized);
-        for (char &c : bytes) c = static_cast<char>(QRandomGenerator::global()->bounded(256));
+        for (char &c : bytes)
+            c = static_cast<char>(QRandomGenerator::global()->bounded(256));
         test::StubServer server;
         server.handler = [&](const RecordedRequest &) {
-            return StubResponse{200, bytes, "application/octet-stream",
+            return StubResponse{200,
+                                bytes,
+                                "application/octet-stream",
                                 {{"Content-Disposition", "attachment; filename=\"Board meeting.docx\""}}};
         };
         ApiClient api(server.origin());
-        const HttpResponse r = test::runTask(api.getBytes(QStringLiteral("/dl"), {{QStringLiteral("format"), QStringLiteral("docx")}}));
+        const HttpResponse r = test::runTask(
+            api.getBytes(QStringLiteral("/dl"), {{QStringLiteral("format"), QStringLiteral("docx")}}));
         QCOMPARE(r.status, 200);
         QCOMPARE(r.body, bytes);
         QCOMPARE(r.header("content-disposition"), QByteArray("attachment; filename=\"Board meeting.docx\""));
-        QCOMPARE(server.requests.first().query().queryItemValue(QStringLiteral("format")), QStringLiteral("docx"));
+        QCOMPARE(server.requests.first().query().queryItemValue(QStringLiteral("format")),
+                 QStringLiteral("docx"));
     }
 
     // ---- URL rules ----
@@ -166,11 +215,20 @@ private Q_SLOTS:
         QTest::addColumn<QVariantMap>("query");
         QTest::addColumn<QString>("expectedPath");
         QTest::addColumn<QString>("expectedQuery"); // decoded "k=v&k=v"
-        QTest::newRow("page size") << "/api/desktop/transcripts" << QVariantMap{{"pageSize", 50}} << "/api/desktop/transcripts" << "pageSize=50";
-        QTest::newRow("map replaces the path's query") << "/api/x?old=1" << QVariantMap{{"b", true}} << "/api/x" << "b=true";
-        QTest::newRow("no map keeps the path's query") << "/api/x?old=1" << QVariantMap{} << "/api/x" << "old=1";
-        QTest::newRow("values as text") << "/api/x" << QVariantMap{{"f", false}, {"r", 1.5}, {"n", -3}} << "/api/x" << "f=false&n=-3&r=1.5";
-        QTest::newRow("reserved characters survive") << "/api/x" << QVariantMap{{"q", QString::fromUtf8("C++ & more=yes #1 \xC3\xBC/?")}} << "/api/x" << QString::fromUtf8("q=C++ & more=yes #1 \xC3\xBC/?");
+        QTest::newRow("page size") << "/api/desktop/transcripts" << QVariantMap{{"pageSize", 50}}
+                                   << "/api/desktop/transcripts"
+                                   << "pageSize=50";
+        QTest::newRow("map replaces the path's query")
+            << "/api/x?old=1" << QVariantMap{{"b", true}} << "/api/x"
+            << "b=true";
+        QTest::newRow("no map keeps the path's query") << "/api/x?old=1" << QVariantMap{} << "/api/x"
+                                                       << "old=1";
+        QTest::newRow("values as text")
+            << "/api/x" << QVariantMap{{"f", false}, {"r", 1.5}, {"n", -3}} << "/api/x"
+            << "f=false&n=-3&r=1.5";
+        QTest::newRow("reserved characters survive")
+            << "/api/x" << QVariantMap{{"q", QString::fromUtf8("C++ & more=yes #1 \xC3\xBC/?")}} << "/api/x"
+            << QString::fromUtf8("q=C++ & more=yes #1 \xC3\xBC/?");
     }
     void urlRules() {
         QFETCH(QString, path);
@@ -184,7 +242,8 @@ private Q_SLOTS:
         const RecordedRequest &r = server.requests.first();
         QCOMPARE(r.path(), expectedPath);
         QStringList pairs;
-        for (const auto &[k, v] : r.query().queryItems(QUrl::FullyDecoded)) pairs << k + QLatin1Char('=') + v;
+        for (const auto &[k, v] : r.query().queryItems(QUrl::FullyDecoded))
+            pairs << k + QLatin1Char('=') + v;
         QCOMPARE(pairs.join(QLatin1Char('&')), expectedQuery);
     }
 
@@ -239,7 +298,8 @@ private Q_SLOTS:
         const RecordedRequest &language = server.requests[1];
         QCOMPARE(language.path(), QString::fromLatin1(endpoints::kUsersLanguage));
         QCOMPARE(QJsonDocument::fromJson(language.body).object(),
-                 (QJsonObject{{QStringLiteral("subID"), user.sub}, {QStringLiteral("language"), QStringLiteral("sl-SI")}}));
+                 (QJsonObject{{QStringLiteral("subID"), user.sub},
+                              {QStringLiteral("language"), QStringLiteral("sl-SI")}}));
     }
 
     void multipartStreamsTheFile() {
@@ -284,7 +344,8 @@ private Q_SLOTS:
         QVERIFY(split(parts[1]).first.contains("name=\"language\""));
         QCOMPARE(split(parts[1]).second, QByteArray("en"));
         const auto [head, body] = split(parts[2]);
-        QVERIFY2(head.contains("name=\"file\"; filename=\"Meeting %22Q3%22 \xC3\xBC.wav\""), head.constData());
+        QVERIFY2(head.contains("name=\"file\"; filename=\"Meeting %22Q3%22 \xC3\xBC.wav\""),
+                 head.constData());
         QVERIFY(head.contains("Content-Type: application/octet-stream"));
         QCOMPARE(body, content);
     }
@@ -299,7 +360,8 @@ private Q_SLOTS:
         }
         ApiClient api(QStringLiteral("http://127.0.0.1:%1").arg(deadPort));
         QVERIFY(test::taskError<TransportError>(api.getJson(QStringLiteral("/a"))));
-        QVERIFY(test::taskError<TransportError>(api.postMultipart(QStringLiteral("/u"), {}, QStringLiteral("/nonexistent/file.wav"))));
+        QVERIFY(test::taskError<TransportError>(
+            api.postMultipart(QStringLiteral("/u"), {}, QStringLiteral("/nonexistent/file.wav"))));
 
         test::StubServer server;
         server.handler = [](const RecordedRequest &) { return StubResponse::json("{}"); };

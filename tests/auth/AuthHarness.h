@@ -41,7 +41,8 @@ public:
         QUrl callback(query.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
         callback.setHost(QStringLiteral("127.0.0.1")); // the listener takes IPv4 loopback only
         QString q = callbackQuery;
-        q.replace(QStringLiteral("{state}"), query.queryItemValue(QStringLiteral("state"), QUrl::FullyEncoded));
+        q.replace(QStringLiteral("{state}"),
+                  query.queryItemValue(QStringLiteral("state"), QUrl::FullyEncoded));
         callback.setQuery(q, QUrl::StrictMode);
         QTimer::singleShot(0, &m_nam, [this, callback] {
             QNetworkReply *reply = m_nam.get(QNetworkRequest(callback));
@@ -69,7 +70,8 @@ private:
 struct StubIdentityProvider {
     StubServer server;
     int tokenStatus = 200;
-    QByteArray tokenBody = R"({"access_token":"at-1","refresh_token":"rt-1","id_token":"idt","token_type":"Bearer"})";
+    QByteArray tokenBody =
+        R"({"access_token":"at-1","refresh_token":"rt-1","id_token":"idt","token_type":"Bearer"})";
     int profileStatus = 200;
     QByteArray profileBody =
         R"({"sub":"auth0|ada","email":"ada@parlonix.test","name":"Ada Lovelace","picture":"https://p/a.png"})";
@@ -87,23 +89,29 @@ struct StubIdentityProvider {
             }
             if (r.path() == QLatin1String("/oauth/token")) return StubResponse::json(tokenBody, tokenStatus);
             if (r.path() == QLatin1String("/userinfo")) {
-                const QByteArray token = QJsonDocument::fromJson(tokenBody).object().value(QStringLiteral("access_token")).toString().toUtf8();
-                if (r.header("Authorization") != "Bearer " + token) return StubResponse::json(R"({"error":"unauthorized"})", 401);
+                const QByteArray token = QJsonDocument::fromJson(tokenBody)
+                                             .object()
+                                             .value(QStringLiteral("access_token"))
+                                             .toString()
+                                             .toUtf8();
+                if (r.header("Authorization") != "Bearer " + token)
+                    return StubResponse::json(R"({"error":"unauthorized"})", 401);
                 return StubResponse::json(profileBody, profileStatus);
             }
             return StubResponse::json("{}", 404);
         };
     }
     Auth0Settings settings() const {
-        return {server.origin(), QStringLiteral("parlonix-desktop"), QStringLiteral("https://api.parlonix.test"), 0,
-                std::chrono::minutes(5)};
+        return {server.origin(), QStringLiteral("parlonix-desktop"),
+                QStringLiteral("https://api.parlonix.test"), 0, std::chrono::minutes(5)};
     }
 };
 
 // Waits (bounded) until the controller reaches a state kind.
 inline bool waitForKind(AuthController &controller, AuthState::Kind kind) {
     QSignalSpy spy(&controller, &AuthController::stateChanged);
-    for (int i = 0; i < 20 && controller.kind() != kind; ++i) spy.wait(1000);
+    for (int i = 0; i < 20 && controller.kind() != kind; ++i)
+        spy.wait(1000);
     return controller.kind() == kind;
 }
 

@@ -25,7 +25,9 @@ struct Session {
     std::unique_ptr<AuthController> controller;
     QList<AuthState> transitions;
 
-    Session() { service.handler = [](const RecordedRequest &) { return StubResponse::json(""); }; }
+    Session() {
+        service.handler = [](const RecordedRequest &) { return StubResponse::json(""); };
+    }
 
     // Creates the controller and lets its start-up restore finish.
     bool start() {
@@ -39,17 +41,20 @@ struct Session {
     void signIn() { test::runTask(controller->login()); }
     QList<AuthState::Kind> kinds() const {
         QList<AuthState::Kind> out;
-        for (const AuthState &s : transitions) out.append(s.kind());
+        for (const AuthState &s : transitions)
+            out.append(s.kind());
         return out;
     }
     bool isListening() const { return test::isListening(listenerPort()); }
     quint16 listenerPort() const {
-        return QUrl(browser.authorizationQuery().queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded)).port();
+        return QUrl(browser.authorizationQuery().queryItemValue(QStringLiteral("redirect_uri"),
+                                                                QUrl::FullyDecoded))
+            .port();
     }
 };
 
-const QString kAdaJson = QString::fromLatin1(
-    "{\"sub\":\"auth0|ada\",\"email\":\"ada@parlonix.test\",\"name\":\"Ada Lovelace\",\"picture\":\"https://p/a.png\"}");
+const QString kAdaJson = QString::fromLatin1("{\"sub\":\"auth0|ada\",\"email\":\"ada@parlonix.test\","
+                                             "\"name\":\"Ada Lovelace\",\"picture\":\"https://p/a.png\"}");
 
 } // namespace
 
@@ -63,8 +68,10 @@ private Q_SLOTS:
         Auth0Desktop auth0({QStringLiteral("https://tenant.example/"), QStringLiteral("client 1"),
                             QStringLiteral("https://api.parlonix.test"), 3000, std::chrono::minutes(5)},
                            urls);
-        const QUrl url = auth0.authorizationUrl(Auth0Desktop::redirectUri(3000), QStringLiteral("st"), QStringLiteral("ch"));
-        QCOMPARE(url.scheme() + QStringLiteral("://") + url.host() + url.path(), QStringLiteral("https://tenant.example/authorize"));
+        const QUrl url = auth0.authorizationUrl(Auth0Desktop::redirectUri(3000), QStringLiteral("st"),
+                                                QStringLiteral("ch"));
+        QCOMPARE(url.scheme() + QStringLiteral("://") + url.host() + url.path(),
+                 QStringLiteral("https://tenant.example/authorize"));
         const QList<QPair<QString, QString>> expected{
             {QStringLiteral("response_type"), QStringLiteral("code")},
             {QStringLiteral("client_id"), QStringLiteral("client 1")},
@@ -76,7 +83,8 @@ private Q_SLOTS:
             {QStringLiteral("code_challenge_method"), QStringLiteral("S256")},
         };
         QCOMPARE(QUrlQuery(url).queryItems(QUrl::FullyDecoded), expected);
-        QCOMPARE(auth0.logoutUrl().toString(QUrl::FullyEncoded), QStringLiteral("https://tenant.example/v2/logout?client_id=client%201"));
+        QCOMPARE(auth0.logoutUrl().toString(QUrl::FullyEncoded),
+                 QStringLiteral("https://tenant.example/v2/logout?client_id=client%201"));
     }
 
     void pkce() {
@@ -94,8 +102,9 @@ private Q_SLOTS:
         QVERIFY(s.start());
         s.signIn();
 
-        QCOMPARE(s.kinds(), (QList<AuthState::Kind>{AuthState::AuthUnauthenticated, AuthState::AuthAuthenticating,
-                                                    AuthState::AuthAuthenticated}));
+        QCOMPARE(s.kinds(),
+                 (QList<AuthState::Kind>{AuthState::AuthUnauthenticated, AuthState::AuthAuthenticating,
+                                         AuthState::AuthAuthenticated}));
         QCOMPARE(s.controller->currentUser()->name, std::optional<QString>(QStringLiteral("Ada Lovelace")));
         QCOMPARE(s.controller->authSub(), std::optional<QString>(QStringLiteral("auth0|ada")));
         QCOMPARE(s.api.accessToken(), std::optional<QString>(QStringLiteral("at-1")));
@@ -123,7 +132,8 @@ private Q_SLOTS:
 
         // The service hears about the user, with the new token.
         QTRY_COMPARE(s.service.requestsTo(QStringLiteral("/api/Users")).size(), 1);
-        QCOMPARE(s.service.requestsTo(QStringLiteral("/api/Users"))[0].header("Authorization"), QByteArray("Bearer at-1"));
+        QCOMPARE(s.service.requestsTo(QStringLiteral("/api/Users"))[0].header("Authorization"),
+                 QByteArray("Bearer at-1"));
 
         // A second attempt uses a fresh state and verifier.
         test::runTask(s.controller->logout());
@@ -150,23 +160,29 @@ private Q_SLOTS:
         const QByteArray profile = test::StubIdentityProvider().profileBody;
         const QString noCode = QString::fromLatin1(Auth0Desktop::kNoCode);
         QTest::newRow("provider error with description")
-            << "error=access_denied&error_description=User%20did%20not%20authorize&state={state}" << 200 << tokens
-            << profile << 200 << "User did not authorize" << 400;
+            << "error=access_denied&error_description=User%20did%20not%20authorize&state={state}" << 200
+            << tokens << profile << 200 << "User did not authorize" << 400;
         QTest::newRow("description written with plus signs")
-            << "error=access_denied&error_description=Not+today&state={state}" << 200 << tokens << profile << 200
-            << "Not today" << 400;
+            << "error=access_denied&error_description=Not+today&state={state}" << 200 << tokens << profile
+            << 200 << "Not today" << 400;
         QTest::newRow("provider error without description")
-            << "error=login_required&state={state}" << 200 << tokens << profile << 200 << "login_required" << 400;
+            << "error=login_required&state={state}" << 200 << tokens << profile << 200 << "login_required"
+            << 400;
         QTest::newRow("missing code") << "state={state}" << 200 << tokens << profile << 200 << noCode << 400;
-        QTest::newRow("state mismatch") << "code=c&state=forged" << 200 << tokens << profile << 200 << noCode << 400;
+        QTest::newRow("state mismatch")
+            << "code=c&state=forged" << 200 << tokens << profile << 200 << noCode << 400;
         QTest::newRow("state missing") << "code=c" << 200 << tokens << profile << 200 << noCode << 400;
-        QTest::newRow("token endpoint 401") << ok << 401 << tokens << profile << 200 << "Token exchange failed (401)." << 200;
-        QTest::newRow("token endpoint 403") << ok << 403 << tokens << profile << 200 << "Token exchange failed (403)." << 200;
+        QTest::newRow("token endpoint 401")
+            << ok << 401 << tokens << profile << 200 << "Token exchange failed (401)." << 200;
+        QTest::newRow("token endpoint 403")
+            << ok << 403 << tokens << profile << 200 << "Token exchange failed (403)." << 200;
         QTest::newRow("no access token")
             << ok << 200 << QByteArray(R"({"refresh_token":"r"})") << profile << 200
             << "Sign-in failed: the identity provider's answer carries no access token" << 200;
-        QTest::newRow("profile refused") << ok << 200 << tokens << profile << 500 << "Could not load your profile." << 200;
-        QTest::newRow("profile not an object") << ok << 200 << tokens << QByteArray("[1]") << 200 << "Could not load your profile." << 200;
+        QTest::newRow("profile refused")
+            << ok << 200 << tokens << profile << 500 << "Could not load your profile." << 200;
+        QTest::newRow("profile not an object")
+            << ok << 200 << tokens << QByteArray("[1]") << 200 << "Could not load your profile." << 200;
         QTest::newRow("profile without sub")
             << ok << 200 << tokens << QByteArray(R"({"name":"Ada"})") << 200
             << "Sign-in failed: The profile carries no subject identifier." << 200;
@@ -189,15 +205,17 @@ private Q_SLOTS:
         QVERIFY(s.start());
         s.signIn();
 
-        QCOMPARE(s.kinds(), (QList<AuthState::Kind>{AuthState::AuthUnauthenticated, AuthState::AuthAuthenticating,
-                                                    AuthState::AuthUnauthenticated}));
+        QCOMPARE(s.kinds(),
+                 (QList<AuthState::Kind>{AuthState::AuthUnauthenticated, AuthState::AuthAuthenticating,
+                                         AuthState::AuthUnauthenticated}));
         QCOMPARE(s.controller->state().message(), std::optional<QString>(message));
         QVERIFY(s.store.entries.isEmpty());
         QVERIFY(!s.api.accessToken());
         QVERIFY(!s.isListening());
         QTRY_VERIFY(s.browser.callbackDone);
         QCOMPARE(s.browser.callbackStatus, pageStatus);
-        QVERIFY(s.browser.callbackBody.contains(pageStatus == 200 ? "<h1>Signed in</h1>" : "<h1>Sign-in failed</h1>"));
+        QVERIFY(s.browser.callbackBody.contains(pageStatus == 200 ? "<h1>Signed in</h1>"
+                                                                  : "<h1>Sign-in failed</h1>"));
         if (pageStatus == 400) QVERIFY(s.idp.server.requestsTo(QStringLiteral("/oauth/token")).isEmpty());
         // No token ever appears in a message.
         QVERIFY(!message.contains(QLatin1String("at-1")) && !message.contains(QLatin1String("rt-1")));
@@ -208,7 +226,8 @@ private Q_SLOTS:
         s.browser.mode = FakeBrowser::Mode::Refuse;
         QVERIFY(s.start());
         s.signIn();
-        QCOMPARE(s.controller->state().message(), std::optional<QString>(QString::fromLatin1(Auth0Desktop::kCouldNotOpenBrowser)));
+        QCOMPARE(s.controller->state().message(),
+                 std::optional<QString>(QString::fromLatin1(Auth0Desktop::kCouldNotOpenBrowser)));
         QVERIFY(!s.isListening());
     }
 
@@ -221,7 +240,8 @@ private Q_SLOTS:
         s.signIn();
         QCOMPARE(s.controller->kind(), AuthState::AuthUnauthenticated);
         const QString message = *s.controller->state().message();
-        QVERIFY2(message.startsWith(qtTrId("signInPortInUse").section(QLatin1Char('%'), 0, 0)), qPrintable(message));
+        QVERIFY2(message.startsWith(qtTrId("signInPortInUse").section(QLatin1Char('%'), 0, 0)),
+                 qPrintable(message));
         QVERIFY(s.browser.opened.isEmpty());
     }
 
@@ -275,7 +295,9 @@ private Q_SLOTS:
         QFETCH(QString, storedAfter);
 
         Session s;
-        s.service.handler = [](const RecordedRequest &) { return StubResponse::json(R"({"Error":"down"})", 500); };
+        s.service.handler = [](const RecordedRequest &) {
+            return StubResponse::json(R"({"Error":"down"})", 500);
+        };
         if (!stored.isEmpty()) {
             s.store.entries.insert(QStringLiteral("qx_refresh_token"), stored);
             s.store.entries.insert(QStringLiteral("qx_user"), QStringLiteral("{\"sub\":\"old\"}"));
@@ -285,11 +307,13 @@ private Q_SLOTS:
         QVERIFY(s.start());
 
         QCOMPARE(s.kinds().size(), 1);
-        QCOMPARE(s.controller->kind(), signedIn ? AuthState::AuthAuthenticated : AuthState::AuthUnauthenticated);
+        QCOMPARE(s.controller->kind(),
+                 signedIn ? AuthState::AuthAuthenticated : AuthState::AuthUnauthenticated);
         QVERIFY(!s.controller->state().message()); // a failed restore shows nothing
         QCOMPARE(s.store.entries.value(QStringLiteral("qx_refresh_token")), storedAfter);
         QCOMPARE(s.store.entries.value(QStringLiteral("qx_user")), signedIn ? kAdaJson : QString());
-        QCOMPARE(s.api.accessToken(), signedIn ? std::optional<QString>(QStringLiteral("at-1")) : std::nullopt);
+        QCOMPARE(s.api.accessToken(),
+                 signedIn ? std::optional<QString>(QStringLiteral("at-1")) : std::nullopt);
         const auto refreshes = s.idp.server.requestsTo(QStringLiteral("/oauth/token"));
         QCOMPARE(refreshes.size(), stored.isEmpty() ? 0 : 1);
         if (!stored.isEmpty()) {
@@ -337,7 +361,8 @@ private Q_SLOTS:
         QVERIFY(!s.controller->authSub());
         QCOMPARE(subChanges.size(), 1);
         QCOMPARE(userChanges.size(), 1);
-        QCOMPARE(s.browser.opened.last(), QUrl(s.idp.server.origin() + QStringLiteral("/v2/logout?client_id=parlonix-desktop")));
+        QCOMPARE(s.browser.opened.last(),
+                 QUrl(s.idp.server.origin() + QStringLiteral("/v2/logout?client_id=parlonix-desktop")));
 
         s.service.requests.clear();
         test::runTask(s.api.getJson(QStringLiteral("/api/desktop/transcripts")));
@@ -349,15 +374,32 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("profile");
         QTest::addColumn<QString>("name"); // "<absent>" when absent
         QTest::addColumn<QString>("initials");
-        QTest::newRow("name") << QByteArray(R"({"sub":"s","name":"ada lovelace","nickname":"al"})") << "ada lovelace" << "AL";
-        QTest::newRow("one word") << QByteArray(R"({"sub":"s","name":"Ada"})") << "Ada" << "A";
-        QTest::newRow("nickname") << QByteArray(R"({"sub":"s","nickname":"countess","email":"a@x"})") << "countess" << "C";
-        QTest::newRow("email as name") << QByteArray(R"({"sub":"s","email":"ada@parlonix.test"})") << "ada@parlonix.test" << "A";
-        QTest::newRow("empty name beats email") << QByteArray(R"({"sub":"s","name":"","email":"ada@x"})") << "" << "P";
-        QTest::newRow("nothing") << QByteArray(R"({"sub":"s"})") << "<absent>" << "P";
-        QTest::newRow("runs of white space") << QByteArray("{\"sub\":\"s\",\"name\":\"  grace \\t  brewster  hopper \"}") << "  grace \t  brewster  hopper " << "GB";
-        QTest::newRow("accented") << QByteArray("{\"sub\":\"s\",\"name\":\"\\u00e9lan \\u0161ime\"}") << QString::fromUtf8("\xC3\xA9lan \xC5\xA1ime") << QString::fromUtf8("\xC3\x89\xC5\xA0");
-        QTest::newRow("not a character pair split") << QByteArray("{\"sub\":\"s\",\"name\":\"\\ud83d\\ude00 smile\"}") << QString::fromUtf8("\xF0\x9F\x98\x80 smile") << QString::fromUtf8("\xF0\x9F\x98\x80S");
+        QTest::newRow("name") << QByteArray(R"({"sub":"s","name":"ada lovelace","nickname":"al"})")
+                              << "ada lovelace"
+                              << "AL";
+        QTest::newRow("one word") << QByteArray(R"({"sub":"s","name":"Ada"})") << "Ada"
+                                  << "A";
+        QTest::newRow("nickname") << QByteArray(R"({"sub":"s","nickname":"countess","email":"a@x"})")
+                                  << "countess"
+                                  << "C";
+        QTest::newRow("email as name")
+            << QByteArray(R"({"sub":"s","email":"ada@parlonix.test"})") << "ada@parlonix.test"
+            << "A";
+        QTest::newRow("empty name beats email")
+            << QByteArray(R"({"sub":"s","name":"","email":"ada@x"})") << ""
+            << "P";
+        QTest::newRow("nothing") << QByteArray(R"({"sub":"s"})") << "<absent>"
+                                 << "P";
+        QTest::newRow("runs of white space")
+            << QByteArray("{\"sub\":\"s\",\"name\":\"  grace \\t  brewster  hopper \"}")
+            << "  grace \t  brewster  hopper "
+            << "GB";
+        QTest::newRow("accented") << QByteArray("{\"sub\":\"s\",\"name\":\"\\u00e9lan \\u0161ime\"}")
+                                  << QString::fromUtf8("\xC3\xA9lan \xC5\xA1ime")
+                                  << QString::fromUtf8("\xC3\x89\xC5\xA0");
+        QTest::newRow("not a character pair split")
+            << QByteArray("{\"sub\":\"s\",\"name\":\"\\ud83d\\ude00 smile\"}")
+            << QString::fromUtf8("\xF0\x9F\x98\x80 smile") << QString::fromUtf8("\xF0\x9F\x98\x80S");
     }
     void userFromProfile() {
         QFETCH(QByteArray, profile);
@@ -369,10 +411,12 @@ private Q_SLOTS:
     }
 
     void userJsonForm() {
-        AppUser user = AppUser::fromAuth0(QJsonDocument::fromJson("{\"sub\":\"a\\\"b\",\"name\":\"N\"}").object());
+        AppUser user =
+            AppUser::fromAuth0(QJsonDocument::fromJson("{\"sub\":\"a\\\"b\",\"name\":\"N\"}").object());
         const QByteArray expected = "{\"sub\":\"a\\\"b\",\"email\":null,\"name\":\"N\",\"picture\":null}";
         QCOMPARE(user.toJson(), expected);
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, AppUser::fromAuth0(QJsonDocument::fromJson(R"({"sub":5})").object()));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 AppUser::fromAuth0(QJsonDocument::fromJson(R"({"sub":5})").object()));
     }
 };
 

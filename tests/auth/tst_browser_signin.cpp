@@ -22,11 +22,12 @@ public:
     bool openUrl(const QUrl &url) override {
         if (url.path() != QLatin1String("/authorize")) return true;
         process.setProgram(QString::fromLatin1(kChromium));
-        process.setArguments({QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                              QStringLiteral("--disable-quic"), QStringLiteral("--no-first-run"),
-                              QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
-                              QStringLiteral("--disable-sync"), QStringLiteral("--user-data-dir=") + profile.path(),
-                              QStringLiteral("--dump-dom"), url.toString(QUrl::FullyEncoded)});
+        process.setArguments(
+            {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+             QStringLiteral("--disable-quic"), QStringLiteral("--no-first-run"),
+             QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
+             QStringLiteral("--disable-sync"), QStringLiteral("--user-data-dir=") + profile.path(),
+             QStringLiteral("--dump-dom"), url.toString(QUrl::FullyEncoded)});
         process.start();
         return process.waitForStarted(10000);
     }
@@ -64,7 +65,8 @@ private Q_SLOTS:
 
         controller.signIn();
         QVERIFY(test::waitForKind(controller, AuthState::AuthAuthenticated));
-        QCOMPARE(controller.currentUser()->email, std::optional<QString>(QStringLiteral("ada@parlonix.test")));
+        QCOMPARE(controller.currentUser()->email,
+                 std::optional<QString>(QStringLiteral("ada@parlonix.test")));
         const auto exchange = idp.server.requestsTo(QStringLiteral("/oauth/token"));
         QCOMPARE(exchange.size(), 1);
         QVERIFY(exchange[0].body.contains("\"code\":\"browser-code\""));

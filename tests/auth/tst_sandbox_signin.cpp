@@ -24,10 +24,11 @@ public:
     }
     bool start(const QString &node, const QString &dir) {
         m_process.setProgram(node);
-        m_process.setArguments({dir + QStringLiteral("/server.js"), QStringLiteral("--port"), QStringLiteral("0"),
-                                QStringLiteral("--idp-port"), QStringLiteral("0"), QStringLiteral("--data"), m_data.path(),
-                                QStringLiteral("--fixtures"), m_data.filePath(QStringLiteral("none")),
-                                QStringLiteral("--reset"), QStringLiteral("--quiet")});
+        m_process.setArguments({dir + QStringLiteral("/server.js"), QStringLiteral("--port"),
+                                QStringLiteral("0"), QStringLiteral("--idp-port"), QStringLiteral("0"),
+                                QStringLiteral("--data"), m_data.path(), QStringLiteral("--fixtures"),
+                                m_data.filePath(QStringLiteral("none")), QStringLiteral("--reset"),
+                                QStringLiteral("--quiet")});
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start();
         QByteArray out;
@@ -56,7 +57,8 @@ public:
         opened.append(url);
         if (url.path() != QLatin1String("/authorize")) return true;
         QUrl hinted = url;
-        hinted.setQuery(url.query(QUrl::FullyEncoded) + QStringLiteral("&login_hint=ada%40parlonix.test"), QUrl::StrictMode);
+        hinted.setQuery(url.query(QUrl::FullyEncoded) + QStringLiteral("&login_hint=ada%40parlonix.test"),
+                        QUrl::StrictMode);
         QNetworkReply *reply = m_nam.get(QNetworkRequest(hinted)); // follows the redirect to the listener
         QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] {
             page = reply->readAll();
@@ -86,8 +88,8 @@ private Q_SLOTS:
 
         MemorySecureStore store;
         HintingBrowser browser;
-        Auth0Desktop auth0({sandbox.identity, QStringLiteral("parlonix-desktop"), QStringLiteral("https://api.parlonix.test"),
-                            0, std::chrono::minutes(1)},
+        Auth0Desktop auth0({sandbox.identity, QStringLiteral("parlonix-desktop"),
+                            QStringLiteral("https://api.parlonix.test"), 0, std::chrono::minutes(1)},
                            browser);
         ApiClient api(sandbox.service);
         TokenStore tokens(store);
@@ -98,14 +100,16 @@ private Q_SLOTS:
             test::runTask(controller.login());
             QCOMPARE(controller.state().message(), std::optional<QString>());
             QCOMPARE(controller.kind(), AuthState::AuthAuthenticated);
-            QCOMPARE(controller.currentUser()->email, std::optional<QString>(QStringLiteral("ada@parlonix.test")));
+            QCOMPARE(controller.currentUser()->email,
+                     std::optional<QString>(QStringLiteral("ada@parlonix.test")));
             QTRY_VERIFY(browser.page.contains("Signed in"));
         }
         const QString firstRefreshToken = store.entries.value(QStringLiteral("qx_refresh_token"));
         QVERIFY(!firstRefreshToken.isEmpty());
 
         // The service takes the bearer token.
-        const QJsonValue page = test::runTask(api.getJson(QString::fromLatin1(endpoints::kTranscripts), {{QStringLiteral("pageSize"), 5}}));
+        const QJsonValue page = test::runTask(
+            api.getJson(QString::fromLatin1(endpoints::kTranscripts), {{QStringLiteral("pageSize"), 5}}));
         QVERIFY(page.isObject());
 
         // The next start restores the session; the sandbox rotates the refresh token.
@@ -118,7 +122,8 @@ private Q_SLOTS:
         // Signed out, the service refuses with the account text.
         test::runTask(restored.logout());
         QVERIFY(store.entries.isEmpty());
-        const auto refused = test::taskError<ApiException>(api.getJson(QString::fromLatin1(endpoints::kTranscripts)));
+        const auto refused =
+            test::taskError<ApiException>(api.getJson(QString::fromLatin1(endpoints::kTranscripts)));
         QVERIFY(refused);
         QCOMPARE(refused->statusCode(), std::optional<int>(401));
         QCOMPARE(browser.opened.last().path(), QStringLiteral("/v2/logout"));

@@ -49,7 +49,8 @@ struct App {
         auth = std::make_unique<AuthController>(identity, tokens, api, users);
         router = std::make_unique<Router>(*auth);
         locations << router->location();
-        QObject::connect(router.get(), &Router::locationChanged, router.get(), [this] { locations << router->location(); });
+        QObject::connect(router.get(), &Router::locationChanged, router.get(),
+                         [this] { locations << router->location(); });
     }
     bool settle() {
         QSignalSpy spy(auth.get(), &AuthController::stateChanged);
@@ -67,15 +68,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("screen"); // empty: no route
         QTest::addColumn<bool>("insideShell");
         QTest::addColumn<QString>("id");
-        QTest::newRow("login") << "/login" << "LoginScreen" << false << QString();
-        QTest::newRow("dashboard") << "/" << "HomeScreen" << true << QString();
-        QTest::newRow("library") << "/transcriptions" << "LibraryScreen" << true << QString();
-        QTest::newRow("editor") << "/transcript/abc" << "EditorScreen" << true << "abc";
-        QTest::newRow("editor, encoded id") << "/transcript/a%20b" << "EditorScreen" << true << "a b";
+        QTest::newRow("login") << "/login"
+                               << "LoginScreen" << false << QString();
+        QTest::newRow("dashboard") << "/"
+                                   << "HomeScreen" << true << QString();
+        QTest::newRow("library") << "/transcriptions"
+                                 << "LibraryScreen" << true << QString();
+        QTest::newRow("editor") << "/transcript/abc"
+                                << "EditorScreen" << true << "abc";
+        QTest::newRow("editor, encoded id") << "/transcript/a%20b"
+                                            << "EditorScreen" << true << "a b";
         QTest::newRow("editor without id") << "/transcript/" << QString() << false << QString();
         QTest::newRow("editor with extra segment") << "/transcript/a/b" << QString() << false << QString();
-        QTest::newRow("query ignored") << "/settings?tab=storage" << "SettingsScreen" << true << QString();
-        QTest::newRow("billing") << "/billing" << "BillingScreen" << true << QString();
+        QTest::newRow("query ignored") << "/settings?tab=storage"
+                                       << "SettingsScreen" << true << QString();
+        QTest::newRow("billing") << "/billing"
+                                 << "BillingScreen" << true << QString();
         QTest::newRow("unknown") << "/nowhere" << QString() << false << QString();
         QTest::newRow("case matters") << "/Settings" << QString() << false << QString();
     }
@@ -96,20 +104,27 @@ private Q_SLOTS:
         QStringList shell;
         for (const Route &r : Router::routes())
             if (r.insideShell) shell << QString::fromLatin1(r.pattern);
-        QCOMPARE(shell, (QStringList{"/", "/transcriptions", "/transcript/:id", "/recorder", "/recordings", "/live",
-                                     "/vocabulary", "/settings", "/organization", "/profile", "/billing"}));
+        QCOMPARE(shell,
+                 (QStringList{"/", "/transcriptions", "/transcript/:id", "/recorder", "/recordings", "/live",
+                              "/vocabulary", "/settings", "/organization", "/profile", "/billing"}));
     }
 
     void redirect_data() {
         QTest::addColumn<AuthState::Kind>("session");
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("target"); // empty: stay
-        QTest::newRow("signed in at login") << AuthState::AuthAuthenticated << "/login" << "/";
-        QTest::newRow("signed in elsewhere") << AuthState::AuthAuthenticated << "/transcript/abc" << QString();
-        QTest::newRow("signed in, unknown location") << AuthState::AuthAuthenticated << "/nowhere" << QString();
-        QTest::newRow("restoring at dashboard") << AuthState::AuthUnknown << "/" << "/login";
-        QTest::newRow("signing in at library") << AuthState::AuthAuthenticating << "/transcriptions" << "/login";
-        QTest::newRow("signed out deep link") << AuthState::AuthUnauthenticated << "/transcript/abc" << "/login";
+        QTest::newRow("signed in at login") << AuthState::AuthAuthenticated << "/login"
+                                            << "/";
+        QTest::newRow("signed in elsewhere")
+            << AuthState::AuthAuthenticated << "/transcript/abc" << QString();
+        QTest::newRow("signed in, unknown location")
+            << AuthState::AuthAuthenticated << "/nowhere" << QString();
+        QTest::newRow("restoring at dashboard") << AuthState::AuthUnknown << "/"
+                                                << "/login";
+        QTest::newRow("signing in at library") << AuthState::AuthAuthenticating << "/transcriptions"
+                                               << "/login";
+        QTest::newRow("signed out deep link") << AuthState::AuthUnauthenticated << "/transcript/abc"
+                                              << "/login";
         QTest::newRow("signed out at login") << AuthState::AuthUnauthenticated << "/login" << QString();
         QTest::newRow("restoring at login") << AuthState::AuthUnknown << "/login" << QString();
     }

@@ -26,7 +26,8 @@ public:
             co_await qCoro(this, &QmlFakeIdentity::cancelled);
             throw Auth0Exception(qtTrId("signInCancelled"));
         }
-        if (mode == QLatin1String("refuse")) throw Auth0Exception(QString::fromLatin1("User did not authorize the request"));
+        if (mode == QLatin1String("refuse"))
+            throw Auth0Exception(QString::fromLatin1("User did not authorize the request"));
         co_return ada();
     }
     void cancelLogin() override { Q_EMIT cancelled(); }

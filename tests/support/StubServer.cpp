@@ -34,9 +34,15 @@ QList<RecordedRequest> StubServer::requestsTo(const QString &path) const {
 bool StubServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) {
     RecordedRequest recorded;
     switch (request.method()) {
-    case QHttpServerRequest::Method::Get: recorded.method = "GET"; break;
-    case QHttpServerRequest::Method::Post: recorded.method = "POST"; break;
-    default: recorded.method = "OTHER"; break;
+    case QHttpServerRequest::Method::Get:
+        recorded.method = "GET";
+        break;
+    case QHttpServerRequest::Method::Post:
+        recorded.method = "POST";
+        break;
+    default:
+        recorded.method = "OTHER";
+        break;
     }
     recorded.url = request.url();
     recorded.headers = request.headers();
@@ -47,7 +53,8 @@ bool StubServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     QHttpServerResponder responder = makeResponder(request, socket);
     responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
     if (!response.contentType.isEmpty()) responder.writeHeader("Content-Type", response.contentType);
-    for (const auto &[name, value] : response.headers) responder.writeHeader(name, value);
+    for (const auto &[name, value] : response.headers)
+        responder.writeHeader(name, value);
     responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
     responder.writeBody(response.body);
     return true;

@@ -32,7 +32,9 @@ struct StubResponse {
     QByteArray contentType = "application/json";
     Headers headers;
 
-    static StubResponse json(const QByteArray &body, int status = 200) { return {status, body, "application/json", {}}; }
+    static StubResponse json(const QByteArray &body, int status = 200) {
+        return {status, body, "application/json", {}};
+    }
 };
 
 // An HTTP server on 127.0.0.1 with an ephemeral port that records every request and answers each

@@ -31,7 +31,8 @@ namespace {
 // refusal would.
 class DemoIdentityClient final : public IdentityClient {
 public:
-    DemoIdentityClient(bool answerRefresh, bool loginWaits) : m_answerRefresh(answerRefresh), m_loginWaits(loginWaits) {}
+    DemoIdentityClient(bool answerRefresh, bool loginWaits)
+        : m_answerRefresh(answerRefresh), m_loginWaits(loginWaits) {}
 
     QCoro::Task<Auth0Tokens> login() override {
         if (m_loginWaits) {
@@ -77,14 +78,21 @@ int main(int argc, char *argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Render a Parlonix screen to a PNG file."));
     parser.addHelpOption();
-    QCommandLineOption out(QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("file"));
-    QCommandLineOption route(QStringLiteral("route"), QStringLiteral("Location to show."), QStringLiteral("path"), QStringLiteral("/"));
-    QCommandLineOption signedIn(QStringLiteral("signed-in"), QStringLiteral("Sign a demo user in (no network)."));
-    QCommandLineOption loginState(QStringLiteral("login-state"),
-                                  QStringLiteral("Look of the login screen: idle, busy (restoring), waiting (for the browser) or error."),
-                                  QStringLiteral("look"), QStringLiteral("idle"));
-    QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size WxH."), QStringLiteral("size"), QStringLiteral("1280x800"));
-    QCommandLineOption wait(QStringLiteral("wait"), QStringLiteral("Milliseconds to let the screen settle."), QStringLiteral("ms"), QStringLiteral("300"));
+    QCommandLineOption out(QStringLiteral("out"), QStringLiteral("PNG file to write."),
+                           QStringLiteral("file"));
+    QCommandLineOption route(QStringLiteral("route"), QStringLiteral("Location to show."),
+                             QStringLiteral("path"), QStringLiteral("/"));
+    QCommandLineOption signedIn(QStringLiteral("signed-in"),
+                                QStringLiteral("Sign a demo user in (no network)."));
+    QCommandLineOption loginState(
+        QStringLiteral("login-state"),
+        QStringLiteral(
+            "Look of the login screen: idle, busy (restoring), waiting (for the browser) or error."),
+        QStringLiteral("look"), QStringLiteral("idle"));
+    QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size WxH."),
+                            QStringLiteral("size"), QStringLiteral("1280x800"));
+    QCommandLineOption wait(QStringLiteral("wait"), QStringLiteral("Milliseconds to let the screen settle."),
+                            QStringLiteral("ms"), QStringLiteral("300"));
     parser.addOptions({out, route, signedIn, loginState, size, wait});
     parser.process(app);
     if (!parser.isSet(out)) {
@@ -97,7 +105,8 @@ int main(int argc, char *argv[]) {
         return 2;
     }
     const QString look = parser.value(loginState);
-    if (!QStringList{QStringLiteral("idle"), QStringLiteral("busy"), QStringLiteral("waiting"), QStringLiteral("error")}
+    if (!QStringList{QStringLiteral("idle"), QStringLiteral("busy"), QStringLiteral("waiting"),
+                     QStringLiteral("error")}
              .contains(look)) {
         fprintf(stderr, "parlonix-screenshot: --login-state must be idle, busy, waiting or error\n");
         return 2;
@@ -113,7 +122,8 @@ int main(int argc, char *argv[]) {
             ->entries.insert(QStringLiteral("qx_refresh_token"), QStringLiteral("demo-refresh"));
     }
     AppRoot root(std::move(platform));
-    root.setIdentityClient(std::make_unique<DemoIdentityClient>(parser.isSet(signedIn), look == QLatin1String("waiting")));
+    root.setIdentityClient(
+        std::make_unique<DemoIdentityClient>(parser.isSet(signedIn), look == QLatin1String("waiting")));
     root.attachTo(&engine);
 
     // Once the session has settled, go where we were asked (the redirect still applies).
