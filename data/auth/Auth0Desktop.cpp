@@ -129,11 +129,12 @@ QCoro::Task<Auth0Tokens> Auth0Desktop::login() {
     });
 
     if (const auto error = listener->listen(m_settings.loopbackPort)) {
-        if (error->addressInUse)
+        if (error->addressInUse) {
             //: Sign-in could not start because another program holds the loopback port.
-            //% "Another program is using port %1, which Parlonix needs to sign you in. Close it and try
-            //again."
+            //% "Another program is using port %1, which Parlonix needs to sign you in. "
+            //% "Close it and try again."
             throw Auth0Exception(withNumber(qtTrId("signInPortInUse"), m_settings.loopbackPort));
+        }
         throw std::runtime_error(QString::fromLatin1("could not listen on 127.0.0.1:%1 (%2)")
                                      .arg(m_settings.loopbackPort)
                                      .arg(error->message)

@@ -168,7 +168,11 @@ Item {
                 objectName: "cancelButton"
                 visible: root.auth.kind === AuthState.AuthAuthenticating
                 Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 6
+                Layout.topMargin: 4
+                Layout.bottomMargin: -8
+                topInset: 0
+                bottomInset: 0
+                padding: 4
                 flat: true
                 //% "Cancel"
                 text: qsTrId("cancel")

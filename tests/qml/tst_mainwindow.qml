@@ -25,6 +25,8 @@ TestCase {
         verify(win !== null)
         compare(win.title, "Parlonix")
         compare(AppRoot.apiClient.uiLanguage, "en") // set by the page builder
+        tryCompare(AppRoot.packageInfo, "ready", true)
+        verify(AppRoot.packageInfo.version.length > 0)
         compare(routed(win).objectName, "loginScreen")
         tryCompare(AppRoot.auth, "kind", AuthState.AuthUnauthenticated)
 
@@ -36,6 +38,9 @@ TestCase {
         AppRoot.auth.signIn()
         tryCompare(AppRoot.auth, "kind", AuthState.AuthAuthenticated)
         compare(AppRoot.router.location, "/")
+        compare(AppRoot.auth.currentUser.name, "Ada Lovelace")
+        compare(AppRoot.auth.currentUser.initials, "AL")
+        compare(AppRoot.auth.authSub, "auth0|ada")
         const shell = routed(win)
         compare(shell.objectName, "appShell")
         compare(findChild(shell, "sidebar").width, 288)
@@ -60,6 +65,8 @@ TestCase {
         AppRoot.auth.signOut()
         tryCompare(AppRoot.router, "location", "/login")
         compare(routed(win).objectName, "loginScreen")
+        verify(!AppRoot.auth.currentUser)
+        compare(AppRoot.auth.authSub, "")
     }
 
     Component {
