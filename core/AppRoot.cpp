@@ -1,5 +1,9 @@
 #include "core/AppRoot.h"
 
+#include "data/api/UsersApi.h"
+#include "data/auth/Auth0Desktop.h"
+#include "data/auth/TokenStore.h"
+
 #include <QQmlEngine>
 
 namespace parlonix {
@@ -8,7 +12,11 @@ namespace {
 constexpr auto kEngineProperty = "_parlonix_root";
 }
 
-AppRoot::AppRoot(Platform platform, QObject *parent) : QObject(parent), m_platform(std::move(platform)) {}
+AppRoot::AppRoot(Platform platform, QObject *parent)
+    : AppRoot(std::move(platform), AppConfig::fromBuild(), parent) {}
+
+AppRoot::AppRoot(Platform platform, AppConfig config, QObject *parent)
+    : QObject(parent), m_platform(std::move(platform)), m_config(std::move(config)) {}
 
 AppRoot::~AppRoot() = default;
 
@@ -30,6 +38,51 @@ AppRoot *AppRoot::create(QQmlEngine *qmlEngine, QJSEngine *) {
     AppRoot *root = fromEngine(qmlEngine);
     if (!root) qFatal("AppRoot: no root is attached to this QML engine");
     return root;
+}
+
+ApiClient *AppRoot::apiClient() {
+    if (!m_api) m_api = std::make_unique<ApiClient>(m_config.serviceOrigin);
+    return m_api.get();
+}
+
+IdentityClient &AppRoot::identityClient() {
+    if (!m_identity) {
+        Auth0Settings settings{m_config.identityOrigin, m_config.clientId, m_config.audience,
+                               m_config.loopbackPort, std::chrono::minutes(m_config.browserWaitMinutes)};
+        m_identity = std::make_unique<Auth0Desktop>(std::move(settings), *m_platform.urls);
+    }
+    return *m_identity;
+}
+
+void AppRoot::setIdentityClient(std::unique_ptr<IdentityClient> client) {
+    Q_ASSERT(!m_auth);
+    m_identity = std::move(client);
+}
+
+TokenStore &AppRoot::tokenStore() {
+    if (!m_tokens) m_tokens = std::make_unique<TokenStore>(*m_platform.secureStore);
+    return *m_tokens;
+}
+
+UsersApi &AppRoot::usersApi() {
+    if (!m_users) m_users = std::make_unique<UsersApi>(*apiClient());
+    return *m_users;
+}
+
+AuthController *AppRoot::authController() {
+    if (!m_auth)
+        m_auth = std::make_unique<AuthController>(identityClient(), tokenStore(), *apiClient(), usersApi());
+    return m_auth.get();
+}
+
+Router *AppRoot::router() {
+    if (!m_router) m_router = std::make_unique<Router>(*authController());
+    return m_router.get();
+}
+
+PackageInfo *AppRoot::packageInfo() {
+    if (!m_packageInfo) m_packageInfo = std::make_unique<PackageInfo>();
+    return m_packageInfo.get();
 }
 
 } // namespace parlonix

@@ -1,15 +1,25 @@
 #pragma once
 
 #include "core/LocaleController.h"
+#include "core/AppConfig.h"
+#include "core/PackageInfo.h"
+#include "core/Router.h"
+#include "data/api/ApiClient.h"
+#include "data/auth/AuthController.h"
 #include "platform/Platform.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 
 class QQmlEngine;
 class QJSEngine;
 
 namespace parlonix {
+
+class IdentityClient;
+class TokenStore;
+class UsersApi;
 
 // The one state container of the application. It owns the platform seams and every controller,
 // creates each controller on first use and wires its dependencies. There is no global instance:
@@ -21,8 +31,13 @@ class AppRoot : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QString productName READ productName CONSTANT)
     Q_PROPERTY(parlonix::LocaleController *localeController READ localeController CONSTANT)
+    Q_PROPERTY(parlonix::Router *router READ router CONSTANT)
+    Q_PROPERTY(parlonix::AuthController *auth READ authController CONSTANT)
+    Q_PROPERTY(parlonix::ApiClient *apiClient READ apiClient CONSTANT)
+    Q_PROPERTY(parlonix::PackageInfo *packageInfo READ packageInfo CONSTANT)
 public:
     explicit AppRoot(Platform platform, QObject *parent = nullptr);
+    AppRoot(Platform platform, AppConfig config, QObject *parent = nullptr);
     ~AppRoot() override;
 
     // Makes this root the `AppRoot` singleton of the engine. The root stays owned by its creator.
@@ -31,11 +46,34 @@ public:
     static AppRoot *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     Platform &platform() { return m_platform; }
-    QString productName() const { return QStringLiteral("Parlonix"); }
-    LocaleController *localeController();
+    const AppConfig &config() const { return m_config; }
+    QString productName() const { return QString::fromLatin1(AppConfig::kProductName); }
+
+    // ---- Created on first use, alive as long as the root ----
+    ApiClient *apiClient();           // apiClientProvider; closed when the root goes
+    Router *router();                 // appRouterProvider
+    AuthController *authController(); // authControllerProvider; restores the session once created
+    UsersApi &usersApi();             // usersApiProvider
+    IdentityClient &identityClient();
+    TokenStore &tokenStore();
+    PackageInfo *packageInfo(); // packageInfoProvider
+    LocaleController *localeController(); // localeControllerProvider
+
+    // Replaces the identity provider client; only before the session controller exists
+    // (offscreen rendering signs a demo user in without a network).
+    void setIdentityClient(std::unique_ptr<IdentityClient> client);
 
 private:
     Platform m_platform;
+    AppConfig m_config;
+    // Declared in dependency order: each is destroyed before what it uses.
+    std::unique_ptr<ApiClient> m_api;
+    std::unique_ptr<IdentityClient> m_identity;
+    std::unique_ptr<TokenStore> m_tokens;
+    std::unique_ptr<UsersApi> m_users;
+    std::unique_ptr<AuthController> m_auth;
+    std::unique_ptr<Router> m_router;
+    std::unique_ptr<PackageInfo> m_packageInfo;
     LocaleController *m_localeController = nullptr;
 };
 

@@ -38,10 +38,13 @@ QQuickWindow *createMainWindow(QQmlEngine &engine) {
 }
 
 int runApplication(HostChannel *host) {
+    // 1. The toolkit's binding to the platform: the host created the application object, so the
+    //    platform plug-in is loaded; the engine is all that is left.
     QQmlEngine engine;
     addQmlImportPaths(engine);
     QObject::connect(&engine, &QQmlEngine::quit, qApp, &QCoreApplication::quit);
 
+    // 2. The window manager is part of the platform seams and ready once they exist.
     Platform platform = Platform::system(&engine);
     platform.host = host;
     AppRoot root(std::move(platform));
@@ -50,10 +53,15 @@ int runApplication(HostChannel *host) {
     // meanwhile.
     root.localeController()->setEngine(&engine);
 
+    // 4. The root container holding the root view (its router creates the session controller,
+    //    whose restore is scheduled right after).
     std::unique_ptr<QQuickWindow> window(createMainWindow(engine));
     if (!window) return 1;
-    // Show and focus once the event loop runs; start-up does not wait for it.
-    QTimer::singleShot(0, window.get(), [&root, w = window.get()] { root.platform().windows->showAndFocus(w); });
+
+    // 3. Once the window is ready to show, show it and give it the keyboard focus. Start-up does
+    //    not wait for this; size, title and position stay those of the window itself.
+    QTimer::singleShot(0, window.get(),
+                       [&root, w = window.get()] { root.platform().windows->showAndFocus(w); });
     return QGuiApplication::exec();
 }
 

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Parlonix.Core
 import Parlonix.Components
+import Parlonix.Auth
 
-// The root view: the main window and whatever the current location shows.
+// The root view: the main window, the page builder and the screen of the current location.
 ApplicationWindow {
     id: window
     objectName: "mainWindow"
@@ -13,9 +14,98 @@ ApplicationWindow {
     minimumWidth: 960
     minimumHeight: 600
     visible: false
+    color: Theme.background
 
-    PlaceholderScreen {
+    palette.highlight: Theme.brand
+    palette.link: Theme.brand
+    palette.window: Theme.background
+    palette.base: Theme.surface
+    palette.text: Theme.text
+    palette.windowText: Theme.text
+    palette.mid: Theme.border
+
+    readonly property Router router: AppRoot.router
+
+    // ---- Page builder ----
+    // (1) The service client's UI-language header follows the language tag of the locale the
+    // window shows ("en", "it", "sl", "sr", "sr-Cyrl", "sr-Latn"). The locale controller supplies
+    // the resolved locale.
+    readonly property string uiLanguageTag: AppRoot.localeController.languageTag
+    Binding {
+        target: AppRoot.apiClient
+        property: "uiLanguage"
+        value: window.uiLanguageTag
+    }
+
+    // (2) The routed content, wrapped from the inside out in the notice overlay, the upload
+    // progress overlay and a transparent surface. With no content yet the loader is an empty
+    // box of zero size.
+    Item {
+        id: surface
+        objectName: "pageSurface"
         anchors.fill: parent
-        title: AppRoot.productName
+
+        Loader {
+            id: routedContent
+            objectName: "routedContent"
+            anchors.fill: parent
+            sourceComponent: window.router.notFound ? notFoundComponent
+                           : window.router.insideShell ? shellComponent
+                           : loginComponent
+        }
+
+        // ToastOverlay (notices) goes here, above the routed content.
+        // UploadOverlay (upload progress card) goes here, above the notices.
+    }
+
+    // ---- Routes ----
+    Component {
+        id: loginComponent
+        LoginScreen {}
+    }
+
+    Component {
+        id: shellComponent
+        AppShell {
+            screen: window.screenComponent(window.router.screen)
+            location: window.router.location
+        }
+    }
+
+    Component {
+        id: notFoundComponent
+        NotFoundView {
+            location: window.router.location
+        }
+    }
+
+    // The screen of each shell route. Screens of families not built yet stand in as placeholders.
+    function screenComponent(name) {
+        switch (name) {
+        case "HomeScreen":
+        case "LibraryScreen":
+        case "EditorScreen":
+        case "RecorderScreen":
+        case "RecordingsScreen":
+        case "LiveTranslationScreen":
+        case "VocabularyScreen":
+        case "SettingsScreen":
+        case "OrganizationScreen":
+        case "ProfileScreen":
+        case "BillingScreen":
+            return placeholderComponent
+        }
+        return null
+    }
+
+    Component {
+        id: placeholderComponent
+        PlaceholderScreen {
+            // Read once: the screen is rebuilt for every location.
+            Component.onCompleted: {
+                const id = window.router.params.id
+                title = window.router.screen + (id ? " " + id : "")
+            }
+        }
     }
 }

@@ -1,19 +1,68 @@
 #include "core/AppRoot.h"
 #include "core/Application.h"
+#include "data/auth/IdentityClient.h"
 
+#include <QCoroSignal>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
 using namespace parlonix;
 
+namespace {
+
+// The identity provider as the screens' tests want it: "accept" signs Ada in at once, "wait"
+// waits like a browser nobody comes back from (until cancelled), "refuse" fails.
+class QmlFakeIdentity final : public QObject, public IdentityClient {
+    Q_OBJECT
+    Q_PROPERTY(QString mode MEMBER mode)
+public:
+    using QObject::QObject;
+    QString mode = QStringLiteral("wait");
+
+    QCoro::Task<Auth0Tokens> login() override {
+        if (mode == QLatin1String("wait")) {
+            co_await qCoro(this, &QmlFakeIdentity::cancelled);
+            throw Auth0Exception(qtTrId("signInCancelled"));
+        }
+        if (mode == QLatin1String("refuse"))
+            throw Auth0Exception(QString::fromLatin1("User did not authorize the request"));
+        co_return ada();
+    }
+    void cancelLogin() override { Q_EMIT cancelled(); }
+    QCoro::Task<Auth0Tokens> refresh(QString) override { co_return ada(); }
+    void logout() override {}
+
+Q_SIGNALS:
+    void cancelled();
+
+private:
+    static Auth0Tokens ada() {
+        Auth0Tokens t;
+        t.accessToken = QStringLiteral("at");
+        t.profile.insert(QStringLiteral("sub"), QStringLiteral("auth0|ada"));
+        t.profile.insert(QStringLiteral("name"), QStringLiteral("Ada Lovelace"));
+        return t;
+    }
+};
+
+} // namespace
+
 class Setup : public QObject {
     Q_OBJECT
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine *engine) {
         addQmlImportPaths(*engine);
-        // Each test file gets its own engine and so its own root.
-        auto *root = new AppRoot(Platform::inMemory(m_scratch.path()), engine);
+        // Each test file gets its own engine and so its own root, which talks to no network.
+        AppConfig config = AppConfig::fromBuild();
+        config.serviceOrigin = QStringLiteral("http://127.0.0.1:9");
+        config.identityOrigin = QStringLiteral("http://127.0.0.1:9");
+        config.loopbackPort = 0;
+        auto *root = new AppRoot(Platform::inMemory(m_scratch.path()), config, engine);
+        auto identity = std::make_unique<QmlFakeIdentity>();
+        engine->rootContext()->setContextProperty(QStringLiteral("fakeIdentity"), identity.get());
+        root->setIdentityClient(std::move(identity));
         root->attachTo(engine);
         root->localeController()->setEngine(engine); // installs the string table (English here)
     }

@@ -1,14 +1,22 @@
 // Renders the application's main window offscreen to a PNG, with in-memory platform seams, so
 // every screen can be looked at on a machine without a display.
 //
-//   parlonix-screenshot --out shot.png [--route /transcriptions] [--size 1280x800] [--wait 300]
+//   parlonix-screenshot --out shot.png [--route /transcriptions] [--signed-in]
+//                       [--login-state idle|busy|waiting|error] [--size 1280x800] [--wait 300]
 //                       [--locale sr-Cyrl-RS]
+//
+// --signed-in restores a demo user's session from a stand-in identity provider, so the shell
+// routes can be shown without a network. --login-state picks the look of the login screen.
 #include "core/AppRoot.h"
 #include "core/Application.h"
+#include "data/auth/IdentityClient.h"
+#include "platform/SecureStore.h"
 
 #include <QCommandLineParser>
+#include <QCoroSignal>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -16,6 +24,51 @@
 #include <QTimer>
 
 using namespace parlonix;
+
+namespace {
+
+// Answers a refresh at once with a demo user, or never (to show the login screen's busy look);
+// an interactive sign-in waits for ever (the browser never comes back) or fails as a provider
+// refusal would.
+class DemoIdentityClient final : public IdentityClient {
+public:
+    DemoIdentityClient(bool answerRefresh, bool loginWaits)
+        : m_answerRefresh(answerRefresh), m_loginWaits(loginWaits) {}
+
+    QCoro::Task<Auth0Tokens> login() override {
+        if (m_loginWaits) {
+            QTimer never;
+            co_await qCoro(&never, &QTimer::timeout);
+        }
+        throw Auth0Exception(QString::fromLatin1("User did not authorize the request"));
+    }
+    void cancelLogin() override {}
+    QCoro::Task<Auth0Tokens> refresh(QString refreshToken) override {
+        if (!m_answerRefresh) {
+            QTimer never; // never started: the restore stays under way
+            co_await qCoro(&never, &QTimer::timeout);
+        }
+        Auth0Tokens tokens;
+        tokens.accessToken = QString::fromLatin1("demo-access");
+        tokens.refreshToken = refreshToken;
+        tokens.profile = demoProfile();
+        co_return tokens;
+    }
+    void logout() override {}
+
+private:
+    static QJsonObject demoProfile() {
+        QJsonObject profile;
+        profile.insert(QLatin1String("sub"), QLatin1String("demo|ada"));
+        profile.insert(QLatin1String("email"), QLatin1String("ada@parlonix.test"));
+        profile.insert(QLatin1String("name"), QLatin1String("Ada Lovelace"));
+        return profile;
+    }
+    bool m_answerRefresh;
+    bool m_loginWaits;
+};
+
+} // namespace
 
 int main(int argc, char *argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -26,12 +79,25 @@ int main(int argc, char *argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Render a Parlonix screen to a PNG file."));
     parser.addHelpOption();
-    QCommandLineOption out(QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("file"));
-    QCommandLineOption route(QStringLiteral("route"), QStringLiteral("Location to show."), QStringLiteral("path"), QStringLiteral("/"));
-    QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size WxH."), QStringLiteral("size"), QStringLiteral("1280x800"));
-    QCommandLineOption wait(QStringLiteral("wait"), QStringLiteral("Milliseconds to let the screen settle."), QStringLiteral("ms"), QStringLiteral("300"));
-    QCommandLineOption locale(QStringLiteral("locale"), QStringLiteral("UI culture code (en-US, it-IT, sl-SI, sr-Latn-RS, sr-Cyrl-RS)."), QStringLiteral("code"));
-    parser.addOptions({out, route, size, wait, locale});
+    QCommandLineOption out(QStringLiteral("out"), QStringLiteral("PNG file to write."),
+                           QStringLiteral("file"));
+    QCommandLineOption route(QStringLiteral("route"), QStringLiteral("Location to show."),
+                             QStringLiteral("path"), QStringLiteral("/"));
+    QCommandLineOption signedIn(QStringLiteral("signed-in"),
+                                QStringLiteral("Sign a demo user in (no network)."));
+    QCommandLineOption loginState(
+        QStringLiteral("login-state"),
+        QStringLiteral(
+            "Look of the login screen: idle, busy (restoring), waiting (for the browser) or error."),
+        QStringLiteral("look"), QStringLiteral("idle"));
+    QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size WxH."),
+                            QStringLiteral("size"), QStringLiteral("1280x800"));
+    QCommandLineOption wait(QStringLiteral("wait"), QStringLiteral("Milliseconds to let the screen settle."),
+                            QStringLiteral("ms"), QStringLiteral("300"));
+    QCommandLineOption locale(QStringLiteral("locale"),
+                              QStringLiteral("UI culture code (en-US, it-IT, sl-SI, sr-Latn-RS, sr-Cyrl-RS)."),
+                              QStringLiteral("code"));
+    parser.addOptions({out, route, signedIn, loginState, size, wait, locale});
     parser.process(app);
     if (!parser.isSet(out)) {
         fprintf(stderr, "parlonix-screenshot: --out is required\n");
@@ -42,13 +108,27 @@ int main(int argc, char *argv[]) {
         fprintf(stderr, "parlonix-screenshot: --size must look like 1280x800\n");
         return 2;
     }
+    const QString look = parser.value(loginState);
+    if (!QStringList{QStringLiteral("idle"), QStringLiteral("busy"), QStringLiteral("waiting"),
+                     QStringLiteral("error")}
+             .contains(look)) {
+        fprintf(stderr, "parlonix-screenshot: --login-state must be idle, busy, waiting or error\n");
+        return 2;
+    }
 
     QTemporaryDir scratch;
     QQmlEngine engine;
     addQmlImportPaths(engine);
-    AppRoot root(Platform::inMemory(scratch.path()));
+    Platform platform = Platform::inMemory(scratch.path());
+    const bool restoring = parser.isSet(signedIn) || look == QLatin1String("busy");
+    if (restoring) {
+        static_cast<MemorySecureStore *>(platform.secureStore.get())
+            ->entries.insert(QStringLiteral("qx_refresh_token"), QStringLiteral("demo-refresh"));
+    }
+    AppRoot root(std::move(platform));
+    root.setIdentityClient(
+        std::make_unique<DemoIdentityClient>(parser.isSet(signedIn), look == QLatin1String("waiting")));
     root.attachTo(&engine);
-    root.setProperty("screenshotRoute", parser.value(route));
     root.localeController()->setEngine(&engine);
     if (parser.isSet(locale)) {
         if (!findUiCulture(parser.value(locale))) {
@@ -57,6 +137,17 @@ int main(int argc, char *argv[]) {
         }
         root.localeController()->choose(parser.value(locale));
     }
+
+    // Once the session has settled, go where we were asked (the redirect still applies).
+    AuthController *auth = root.authController();
+    const QString location = parser.value(route);
+    QObject::connect(auth, &AuthController::stateChanged, &root, [&] {
+        const bool signsIn = look == QLatin1String("error") || look == QLatin1String("waiting");
+        if (auth->kind() == AuthState::AuthUnauthenticated && signsIn && !auth->state().message())
+            auth->signIn();
+        if (auth->kind() == AuthState::AuthAuthenticated || auth->kind() == AuthState::AuthUnauthenticated)
+            root.router()->go(location);
+    });
 
     std::unique_ptr<QQuickWindow> window(createMainWindow(engine));
     if (!window) return 1;

@@ -1,0 +1,283 @@
+#include "data/api/ApiClient.h"
+
+#include "core/Json.h"
+#include "data/api/TransportError.h"
+
+#include <QCoroNetworkReply>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QStringDecoder>
+#include <QUrlQuery>
+#include <memory>
+
+namespace parlonix {
+
+namespace {
+
+struct DeleteLater {
+    void operator()(QObject *o) const { o->deleteLater(); }
+};
+using ReplyPtr = std::unique_ptr<QNetworkReply, DeleteLater>;
+
+// A query value or form value, percent-encoded so that "+", "&", "=" and "#" arrive unchanged.
+QByteArray encodeComponent(const QString &text) { return QUrl::toPercentEncoding(text); }
+
+QByteArray formComponent(const QString &text) {
+    QByteArray out = QUrl::toPercentEncoding(text, " ");
+    out.replace(' ', '+');
+    return out;
+}
+
+// Quotes and line breaks would end the header value early; escape them as browsers do.
+QByteArray dispositionValue(const QString &text) {
+    QByteArray out = text.toUtf8();
+    out.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+    return out;
+}
+
+struct MediaType {
+    QByteArray mime;
+    std::optional<QByteArray> charset;
+};
+
+MediaType parseContentType(const QByteArray &header) {
+    MediaType type;
+    const QList<QByteArray> parts = header.split(';');
+    type.mime = parts.value(0).trimmed().toLower();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray param = parts[i].trimmed();
+        const qsizetype eq = param.indexOf('=');
+        if (eq < 0 || param.left(eq).trimmed().toLower() != "charset") continue;
+        QByteArray value = param.mid(eq + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+            value = value.mid(1, value.size() - 2);
+        type.charset = value;
+        break;
+    }
+    return type;
+}
+
+} // namespace
+
+QByteArray HttpResponse::header(QByteArrayView name) const {
+    for (const auto &[key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+    return {};
+}
+
+QString variantText(const QVariant &value) {
+    if (!value.isValid() || value.isNull()) return QStringLiteral("null");
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    default:
+        return value.toString();
+    }
+}
+
+ApiClient::ApiClient(const QString &serviceOrigin, QObject *parent)
+    : QObject(parent), m_nam(new QNetworkAccessManager(this)), m_baseUrl(serviceOrigin),
+      m_uiLanguage(QStringLiteral("en-US")) {
+    while (m_baseUrl.endsWith(QLatin1Char('/')))
+        m_baseUrl.chop(1);
+}
+
+ApiClient::~ApiClient() { close(); }
+
+void ApiClient::setUiLanguage(const QString &tag) {
+    if (tag == m_uiLanguage) return;
+    m_uiLanguage = tag;
+    Q_EMIT uiLanguageChanged();
+}
+
+void ApiClient::close() {
+    if (m_closed) return;
+    m_closed = true;
+    m_nam->clearConnectionCache();
+}
+
+void ApiClient::ensureOpen() const {
+    if (m_closed) throw TransportError(QStringLiteral("HTTP request failed. Client is already closed."));
+}
+
+QUrl ApiClient::uri(const QString &path, const QVariantMap &query) const {
+    QUrl url(path.startsWith(QLatin1String("http")) ? path : m_baseUrl + path);
+    if (!query.isEmpty()) {
+        QByteArray encoded;
+        for (auto it = query.cbegin(); it != query.cend(); ++it) {
+            if (!encoded.isEmpty()) encoded += '&';
+            encoded += encodeComponent(it.key()) + '=' + encodeComponent(variantText(it.value()));
+        }
+        url.setQuery(QString::fromLatin1(encoded), QUrl::StrictMode);
+    }
+    return url;
+}
+
+HeaderList ApiClient::headers(const HeaderList &extra) const {
+    HeaderList list;
+    if (m_accessToken) list.append({"Authorization", "Bearer " + m_accessToken->toUtf8()});
+    list.append({"Accept-Language", m_uiLanguage.toUtf8()});
+    for (const auto &header : extra) {
+        list.removeIf([&](const auto &h) { return h.first.compare(header.first, Qt::CaseInsensitive) == 0; });
+        list.append(header);
+    }
+    return list;
+}
+
+QNetworkRequest ApiClient::request(const QString &path, const QVariantMap &query,
+                                   const HeaderList &extra) const {
+    QNetworkRequest req(uri(path, query));
+    for (const auto &[name, value] : headers(extra))
+        req.setRawHeader(name, value);
+    return req;
+}
+
+QString ApiClient::bodyText(const QByteArray &body, const QByteArray &contentType) {
+    const MediaType type = parseContentType(contentType);
+    QStringConverter::Encoding encoding = QStringConverter::Latin1;
+    if (type.charset) {
+        // A charset this build cannot read is read as Latin-1, which never fails.
+        const auto named = QStringConverter::encodingForName(type.charset->constData());
+        if (named && *named != QStringConverter::System) encoding = *named;
+    } else if (type.mime == "application/json") {
+        encoding = QStringConverter::Utf8;
+    }
+    // Malformed bytes become replacement characters rather than failing the request.
+    QStringDecoder decoder(encoding);
+    return decoder.decode(body);
+}
+
+QJsonValue ApiClient::decodeBody(const QByteArray &body, const QByteArray &contentType) {
+    const QString text = bodyText(body, contentType);
+    if (text.isEmpty()) return QJsonValue(QJsonValue::Undefined);
+    // Wrapping the text in an array lets the parser accept a bare number, text or literal, and
+    // exactly one element means the whole text was one JSON value.
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson("[" + text.toUtf8() + "]", &error);
+    if (error.error == QJsonParseError::NoError && doc.isArray() && doc.array().size() == 1)
+        return doc.array().first();
+    return QJsonValue(text);
+}
+
+std::optional<QString> ApiClient::extractError(const QJsonValue &body) {
+    if (!body.isObject()) return std::nullopt;
+    const QJsonObject object = body.toObject();
+    QJsonValue value = object.value(QLatin1String("Error"));
+    if (value.isUndefined() || value.isNull()) value = object.value(QLatin1String("error"));
+    if (value.isString() && !value.toString().isEmpty()) return value.toString();
+    return std::nullopt;
+}
+
+QJsonValue ApiClient::handle(int status, const QByteArray &body, const QByteArray &contentType) {
+    if (status == 402) throw ApiException(QString::fromLatin1(kOutOfMinutes), 402);
+    const QJsonValue decoded = decodeBody(body, contentType);
+    if (status == 401)
+        throw ApiException(extractError(decoded).value_or(QString::fromLatin1(kAccountNotSetUp)), 401);
+    if (status < 200 || status > 299)
+        throw ApiException(extractError(decoded).value_or(QStringLiteral("HTTP %1").arg(status)), status);
+    if (!decoded.isObject()) return decoded;
+    const QJsonObject object = decoded.toObject();
+    const auto isTrue = [&](const char *key) {
+        const QJsonValue v = object.value(QLatin1String(key));
+        return v.isBool() && v.toBool();
+    };
+    if (isTrue("IsError") || isTrue("isError")) {
+        if (const auto error = extractError(decoded)) throw ApiException(*error, status);
+    }
+    return decoded;
+}
+
+void ApiClient::checkDownload(const HttpResponse &response) {
+    const int status = response.status;
+    if (status >= 200 && status <= 299) return;
+    if (status == 402) throw ApiException(QString::fromLatin1(kOutOfMinutes), 402);
+    QString message = QStringLiteral("HTTP %1").arg(status);
+    const QJsonValue decoded = decodeBody(response.body, response.header("content-type"));
+    if (decoded.isObject()) {
+        if (const auto value = firstJsonValue(decoded.toObject(), {"Error", "error", "title"})) {
+            const QString text = jsonValueText(*value);
+            if (!text.trimmed().isEmpty()) message = text;
+        }
+    }
+    throw ApiException(message, status);
+}
+
+QCoro::Task<HttpResponse> readReply(QNetworkReply *raw) {
+    ReplyPtr reply(raw);
+    co_await reply.get();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) throw TransportError(reply->errorString());
+    HttpResponse response;
+    response.status = status.toInt();
+    response.headers = reply->rawHeaderPairs();
+    response.body = reply->readAll();
+    co_return response;
+}
+
+QCoro::Task<QJsonValue> ApiClient::getJson(QString path, QVariantMap query) {
+    ensureOpen();
+    const HttpResponse r = co_await readReply(m_nam->get(request(path, query, {})));
+    co_return handle(r.status, r.body, r.header("content-type"));
+}
+
+QCoro::Task<QJsonValue> ApiClient::postJson(QString path, QJsonObject body) {
+    ensureOpen();
+    const QNetworkRequest req = request(path, {}, {{"Content-Type", "application/json"}});
+    const HttpResponse r =
+        co_await readReply(m_nam->post(req, QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    co_return handle(r.status, r.body, r.header("content-type"));
+}
+
+QCoro::Task<QJsonValue> ApiClient::postForm(QString path, FormFields fields) {
+    ensureOpen();
+    QByteArray encoded;
+    for (const auto &[key, value] : fields) {
+        if (!encoded.isEmpty()) encoded += '&';
+        encoded += formComponent(key) + '=' + formComponent(variantText(value));
+    }
+    const QNetworkRequest req = request(path, {}, {{"Content-Type", "application/x-www-form-urlencoded"}});
+    const HttpResponse r = co_await readReply(m_nam->post(req, encoded));
+    co_return handle(r.status, r.body, r.header("content-type"));
+}
+
+QCoro::Task<QJsonValue> ApiClient::postMultipart(QString path, FormFields fields, QString filePath) {
+    ensureOpen();
+    auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    for (const auto &[key, value] : fields) {
+        QHttpPart part;
+        part.setRawHeader("Content-Disposition", "form-data; name=\"" + dispositionValue(key) + '"');
+        part.setBody(variantText(value).toUtf8());
+        multipart->append(part);
+    }
+    auto *file = new QFile(filePath, multipart.get());
+    if (!file->open(QIODevice::ReadOnly))
+        throw TransportError(QStringLiteral("Cannot read %1: %2").arg(filePath, file->errorString()));
+    QHttpPart filePart;
+    filePart.setRawHeader("Content-Disposition", "form-data; name=\"file\"; filename=\"" +
+                                                     dispositionValue(QFileInfo(filePath).fileName()) + '"');
+    filePart.setRawHeader("Content-Type", "application/octet-stream");
+    filePart.setBodyDevice(file);
+    multipart->append(filePart);
+
+    QNetworkReply *reply = m_nam->post(request(path, {}, {}), multipart.get());
+    multipart.release()->setParent(reply); // the body lives exactly as long as its request
+    const HttpResponse r = co_await readReply(reply);
+    co_return handle(r.status, r.body, r.header("content-type"));
+}
+
+QCoro::Task<HttpResponse> ApiClient::getBytes(QString path, QVariantMap query) {
+    ensureOpen();
+    HttpResponse r = co_await readReply(m_nam->get(request(path, query, {})));
+    checkDownload(r);
+    co_return r;
+}
+
+} // namespace parlonix

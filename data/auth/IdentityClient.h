@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+#include <stdexcept>
+
+namespace parlonix {
+
+// The result of a sign-in or a refresh. The tokens live only in memory (the refresh token also in
+// the secure store); neither ever goes into a log, an error text or a notice.
+struct Auth0Tokens {
+    QString accessToken;
+    std::optional<QString> refreshToken;
+    QJsonObject profile;
+};
+
+// Every failure the identity provider reports, with a text fit to show on the login screen.
+class Auth0Exception : public std::runtime_error {
+public:
+    explicit Auth0Exception(const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The identity provider as the session controller sees it. Auth0Desktop is the real one; the
+// offscreen renderer uses a fixed stand-in.
+class IdentityClient {
+public:
+    virtual ~IdentityClient() = default;
+    // The interactive sign-in through the system browser.
+    virtual QCoro::Task<Auth0Tokens> login() = 0;
+    // Ends a sign-in that waits for the browser; login() then raises Auth0Exception.
+    virtual void cancelLogin() = 0;
+    virtual QCoro::Task<Auth0Tokens> refresh(QString refreshToken) = 0;
+    // Opens the provider's logout page; failures are ignored.
+    virtual void logout() = 0;
+};
+
+} // namespace parlonix

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Parlonix.Core
+import Parlonix.Components
+
+// The routing layer's standard answer to a location that matches no route.
+Rectangle {
+    id: root
+    objectName: "notFoundView"
+    property string location
+    color: Theme.background
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        spacing: 12
+
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Page Not Found"
+            font.pixelSize: 24
+            font.bold: true
+            color: Theme.text
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: "No route for " + root.location
+            color: Theme.textMuted
+        }
+        Button {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Home"
+            onClicked: AppRoot.router.go("/")
+        }
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QTcpServer>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QtHttpServer/QAbstractHttpServer>
+#include <functional>
+#include <utility>
+
+namespace parlonix::test {
+
+using Headers = QList<std::pair<QByteArray, QByteArray>>;
+
+struct RecordedRequest {
+    QByteArray method;
+    QUrl url;
+    Headers headers;
+    QByteArray body;
+
+    QString path() const { return url.path(); }
+    QUrlQuery query() const { return QUrlQuery(url); }
+    // First header of that name (case-insensitive); empty when missing.
+    QByteArray header(QByteArrayView name) const;
+    bool hasHeader(QByteArrayView name) const;
+};
+
+struct StubResponse {
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "application/json";
+    Headers headers;
+
+    static StubResponse json(const QByteArray &body, int status = 200) {
+        return {status, body, "application/json", {}};
+    }
+};
+
+// An HTTP server on 127.0.0.1 with an ephemeral port that records every request and answers each
+// through `handler` (by default 404 with an empty body).
+class StubServer : public QAbstractHttpServer {
+public:
+    StubServer();
+    QString origin() const;
+    quint16 port() const { return m_tcp.serverPort(); }
+
+    std::function<StubResponse(const RecordedRequest &)> handler;
+    QList<RecordedRequest> requests;
+    // The requests to one path, in order.
+    QList<RecordedRequest> requestsTo(const QString &path) const;
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &, QTcpSocket *) override {}
+
+private:
+    QTcpServer m_tcp;
+};
+
+} // namespace parlonix::test
