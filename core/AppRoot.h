@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/settings/StorageSettingsController.h"
+#include "data/settings/TranscriptPrefsController.h"
 #include "platform/Platform.h"
+#include "shared/DialogService.h"
+#include "shared/ToastController.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -19,6 +23,11 @@ class AppRoot : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QString productName READ productName CONSTANT)
+    // Shared dialogs and notices, and the preferences. Each is created on first use.
+    Q_PROPERTY(parlonix::ToastController *toasts READ toasts CONSTANT)
+    Q_PROPERTY(parlonix::DialogService *dialogs READ dialogs CONSTANT)
+    Q_PROPERTY(parlonix::TranscriptPrefsController *transcriptPrefs READ transcriptPrefs CONSTANT)
+    Q_PROPERTY(parlonix::StorageSettingsController *storageSettings READ storageSettings CONSTANT)
 public:
     explicit AppRoot(Platform platform, QObject *parent = nullptr);
     ~AppRoot() override;
@@ -31,8 +40,17 @@ public:
     Platform &platform() { return m_platform; }
     QString productName() const { return QStringLiteral("Parlonix"); }
 
+    ToastController *toasts();
+    DialogService *dialogs();
+    TranscriptPrefsController *transcriptPrefs();
+    StorageSettingsController *storageSettings();
+
 private:
     Platform m_platform;
+    ToastController *m_toasts = nullptr;
+    DialogService *m_dialogs = nullptr;
+    TranscriptPrefsController *m_transcriptPrefs = nullptr;
+    StorageSettingsController *m_storageSettings = nullptr;
 };
 
 } // namespace parlonix
