@@ -33,9 +33,9 @@ Item {
             request.finish()
             return
         }
-        dialogs = dialogs.concat([dialog])
+        host.dialogs = host.dialogs.concat([dialog])
         dialog.closed.connect(() => {
-            dialogs = dialogs.filter(d => d !== dialog)
+            host.dialogs = host.dialogs.filter(d => d !== dialog)
             dialog.destroy()
         })
         dialog.open()

@@ -50,12 +50,19 @@ Item {
         anchors.fill: parent
         radius: 8
         color: "#FFFFFF"
-        clip: true
 
-        Rectangle { // accent border on the left
+        // Accent border on the left: a 4-wide slice of a rounded accent card, so it follows the
+        // rounded corners (rectangular clipping is all the software renderer offers).
+        Item {
             width: 4
             height: parent.height
-            color: card.accent
+            clip: true
+            Rectangle {
+                width: face.width
+                height: face.height
+                radius: face.radius
+                color: card.accent
+            }
         }
 
         Row {
@@ -104,12 +111,19 @@ Item {
             }
         }
 
-        Rectangle {
+        Item { // progress bar along the bottom edge, rounded with the card
             objectName: "toastProgress"
             anchors.bottom: parent.bottom
             height: 3
             width: parent.width * card.progress
-            color: card.accent
+            clip: true
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: face.width
+                height: face.height
+                radius: face.radius
+                color: card.accent
+            }
         }
     }
 
