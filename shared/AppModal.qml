@@ -15,7 +15,7 @@ Popup {
     readonly property real availableWidth_: (parent ? parent.width : 800) - 32
     readonly property real availableHeight_: (parent ? parent.height : 640) - 48
     width: Math.min(request?.maxWidth ?? 480, availableWidth_)
-    height: Math.min(640, availableHeight_, header.height + bodyArea.contentHeight + 32 + footerArea.height)
+    height: Math.min(640, availableHeight_, header.height + bodyArea.contentHeight + footerArea.height)
     x: ((parent ? parent.width : width) - width) / 2
     y: ((parent ? parent.height : height) - height) / 2
     padding: 0

@@ -107,6 +107,9 @@ QCoro::Task<void> StorageSettingsController::setKeepAudioCloud(bool value) {
 }
 
 QCoro::Task<BackupCopy> StorageSettingsController::copyToBackup(QString filePath) {
+    // A recording finished right after start-up must not miss its backup because the folder
+    // had not been read yet.
+    co_await whenRestored();
     const std::optional<QString> folder = m_state.backupFolderPath;
     if (!folder || folder->isEmpty()) co_return BackupCopy{};
 

@@ -55,7 +55,8 @@ public:
     QCoro::Task<void> setKeepTranscriptCloud(bool value);
     QCoro::Task<void> setKeepAudioCloud(bool value);
 
-    // Copies a finished recording into the backup folder, off the UI thread. Never raises: the
+    // Copies a finished recording into the backup folder, off the UI thread (once the stored
+    // folder is known). Never raises: the
     // outcome says whether it was skipped, copied or failed (and why), and a failure is also
     // written to the console.
     QCoro::Task<BackupCopy> copyToBackup(QString filePath);

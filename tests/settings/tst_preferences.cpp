@@ -184,6 +184,23 @@ private Q_SLOTS:
         QCOMPARE(store.inner.entries.value("qx_backup_folder"), "/chosen/backup");
     }
 
+    void backupWaitsForStoredFolder() {
+        QTemporaryDir dir;
+        const QString source = dir.filePath("a.wav");
+        writeFile(source, "audio");
+        GatedStore store;
+        store.inner.entries = {{"qx_backup_folder", dir.filePath("backup")}};
+        FixedFolders folders(dir.path());
+        StorageSettingsController storage(store, folders);
+        std::optional<BackupCopy> copy;
+        auto task = [&]() -> QCoro::Task<void> { copy = co_await storage.copyToBackup(source); }();
+        QVERIFY(!copy);
+        store.gate.open();
+        QTRY_VERIFY(copy.has_value());
+        QCOMPARE(copy->outcome, BackupCopy::Outcome::Copied);
+        QCOMPARE(readAll(dir.filePath("backup/a.wav")), QByteArray("audio"));
+    }
+
     void storeFailureKeepsValueInMemory() {
         MemorySecureStore store;
         store.entries = {{"qx_show_speakers", "false"}};

@@ -72,6 +72,35 @@ ApplicationWindow {
         }
     }
 
+    Component {
+        id: folderList
+        Column {
+            spacing: 4
+            Repeater {
+                model: ["Root (no folder)", "Customer calls", "Team meetings", "Interviews 2024"]
+                Rectangle {
+                    required property string modelData
+                    width: parent.width
+                    height: 36
+                    radius: 8
+                    color: index === 1 ? "#EFF6FF" : "#F8FAFC"
+                    required property int index
+                    Label { x: 12; anchors.verticalCenter: parent.verticalCenter; text: modelData; font.pixelSize: 14 }
+                }
+            }
+        }
+    }
+    Component {
+        id: folderFooter
+        Row {
+            layoutDirection: Qt.RightToLeft
+            padding: 12
+            spacing: 8
+            Button { text: "Move"; highlighted: true }
+            Button { text: "Cancel"; flat: true }
+        }
+    }
+
     function prepare() {
         if (scene === "confirm") {
             AppRoot.dialogs.ask("Log out of Parlonix?", "You will need to sign in again to see your transcripts.",
@@ -81,6 +110,8 @@ ApplicationWindow {
             AppRoot.toasts.success("Folder created successfully")
             AppRoot.toasts.error(AppRoot.toasts.apiErrorText(402, ""), "Upload failed")
             AppRoot.toasts.info("Transcription started. We will let you know when it is ready.")
+        } else if (scene === "modal") {
+            AppRoot.dialogs.show(folderList, "Move to folder", 460, folderFooter, () => {})
         } else if (scene === "picker") {
             picker.open()
         }

@@ -50,7 +50,7 @@ int main(int argc, char *argv[]) {
         return 2;
     }
     QStringList scenes = parser.values(scene);
-    if (scenes.isEmpty()) scenes = {"confirm", "toasts", "picker", "meter"};
+    if (scenes.isEmpty()) scenes = {"confirm", "toasts", "picker", "meter", "modal"};
     QDir().mkpath(parser.value(outDir));
 
     // The application's flag set when it is built in, otherwise simple stand-ins.
