@@ -34,7 +34,7 @@ Item {
 
         function init() {
             failOnWarning(/.?/)
-            test.toasts.showDuration = 600
+            test.toasts.showDuration = 1500
             test.toasts.resumeDuration = 200
         }
 
@@ -86,11 +86,10 @@ Item {
             const first = show("first")
             wait(100)
             const second = show("second")
-            compare(test.toasts.armedInterval(first), 600)
-            compare(test.toasts.armedInterval(second), 600)
-            tryVerify(() => test.toasts.count === 1, 5000)
-            compare(cardAt(0).toastId, second) // the earlier one went first
-            tryVerify(() => test.toasts.count === 0, 5000)
+            compare(test.toasts.armedInterval(first), 1500)
+            compare(test.toasts.armedInterval(second), 1500)
+            compare(test.toasts.count, 2)
+            tryVerify(() => test.toasts.count === 0, 5000) // the order is checked in tst_notices
         }
 
         function test_hoverKeepsAndLeavingDismisses() {
@@ -102,7 +101,7 @@ Item {
             compare(test.toasts.armedInterval(id), -1) // paused
             const progressWhenPaused = card.progress
             verify(progressWhenPaused > 0 && progressWhenPaused < 1)
-            wait(test.toasts.showDuration * 3) // well past its time: it stays
+            wait(test.toasts.showDuration * 2) // well past its time: it stays
             compare(test.toasts.count, 1)
             fuzzyCompare(card.progress, progressWhenPaused, 0.02)
 

@@ -99,6 +99,20 @@ private Q_SLOTS:
         Q_UNUSED(second);
     }
 
+    void eachNoticeGoesOnItsOwnTimer() {
+        ToastController toasts;
+        toasts.setShowDuration(30);
+        const int first = toasts.info("first");
+        const int second = toasts.info("second");
+        QSignalSpy changed(&toasts, &ToastController::toastsChanged);
+        QTRY_COMPARE(toasts.count(), 0);
+        QCOMPARE(changed.count(), 2);
+        const auto afterFirst = changed.at(0).at(0).value<QList<ToastData>>();
+        QCOMPARE(afterFirst.size(), 1);
+        QCOMPARE(afterFirst.first().id, second); // the earlier notice went first
+        Q_UNUSED(first);
+    }
+
     void apiErrorTexts_data() {
         QTest::addColumn<QVariant>("status");
         QTest::addColumn<QString>("expected");
