@@ -102,20 +102,26 @@ void DialogService::callBack(const QJSValue &callback, const QVariant &value) {
     if (answer.isError()) qWarning("Dialog callback failed: %s", qPrintable(answer.toString()));
 }
 
+QCoro::Task<void> DialogService::answerLater(QCoro::Task<bool> answer, QJSValue callback) {
+    QPointer<DialogService> self(this);
+    const bool yes = co_await std::move(answer);
+    if (self) callBack(callback, yes);
+}
+
+QCoro::Task<void> DialogService::answerLater(QCoro::Task<QVariant> result, QJSValue callback) {
+    QPointer<DialogService> self(this);
+    const QVariant value = co_await std::move(result);
+    if (self) callBack(callback, value);
+}
+
 void DialogService::ask(const QString &title, const QString &body, const QString &confirmLabel,
                         const QJSValue &callback) {
-    [](QPointer<DialogService> self, QCoro::Task<bool> answer, QJSValue callback) -> QCoro::Task<void> {
-        const bool yes = co_await std::move(answer);
-        if (self) self->callBack(callback, yes);
-    }(this, confirm(title, body, confirmLabel), callback);
+    answerLater(confirm(title, body, confirmLabel), callback);
 }
 
 void DialogService::show(const QVariant &child, const QString &title, int maxWidth, const QVariant &footer,
                          const QJSValue &callback, const QVariantMap &properties) {
-    [](QPointer<DialogService> self, QCoro::Task<QVariant> result, QJSValue callback) -> QCoro::Task<void> {
-        const QVariant value = co_await std::move(result);
-        if (self) self->callBack(callback, value);
-    }(this, showModal(title, child, maxWidth, footer, properties), callback);
+    answerLater(showModal(title, child, maxWidth, footer, properties), callback);
 }
 
 void DialogService::pop(const QVariant &result) {

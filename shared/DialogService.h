@@ -116,6 +116,8 @@ Q_SIGNALS:
 private:
     QCoro::Task<QVariant> open(DialogRequest::Spec spec);
     void callBack(const QJSValue &callback, const QVariant &value);
+    QCoro::Task<void> answerLater(QCoro::Task<bool> answer, QJSValue callback);
+    QCoro::Task<void> answerLater(QCoro::Task<QVariant> result, QJSValue callback);
 
     QList<QPointer<DialogRequest>> m_open;
 };

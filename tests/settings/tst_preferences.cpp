@@ -193,7 +193,8 @@ private Q_SLOTS:
         FixedFolders folders(dir.path());
         StorageSettingsController storage(store, folders);
         std::optional<BackupCopy> copy;
-        auto task = [&]() -> QCoro::Task<void> { copy = co_await storage.copyToBackup(source); }();
+        auto backUp = [&]() -> QCoro::Task<void> { copy = co_await storage.copyToBackup(source); };
+        auto task = backUp();
         QVERIFY(!copy);
         store.gate.open();
         QTRY_VERIFY(copy.has_value());

@@ -176,8 +176,11 @@ private Q_SLOTS:
         DialogService dialogs;
         ScriptedHost host(dialogs); // leaves dialogs open
         std::optional<QVariant> first, second;
-        auto a = [&]() -> QCoro::Task<void> { first = co_await dialogs.showModal("A", {}, 420); }();
-        auto b = [&]() -> QCoro::Task<void> { second = co_await dialogs.showModal("B", {}, 460); }();
+        // Named closures: they must outlive the coroutines they start.
+        auto openA = [&]() -> QCoro::Task<void> { first = co_await dialogs.showModal("A", {}, 420); };
+        auto openB = [&]() -> QCoro::Task<void> { second = co_await dialogs.showModal("B", {}, 460); };
+        auto a = openA();
+        auto b = openB();
         QCOMPARE(dialogs.openCount(), 2);
         QCOMPARE(dialogs.openRequests().last()->maxWidth(), 460);
         dialogs.pop(QStringLiteral("picked"));
@@ -194,7 +197,8 @@ private Q_SLOTS:
         auto dialogs = std::make_unique<DialogService>();
         ScriptedHost host(*dialogs);
         std::optional<bool> answer;
-        auto task = [&]() -> QCoro::Task<void> { answer = co_await dialogs->confirm("t", "b", "Delete"); }();
+        auto ask = [&]() -> QCoro::Task<void> { answer = co_await dialogs->confirm("t", "b", "Delete"); };
+        auto task = ask();
         dialogs.reset();
         QTRY_VERIFY(answer.has_value());
         QCOMPARE(*answer, false);
