@@ -16,10 +16,12 @@ ToastController::~ToastController() {
 
 int ToastController::show(const QString &message, const QString &title, ToastType type) {
     const int id = m_nextId++;
+    // Armed before the row appears: a card created under a resting pointer pauses it at once,
+    // and that pause must not be overridden.
+    arm(id, m_showDuration);
     beginInsertRows({}, 0, 0);
     m_toasts.prepend(ToastData{id, message, title, type, m_showDuration});
     endInsertRows();
-    arm(id, m_showDuration);
     Q_EMIT countChanged();
     Q_EMIT toastsChanged(m_toasts);
     return id;

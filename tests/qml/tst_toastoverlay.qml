@@ -50,10 +50,22 @@ Item {
             return id
         }
 
-        function cardAt(index) {
-            const column = overlay.column
-            tryVerify(() => column.itemAtIndex(index) !== null)
-            return findChild(column.itemAtIndex(index), "toastCard")
+        // The card of a notice, once the column has laid it out. Looked up by id: right after a
+        // change the column may still hold cards of notices that are gone.
+        function cardFor(id) {
+            let found = null
+            tryVerify(() => {
+                const slots = overlay.column.contentItem.children
+                for (let i = 0; i < slots.length; ++i) {
+                    const card = findChild(slots[i], "toastCard")
+                    if (card && card.toastId === id && card.visible) {
+                        found = card
+                        return true
+                    }
+                }
+                return false
+            }, 5000, "a card for notice " + id)
+            return found
         }
 
         function test_contentStaysUsable() {
@@ -65,8 +77,8 @@ Item {
             const older = show("Folder created", "Success", ToastType.Success)
             const newer = show("Upload failed", "Error", ToastType.Error)
             compare(test.toasts.count, 2)
-            const newest = cardAt(0)
-            const oldest = cardAt(1)
+            const newest = cardFor(newer)
+            const oldest = cardFor(older)
             tryCompare(newest, "opacity", 1) // entry animation done
             wait(50)
             const newestPos = newest.mapToItem(null, 0, 0)
@@ -78,8 +90,6 @@ Item {
             compare(Math.round(newestPos.y - (oldestPos.y + oldest.height)), 8)
             verify(newest.width <= 400)
             compare(findChild(newest, "toastMessage").text, "Upload failed")
-            compare(newest.toastId, newer)
-            compare(oldest.toastId, older)
         }
 
         function test_eachNoticeLeavesOnItsOwn() {
@@ -94,7 +104,7 @@ Item {
 
         function test_hoverKeepsAndLeavingDismisses() {
             const id = show("Keep me", "Hover")
-            const card = cardAt(0)
+            const card = cardFor(id)
             tryCompare(card, "opacity", 1)
             mouseMove(card, card.width / 2, card.height / 2)
             tryVerify(() => card.hovered)
@@ -113,8 +123,7 @@ Item {
 
         function test_closeButtonDismisses() {
             test.toasts.showDuration = 60000
-            show("Close me")
-            const card = cardAt(0)
+            const card = cardFor(show("Close me"))
             tryCompare(card, "opacity", 1)
             mouseClick(findChild(card, "toastClose"))
             tryVerify(() => test.toasts.count === 0)
