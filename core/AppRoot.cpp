@@ -85,4 +85,25 @@ PackageInfo *AppRoot::packageInfo() {
     return m_packageInfo.get();
 }
 
+ToastController *AppRoot::toasts() {
+    if (!m_toasts) m_toasts = new ToastController(this);
+    return m_toasts;
+}
+
+DialogService *AppRoot::dialogs() {
+    if (!m_dialogs) m_dialogs = new DialogService(this);
+    return m_dialogs;
+}
+
+TranscriptPrefsController *AppRoot::transcriptPrefs() {
+    if (!m_transcriptPrefs) m_transcriptPrefs = new TranscriptPrefsController(*m_platform.secureStore, this);
+    return m_transcriptPrefs;
+}
+
+StorageSettingsController *AppRoot::storageSettings() {
+    if (!m_storageSettings)
+        m_storageSettings = new StorageSettingsController(*m_platform.secureStore, *m_platform.folders, this);
+    return m_storageSettings;
+}
+
 } // namespace parlonix

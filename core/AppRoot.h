@@ -6,7 +6,11 @@
 #include "core/Router.h"
 #include "data/api/ApiClient.h"
 #include "data/auth/AuthController.h"
+#include "data/settings/StorageSettingsController.h"
+#include "data/settings/TranscriptPrefsController.h"
 #include "platform/Platform.h"
+#include "shared/DialogService.h"
+#include "shared/ToastController.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -35,6 +39,11 @@ class AppRoot : public QObject {
     Q_PROPERTY(parlonix::AuthController *auth READ authController CONSTANT)
     Q_PROPERTY(parlonix::ApiClient *apiClient READ apiClient CONSTANT)
     Q_PROPERTY(parlonix::PackageInfo *packageInfo READ packageInfo CONSTANT)
+    // Shared dialogs and notices, and the preferences. Each is created on first use.
+    Q_PROPERTY(parlonix::ToastController *toasts READ toasts CONSTANT)
+    Q_PROPERTY(parlonix::DialogService *dialogs READ dialogs CONSTANT)
+    Q_PROPERTY(parlonix::TranscriptPrefsController *transcriptPrefs READ transcriptPrefs CONSTANT)
+    Q_PROPERTY(parlonix::StorageSettingsController *storageSettings READ storageSettings CONSTANT)
 public:
     explicit AppRoot(Platform platform, QObject *parent = nullptr);
     AppRoot(Platform platform, AppConfig config, QObject *parent = nullptr);
@@ -63,6 +72,11 @@ public:
     // (offscreen rendering signs a demo user in without a network).
     void setIdentityClient(std::unique_ptr<IdentityClient> client);
 
+    ToastController *toasts();
+    DialogService *dialogs();
+    TranscriptPrefsController *transcriptPrefs();
+    StorageSettingsController *storageSettings();
+
 private:
     Platform m_platform;
     AppConfig m_config;
@@ -75,6 +89,10 @@ private:
     std::unique_ptr<Router> m_router;
     std::unique_ptr<PackageInfo> m_packageInfo;
     LocaleController *m_localeController = nullptr;
+    ToastController *m_toasts = nullptr;
+    DialogService *m_dialogs = nullptr;
+    TranscriptPrefsController *m_transcriptPrefs = nullptr;
+    StorageSettingsController *m_storageSettings = nullptr;
 };
 
 } // namespace parlonix

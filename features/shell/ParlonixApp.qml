@@ -45,17 +45,23 @@ ApplicationWindow {
         objectName: "pageSurface"
         anchors.fill: parent
 
-        Loader {
-            id: routedContent
-            objectName: "routedContent"
+        // UploadOverlay (the upload progress card) wraps here, outside the notices.
+        ToastOverlay {
             anchors.fill: parent
-            sourceComponent: window.router.notFound ? notFoundComponent
-                           : window.router.insideShell ? shellComponent
-                           : loginComponent
-        }
 
-        // ToastOverlay (notices) goes here, above the routed content.
-        // UploadOverlay (upload progress card) goes here, above the notices.
+            ModalHost {
+                anchors.fill: parent
+
+                Loader {
+                    id: routedContent
+                    objectName: "routedContent"
+                    anchors.fill: parent
+                    sourceComponent: window.router.notFound ? notFoundComponent
+                                   : window.router.insideShell ? shellComponent
+                                   : loginComponent
+                }
+            }
+        }
     }
 
     // ---- Routes ----

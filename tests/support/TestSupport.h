@@ -17,14 +17,17 @@ template <typename T> T runTask(QCoro::Task<T> task) {
     bool done = false;
     std::optional<T> value;
     std::exception_ptr error;
-    auto wrapper = [&]() -> QCoro::Task<void> {
+    // The lambda must outlive the coroutine it starts: its captures live in the closure, and a
+    // temporary closure would be gone when the task resumes after a suspension.
+    auto body = [&]() -> QCoro::Task<void> {
         try {
             value.emplace(co_await std::move(task));
         } catch (...) {
             error = std::current_exception();
         }
         done = true;
-    }();
+    };
+    auto wrapper = body();
     runLoopUntil(done);
     if (error) std::rethrow_exception(error);
     return std::move(*value);
@@ -33,14 +36,15 @@ template <typename T> T runTask(QCoro::Task<T> task) {
 inline void runTask(QCoro::Task<void> task) {
     bool done = false;
     std::exception_ptr error;
-    auto wrapper = [&]() -> QCoro::Task<void> {
+    auto body = [&]() -> QCoro::Task<void> { // outlives the coroutine, see above
         try {
             co_await std::move(task);
         } catch (...) {
             error = std::current_exception();
         }
         done = true;
-    }();
+    };
+    auto wrapper = body();
     runLoopUntil(done);
     if (error) std::rethrow_exception(error);
 }

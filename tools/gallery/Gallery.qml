@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Controls
+import Parlonix.Core
+import Parlonix.Components
+
+// Scenes of the shared components for looking at them offscreen (parlonix-gallery).
+ApplicationWindow {
+    id: window
+    property string scene: "confirm"
+    width: 900
+    height: 620
+    color: "#F8FAFC"
+
+    readonly property var languages: [
+        { code: "bg", label: "Bulgarian", flag: "🇧🇬" },
+        { code: "nl", label: "Dutch", flag: "🇳🇱" },
+        { code: "en", label: "English", flag: "🇬🇧" },
+        { code: "et", label: "Estonian", flag: "🇪🇪" },
+        { code: "fr", label: "French", flag: "🇫🇷" },
+        { code: "de", label: "German", flag: "🇩🇪" },
+        { code: "hu", label: "Hungarian", flag: "🇭🇺" },
+        { code: "it", label: "Italian", flag: "🇮🇹" },
+        { code: "lt", label: "Lithuanian", flag: "🇱🇹" },
+        { code: "ru", label: "Russian", flag: "🇷🇺" },
+        { code: "ga", label: "Irish (a long label that has to be shortened)", flag: "🇮🇪" },
+    ]
+
+    ToastOverlay {
+        anchors.fill: parent
+        ModalHost {
+            anchors.fill: parent
+
+            Column {
+                x: 32
+                y: 32
+                spacing: 14
+                Label { text: "Parlonix components"; font.pixelSize: 22; font.bold: true; color: "#0F172A" }
+                Label { text: "Routed content stands here."; font.pixelSize: 14; color: "#475569" }
+                Row {
+                    spacing: 12
+                    Label { text: "Language hint"; font.pixelSize: 13; color: "#334155"; anchors.verticalCenter: parent.verticalCenter }
+                    SearchableSelect {
+                        id: picker
+                        objectName: "galleryPicker"
+                        width: 220
+                        options: window.languages
+                        value: "de"
+                    }
+                }
+                Row {
+                    spacing: 8
+                    Repeater {
+                        model: ["🇬🇧", "🇫🇷", "🇮🇹", "🇩🇪", "🇶🇿", "AB"]
+                        LangFlag { flag: modelData; size: 18 }
+                    }
+                }
+                Label { text: "Input level (light, 14 high)"; font.pixelSize: 13; color: "#334155" }
+                VuMeter { width: 240; height: 14; level: 0.72 }
+                Rectangle {
+                    width: 300
+                    height: 64
+                    radius: 12
+                    color: "#0F172A"
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 6
+                        Label { text: "Live dock (dark, 18 high)"; font.pixelSize: 12; color: "#E2E8F0" }
+                        VuMeter { width: 260; height: 18; dark: true; level: 0.93 }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: folderList
+        Column {
+            spacing: 4
+            Repeater {
+                model: ["Root (no folder)", "Customer calls", "Team meetings", "Interviews 2024"]
+                Rectangle {
+                    required property string modelData
+                    width: parent.width
+                    height: 36
+                    radius: 8
+                    color: index === 1 ? "#EFF6FF" : "#F8FAFC"
+                    required property int index
+                    Label { x: 12; anchors.verticalCenter: parent.verticalCenter; text: modelData; font.pixelSize: 14 }
+                }
+            }
+        }
+    }
+    Component {
+        id: folderFooter
+        Row {
+            layoutDirection: Qt.RightToLeft
+            padding: 12
+            spacing: 8
+            Button { text: "Move"; highlighted: true }
+            Button { text: "Cancel"; flat: true }
+        }
+    }
+
+    function prepare() {
+        if (scene === "confirm") {
+            AppRoot.dialogs.ask("Log out of Parlonix?", "You will need to sign in again to see your transcripts.",
+                                "OK", () => {})
+        } else if (scene === "toasts") {
+            AppRoot.toasts.showDuration = 600000
+            AppRoot.toasts.success("Folder created successfully")
+            AppRoot.toasts.error(AppRoot.toasts.apiErrorText(402, ""), "Upload failed")
+            AppRoot.toasts.info("Transcription started. We will let you know when it is ready.")
+        } else if (scene === "modal") {
+            AppRoot.dialogs.show(folderList, "Move to folder", 460, folderFooter, () => {})
+        } else if (scene === "picker") {
+            picker.open()
+        }
+    }
+}
