@@ -13,21 +13,34 @@ namespace parlonix::test {
 // (QCoro::waitFor is not used: it never returns for a task that completes without suspending.)
 void runLoopUntil(const bool &done);
 
+namespace detail {
+// Named coroutines rather than capturing lambdas: a lambda's captures live in the closure object,
+// which is gone by the time a suspended coroutine resumes; parameters live in the frame.
+template <typename T>
+QCoro::Task<void> settle(QCoro::Task<T> task, std::optional<T> &value, std::exception_ptr &error, bool &done) {
+    try {
+        value.emplace(co_await std::move(task));
+    } catch (...) {
+        error = std::current_exception();
+    }
+    done = true;
+}
+
+inline QCoro::Task<void> settle(QCoro::Task<void> task, std::exception_ptr &error, bool &done) {
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    done = true;
+}
+} // namespace detail
+
 template <typename T> T runTask(QCoro::Task<T> task) {
     bool done = false;
     std::optional<T> value;
     std::exception_ptr error;
-    // The lambda must outlive the coroutine it starts: its captures live in the closure, and a
-    // temporary closure would be gone when the task resumes after a suspension.
-    auto body = [&]() -> QCoro::Task<void> {
-        try {
-            value.emplace(co_await std::move(task));
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-    };
-    auto wrapper = body();
+    auto wrapper = detail::settle(std::move(task), value, error, done);
     runLoopUntil(done);
     if (error) std::rethrow_exception(error);
     return std::move(*value);
@@ -36,15 +49,7 @@ template <typename T> T runTask(QCoro::Task<T> task) {
 inline void runTask(QCoro::Task<void> task) {
     bool done = false;
     std::exception_ptr error;
-    auto body = [&]() -> QCoro::Task<void> { // outlives the coroutine, see above
-        try {
-            co_await std::move(task);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-    };
-    auto wrapper = body();
+    auto wrapper = detail::settle(std::move(task), error, done);
     runLoopUntil(done);
     if (error) std::rethrow_exception(error);
 }
