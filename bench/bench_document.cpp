@@ -7,6 +7,7 @@
 #include "features/library/export/LocalExport.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -30,9 +31,7 @@ qint64 procStatusKb(const char *key) {
     return -1;
 }
 
-TranscriptDetail loadDetail(const QByteArray &bytes) {
-    return *TranscriptDetail::fromResponse(QJsonDocument::fromJson(bytes).object());
-}
+TranscriptDetail loadDetail(const QByteArray &bytes) { return *TranscriptDetail::fromResponseBytes(bytes); }
 
 } // namespace
 
@@ -77,16 +76,8 @@ private Q_SLOTS:
     }
 
     // The parts of it.
-    void detailJsonParse() {
-        QBENCHMARK { QVERIFY(QJsonDocument::fromJson(m_detailBytes).isObject()); }
-    }
     void detailRecords() {
-        const QJsonObject root = QJsonDocument::fromJson(m_detailBytes).object();
-        QBENCHMARK { QVERIFY(TranscriptDetail::fromResponse(root)); }
-    }
-    void resultJsonParse() {
-        const QString &result = *m_detail.pickTranscription()->transcriptResult;
-        QBENCHMARK { QVERIFY(QJsonDocument::fromJson(result.toUtf8()).isObject()); }
+        QBENCHMARK { QVERIFY(TranscriptDetail::fromResponseBytes(m_detailBytes)); }
     }
     void resultToDocument() {
         const QString &result = *m_detail.pickTranscription()->transcriptResult;
@@ -97,6 +88,23 @@ private Q_SLOTS:
         QBENCHMARK { QVERIFY(!chooseEditDoc(translation).isEmpty()); }
     }
 
+    // The same through Qt's JSON tree (the reference readers), for comparison.
+    void treeDetailJsonParse() {
+        QBENCHMARK { QVERIFY(QJsonDocument::fromJson(m_detailBytes).isObject()); }
+    }
+    void treeDetailRecords() {
+        const QJsonObject root = QJsonDocument::fromJson(m_detailBytes).object();
+        QBENCHMARK { QVERIFY(TranscriptDetail::fromResponse(root)); }
+    }
+    void treeResultJsonParse() {
+        const QByteArray result = m_detail.pickTranscription()->transcriptResult->toUtf8();
+        QBENCHMARK { QVERIFY(QJsonDocument::fromJson(result).isObject()); }
+    }
+    void treeResultToDocument() {
+        const QByteArray result = m_detail.pickTranscription()->transcriptResult->toUtf8();
+        QBENCHMARK { QVERIFY(detail::transcriptResultViaTree(result)); }
+    }
+
     // Save and reload of the edit document.
     void editJsonWrite() {
         QBENCHMARK { QVERIFY(!m_doc.toJsonString().isEmpty()); }
@@ -104,6 +112,25 @@ private Q_SLOTS:
     void editJsonRead() {
         const QString json = m_doc.toJsonString();
         QBENCHMARK { QVERIFY(EditDoc::fromEditJson(json)); }
+    }
+    void treeEditJsonRead() {
+        const QByteArray json = m_doc.toJson();
+        QBENCHMARK { QVERIFY(detail::editJsonViaTree(json)); }
+    }
+    // A recording whose transcription has a saved edit: the editor reads the edit, not the result.
+    void detailWithEditParseAndBuild() {
+        QByteArray withEdit = m_detailBytes;
+        const QByteArray marker = "\"EditJson\":null";
+        const qsizetype at = withEdit.indexOf(marker);
+        QVERIFY(at >= 0);
+        const QByteArray editString =
+            QJsonDocument(QJsonArray{m_doc.toJsonString()}).toJson(QJsonDocument::Compact);
+        withEdit.replace(at, marker.size(), "\"EditJson\":" + editString.mid(1, editString.size() - 2));
+        QBENCHMARK {
+            const TranscriptDetail detail = loadDetail(withEdit);
+            QVERIFY(detail.pickTranscription()->editJson);
+            QVERIFY(!chooseEditDoc(*detail.pickTranscription()).isEmpty());
+        }
     }
 
     void render_data() {

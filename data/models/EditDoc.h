@@ -77,4 +77,11 @@ bool tokensCarryOwnSpacing(std::span<const EditToken> tokens);
 // client saved whole sentences as one token. Such a document is a poor choice for the editor.
 bool editDocLooksGlued(const EditDoc &doc);
 
+namespace detail {
+// The readers through Qt's JSON tree only: the reference that the fast readers above agree with
+// (they fall back to it whenever they are not certain). For tests and the fuzz target.
+std::optional<EditDoc> transcriptResultViaTree(const QByteArray &json);
+std::optional<EditDoc> editJsonViaTree(const QByteArray &json);
+} // namespace detail
+
 } // namespace parlonix

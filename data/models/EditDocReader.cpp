@@ -3,6 +3,7 @@
 #include "EditDoc.h"
 
 #include "DocText.h"
+#include "JsonScan.h"
 #include "core/Json.h"
 
 #include <QJsonArray>
@@ -22,21 +23,29 @@ std::optional<QJsonObject> parseObject(const QByteArray &json) {
     return doc.object();
 }
 
-std::optional<QJsonObject> parseObject(const QString &text) {
-    if (text.isNull() || trimDocView(text).isEmpty()) return std::nullopt;
-    return parseObject(text.toUtf8());
+// Field access over either Qt's JSON tree (the reference) or the fast scanner's objects: the
+// document rules below are written once, over both.
+template <typename Obj> QString readText(const Obj &o, const char *key, const char *twin) {
+    return readString(o, {key, twin}).value_or(QString());
 }
 
-QString readText(const QJsonObject &o, const char *key, const char *twin) {
+// Calls fn for each object element of the array under the pair of keys; false when the first
+// non-null value there is not an array.
+template <typename Fn> bool forEachObjectIn(const QJsonObject &o, const char *key, const char *twin, Fn fn) {
     const auto v = firstJsonValue(o, {key, twin});
-    return v ? jsonValueText(*v) : QString();
+    if (!v || !v->isArray()) return false;
+    const QJsonArray array = v->toArray();
+    for (const QJsonValue &e : array)
+        if (e.isObject()) fn(e.toObject());
+    return true;
 }
 
-// The first array under the pair of keys, when the first non-null value is an array.
-std::optional<QJsonArray> readArray(const QJsonObject &o, const char *key, const char *twin) {
-    const auto v = firstJsonValue(o, {key, twin});
-    if (!v || !v->isArray()) return std::nullopt;
-    return v->toArray();
+template <typename Fn>
+bool forEachObjectIn(const JsonScanObject &o, const char *key, const char *twin, Fn fn) {
+    const JsonSpan v = o.first({key, twin});
+    if (v.kind != JsonSpan::Kind::Array) return false;
+    forEachScanObject(v, fn);
+    return true;
 }
 
 // Seconds by the number rule: each key in turn may give a finite JSON number or a text that
@@ -49,6 +58,18 @@ double readSeconds(const QJsonObject &o, const char *key, const char *twin) {
             if (std::isfinite(d)) return d;
         } else if (v.isString()) {
             if (const auto d = parseDocDouble(v.toString())) return *d;
+        }
+    }
+    return 0;
+}
+
+double readSeconds(const JsonScanObject &o, const char *key, const char *twin) {
+    for (const char *k : {key, twin}) {
+        const JsonSpan v = o.first({k});
+        if (v.kind == JsonSpan::Kind::Number) {
+            if (const auto d = jsonSpanNumber(v); d && std::isfinite(*d)) return *d;
+        } else if (v.kind == JsonSpan::Kind::String) {
+            if (const auto d = parseDocDouble(jsonSpanString(v))) return *d;
         }
     }
     return 0;
@@ -135,19 +156,12 @@ EditDoc groupBySpeaker(std::vector<RawTok> &words) {
     return doc;
 }
 
-std::optional<EditDoc> docFromResult(const std::optional<QJsonObject> &root) {
-    if (!root) return std::nullopt;
-    const auto tokens = readArray(*root, "tokens", "Tokens");
-    if (!tokens) return std::nullopt;
-
+template <typename Obj> std::optional<EditDoc> docFromResult(const Obj &root) {
     std::vector<RawTok> pieces;
-    pieces.reserve(tokens->size());
-    for (const QJsonValue &v : *tokens) {
-        if (!v.isObject()) continue;
-        const QJsonObject o = v.toObject();
+    const bool hasTokens = forEachObjectIn(root, "tokens", "Tokens", [&](const auto &o) {
         RawTok raw;
         raw.text = readText(o, "text", "Text");
-        if (raw.text.isEmpty()) continue;
+        if (raw.text.isEmpty()) return;
         raw.start = double(readInt(o, {"start_ms", "StartMs"})) / 1000.0;
         raw.end = double(readInt(o, {"end_ms", "EndMs"})) / 1000.0;
         raw.speaker = readText(o, "speaker", "Speaker");
@@ -159,15 +173,15 @@ std::optional<EditDoc> docFromResult(const std::optional<QJsonObject> &root) {
             if (raw.language == prev.language) raw.language = prev.language;
         }
         pieces.push_back(std::move(raw));
-    }
-    if (pieces.empty()) return std::nullopt;
+    });
+    if (!hasTokens || pieces.empty()) return std::nullopt;
 
     std::vector<RawTok> words = asWordTokens(pieces);
     if (words.empty()) return std::nullopt; // every piece was blank
     return groupBySpeaker(words);
 }
 
-EditSegment readSegment(const QJsonObject &o) {
+template <typename Obj> EditSegment readSegment(const Obj &o) {
     EditSegment seg;
     seg.id = readText(o, "id", "Id");
     seg.speaker = readText(o, "speaker", "Speaker");
@@ -175,58 +189,91 @@ EditSegment readSegment(const QJsonObject &o) {
     seg.start = readSeconds(o, "start", "Start");
     seg.end = readSeconds(o, "end", "End");
     seg.text = readText(o, "text", "Text");
-    if (const auto tokens = readArray(o, "tokens", "Tokens")) {
-        seg.tokens.reserve(tokens->size());
-        for (const QJsonValue &v : *tokens) {
-            if (!v.isObject()) continue;
-            const QJsonObject t = v.toObject();
-            EditToken tok;
-            tok.id = readText(t, "id", "Id");
-            tok.idx = readInt(t, {"idx", "Idx"});
-            tok.t = readText(t, "t", "T");
-            tok.s = readSeconds(t, "s", "S");
-            tok.e = readSeconds(t, "e", "E");
-            seg.tokens.push_back(std::move(tok));
-        }
-    }
+    forEachObjectIn(o, "tokens", "Tokens", [&](const auto &t) {
+        EditToken tok;
+        tok.id = readText(t, "id", "Id");
+        tok.idx = readInt(t, {"idx", "Idx"});
+        tok.t = readText(t, "t", "T");
+        tok.s = readSeconds(t, "s", "S");
+        tok.e = readSeconds(t, "e", "E");
+        seg.tokens.push_back(std::move(tok));
+    });
     return seg;
 }
 
-std::optional<EditDoc> docFromEdit(const std::optional<QJsonObject> &root) {
-    if (!root) return std::nullopt;
-    if (const auto segments = readArray(*root, "segments", "Segments")) {
-        EditDoc doc;
-        doc.segments.reserve(segments->size());
-        for (const QJsonValue &v : *segments)
-            if (v.isObject()) doc.segments.push_back(readSegment(v.toObject()));
+template <typename Obj> std::optional<EditDoc> docFromEdit(const Obj &root) {
+    EditDoc doc;
+    if (forEachObjectIn(root, "segments", "Segments",
+                        [&](const auto &s) { doc.segments.push_back(readSegment(s)); })) {
         if (doc.segments.empty()) return std::nullopt;
         return doc;
     }
-    if (readArray(*root, "tokens", "Tokens")) {
+    if (forEachObjectIn(root, "tokens", "Tokens", [](const auto &) {})) {
         // The older shape: the object itself is the only segment.
-        EditSegment seg = readSegment(*root);
+        EditSegment seg = readSegment(root);
         if (seg.tokens.empty()) return std::nullopt;
-        EditDoc doc;
         doc.segments.push_back(std::move(seg));
         return doc;
     }
     return std::nullopt;
 }
 
+// Reads through the fast scanner; when it gives up, through Qt's JSON tree, whose answer is the
+// reference (the fast path only answers when it agrees with it).
+template <typename Fn> std::optional<EditDoc> readJson(const QByteArray &json, Fn build) {
+    if (json.isEmpty()) return std::nullopt;
+    JsonScanSession session;
+    try {
+        JsonScanner scanner(json.constData(), json.constData() + json.size());
+        if (scanner.peekKind() != JsonSpan::Kind::Object) throw JsonScanBail{};
+        JsonScanObject root;
+        root.read(scanner);
+        if (!scanner.atEnd()) throw JsonScanBail{};
+        return build(root);
+    } catch (const JsonScanBail &) {
+        const auto root = parseObject(json);
+        if (!root) return std::nullopt;
+        return build(*root);
+    }
+}
+
+std::optional<QByteArray> utf8Text(const QString &text) {
+    if (text.isNull() || trimDocView(text).isEmpty()) return std::nullopt;
+    return text.toUtf8();
+}
+
 } // namespace
 
 std::optional<EditDoc> EditDoc::fromTranscriptResult(const QString &text) {
-    return docFromResult(parseObject(text));
+    const auto json = utf8Text(text);
+    return json ? fromTranscriptResultUtf8(*json) : std::nullopt;
 }
 
 std::optional<EditDoc> EditDoc::fromTranscriptResultUtf8(const QByteArray &json) {
-    return docFromResult(parseObject(json));
+    return readJson(json, [](const auto &root) { return docFromResult(root); });
 }
 
-std::optional<EditDoc> EditDoc::fromEditJson(const QString &text) { return docFromEdit(parseObject(text)); }
+std::optional<EditDoc> EditDoc::fromEditJson(const QString &text) {
+    const auto json = utf8Text(text);
+    return json ? fromEditJsonUtf8(*json) : std::nullopt;
+}
 
 std::optional<EditDoc> EditDoc::fromEditJsonUtf8(const QByteArray &json) {
-    return docFromEdit(parseObject(json));
+    return readJson(json, [](const auto &root) { return docFromEdit(root); });
 }
+
+namespace detail {
+
+std::optional<EditDoc> transcriptResultViaTree(const QByteArray &json) {
+    const auto root = parseObject(json);
+    return root ? docFromResult(*root) : std::nullopt;
+}
+
+std::optional<EditDoc> editJsonViaTree(const QByteArray &json) {
+    const auto root = parseObject(json);
+    return root ? docFromEdit(*root) : std::nullopt;
+}
+
+} // namespace detail
 
 } // namespace parlonix

@@ -22,6 +22,8 @@ struct TranscriptionItem {
     // Reads a transcription object of the service (PascalCase keys first). A translation takes
     // its word count and result from the translated fields when it has them.
     static TranscriptionItem fromJson(const QJsonObject &json);
+
+    bool operator==(const TranscriptionItem &) const = default;
 };
 
 // One recording with all its transcriptions.
@@ -40,10 +42,15 @@ struct TranscriptDetail {
     static TranscriptDetail fromJson(const QJsonObject &recording);
     // Reads a whole detail response; no detail when it is not an object with a "res" object.
     static std::optional<TranscriptDetail> fromResponse(const QJsonValue &response);
+    // The same from the response's bytes, several times faster for long recordings: the fast
+    // scanner reads it, or Qt's JSON reader when the scanner is not certain (same result).
+    static std::optional<TranscriptDetail> fromResponseBytes(const QByteArray &json);
 
     // The transcription an export falls back to: the one with the given id when it is there,
     // else the first that is not a translation, else the first; none without transcriptions.
     const TranscriptionItem *pickTranscription(const QString &transcriptionId = {}) const;
+
+    bool operator==(const TranscriptDetail &) const = default;
 };
 
 // The document for a transcription: its saved edit unless that is missing or glued, then its

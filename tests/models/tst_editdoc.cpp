@@ -1,5 +1,6 @@
 // The transcript document: recognition results into words and speaker segments, the edit JSON
 // both ways, the text rules, and hostile input.
+#include "JsonSamples.h"
 #include "data/models/DocText.h"
 #include "data/models/EditDoc.h"
 #include "data/models/TranscriptDetail.h"
@@ -463,6 +464,26 @@ private Q_SLOTS:
         QVERIFY(back);
         QCOMPARE(*back, *fromResult);
         QVERIFY(!editDocLooksGlued(*back));
+    }
+
+    // The fast readers answer exactly as the readers over Qt's JSON tree, also where they give up
+    // and hand over to them.
+    void fastMatchesTree_data() {
+        QTest::addColumn<QByteArray>("json");
+        for (const auto &[name, json] : test::jsonReaderSamples())
+            QTest::newRow(name) << json;
+    }
+    void fastMatchesTree() {
+        QFETCH(QByteArray, json);
+        QCOMPARE(EditDoc::fromTranscriptResultUtf8(json), detail::transcriptResultViaTree(json));
+        QCOMPARE(EditDoc::fromEditJsonUtf8(json), detail::editJsonViaTree(json));
+        const auto fast = TranscriptDetail::fromResponseBytes(json);
+        QJsonParseError err{};
+        const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
+        const auto tree = err.error == QJsonParseError::NoError ? TranscriptDetail::fromResponse(doc.object())
+                                                                : std::optional<TranscriptDetail>();
+        QCOMPARE(fast.has_value(), tree.has_value());
+        if (fast) QVERIFY(*fast == *tree);
     }
 
     // Hostile input never crashes or hangs, and gives no document or a sane one.
