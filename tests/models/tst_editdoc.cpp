@@ -456,9 +456,14 @@ private Q_SLOTS:
         const auto fromResult = EditDoc::fromTranscriptResultUtf8(resultFile.readAll());
         QVERIFY(fromResult);
         QVERIFY(fromResult->segments.size() > 10);
-        const auto detail =
-            TranscriptDetail::fromResponse(QJsonDocument::fromJson(detailFile.readAll()).object());
+        const QByteArray detailBytes = detailFile.readAll();
+        const auto detail = TranscriptDetail::fromResponse(QJsonDocument::fromJson(detailBytes).object());
         QVERIFY(detail);
+        // The fast readers agree with the tree readers on a real-sized recording.
+        QVERIFY(TranscriptDetail::fromResponseBytes(detailBytes) == detail);
+        QCOMPARE(detail::transcriptResultViaTree(detail->transcriptions.at(0).transcriptResult->toUtf8()),
+                 fromResult);
+        QCOMPARE(detail::editJsonViaTree(fromResult->toJson()), fromResult);
         QCOMPARE(chooseEditDoc(detail->transcriptions.at(0)), *fromResult);
         const auto back = EditDoc::fromEditJson(fromResult->toJsonString());
         QVERIFY(back);
