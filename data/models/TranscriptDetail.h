@@ -1,0 +1,60 @@
+#pragma once
+
+#include "EditDoc.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace parlonix {
+
+// One transcription of a recording: the transcription of its audio or a translation of it.
+struct TranscriptionItem {
+    QString recordId; // the transcription's own id (the transcriptionId of saving and AI tools)
+    bool isTranslation = false;
+    std::optional<QString> targetLanguage;
+    qint64 wordCount = 0;
+    std::optional<QString> transcriptResult; // recognition result JSON text
+    std::optional<QString> editJson;         // saved edit document JSON text
+
+    // Reads a transcription object of the service (PascalCase keys first). A translation takes
+    // its word count and result from the translated fields when it has them.
+    static TranscriptionItem fromJson(const QJsonObject &json);
+
+    bool operator==(const TranscriptionItem &) const = default;
+};
+
+// One recording with all its transcriptions.
+struct TranscriptDetail {
+    QString recordId;
+    QString fileName = QStringLiteral("Untitled");
+    qint64 audioLength = 0; // whole seconds
+    bool isLive = false;
+    std::optional<QString> fileLocation;
+    QList<TranscriptionItem> transcriptions;
+
+    // False for no location and for the service's placeholder locations ending in "/$root".
+    bool hasAudio() const;
+
+    // Reads the recording object (the "res" member of the detail response).
+    static TranscriptDetail fromJson(const QJsonObject &recording);
+    // Reads a whole detail response; no detail when it is not an object with a "res" object.
+    static std::optional<TranscriptDetail> fromResponse(const QJsonValue &response);
+    // The same from the response's bytes, several times faster for long recordings: the fast
+    // scanner reads it, or Qt's JSON reader when the scanner is not certain (same result).
+    static std::optional<TranscriptDetail> fromResponseBytes(const QByteArray &json);
+
+    // The transcription an export falls back to: the one with the given id when it is there,
+    // else the first that is not a translation, else the first; none without transcriptions.
+    const TranscriptionItem *pickTranscription(const QString &transcriptionId = {}) const;
+
+    bool operator==(const TranscriptDetail &) const = default;
+};
+
+// The document for a transcription: its saved edit unless that is missing or glued, then its
+// recognition result, then the glued edit, then an empty document.
+EditDoc chooseEditDoc(const TranscriptionItem &item);
+
+} // namespace parlonix

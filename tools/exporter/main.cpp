@@ -1,0 +1,218 @@
+// Converts a transcript on the command line, the way the client renders exports on the device.
+//
+//   parlonix-export [--format txt,srt,...] [--title T] [--transcription ID] [-o FILE|DIR|-] INPUT
+//
+// INPUT ("-" for standard input) is a recognition result, a saved edit document or a recording's
+// detail response; the document is chosen as the editor chooses it. Exit codes: 0 success,
+// 1 unreadable input or a failed write, 2 wrong usage (an unknown format included).
+#include "data/models/EditDoc.h"
+#include "data/models/TranscriptDetail.h"
+#include "features/library/export/LocalExport.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QTextStream>
+#include <stdexcept>
+
+using namespace parlonix;
+
+namespace {
+
+const QStringList kFormats = {QStringLiteral("txt"),  QStringLiteral("html"), QStringLiteral("csv"),
+                              QStringLiteral("json"), QStringLiteral("srt"),  QStringLiteral("vtt"),
+                              QStringLiteral("docx")};
+
+enum Exit { Ok = 0, InputError = 1, UsageError = 2 };
+
+struct Failure {
+    Exit code;
+    QString message;
+};
+
+void printError(const QString &message) {
+    QTextStream err(stderr);
+    err << "parlonix-export: " << message << Qt::endl;
+}
+
+QByteArray readInput(const QString &path) {
+    QFile file;
+    if (path == QLatin1String("-")) {
+        if (!file.open(stdin, QIODevice::ReadOnly))
+            throw Failure{InputError, QStringLiteral("cannot read standard input")};
+    } else {
+        file.setFileName(path);
+        if (QFileInfo(path).isDir()) throw Failure{InputError, QStringLiteral("%1 is a folder").arg(path)};
+        if (!file.open(QIODevice::ReadOnly))
+            throw Failure{InputError, QStringLiteral("cannot read %1: %2").arg(path, file.errorString())};
+    }
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Failure{InputError, QStringLiteral("cannot read %1: %2").arg(path, file.errorString())};
+    return data;
+}
+
+enum class Kind { Result, Edit, Detail };
+
+Kind detectKind(const QJsonObject &root, const QString &name) {
+    auto has = [](const QJsonObject &o, std::initializer_list<const char *> keys) {
+        for (const char *k : keys)
+            if (o.contains(QLatin1String(k))) return true;
+        return false;
+    };
+    if (root.value(QLatin1String("res")).isObject()) return Kind::Detail;
+    for (const char *k : {"segments", "Segments"})
+        if (root.value(QLatin1String(k)).isArray()) return Kind::Edit;
+    for (const char *k : {"tokens", "Tokens"}) {
+        const QJsonValue tokens = root.value(QLatin1String(k));
+        if (!tokens.isArray()) continue;
+        // Recognition tokens carry "text" and millisecond times; the older one-segment edit shape
+        // carries "t", "s" and "e".
+        for (const QJsonValue &t : tokens.toArray()) {
+            if (!t.isObject()) continue;
+            const QJsonObject o = t.toObject();
+            if (has(o, {"text", "Text", "start_ms", "StartMs", "end_ms", "EndMs"})) return Kind::Result;
+            if (has(o, {"t", "T", "s", "S", "idx", "Idx"})) return Kind::Edit;
+        }
+        return Kind::Result;
+    }
+    throw Failure{InputError,
+                  QStringLiteral("%1 is neither a recognition result, an edit document nor a detail response")
+                      .arg(name)};
+}
+
+void writeOutput(const QString &path, const QByteArray &bytes) {
+    if (path == QLatin1String("-")) {
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
+            throw Failure{InputError, QStringLiteral("cannot write to standard output")};
+        return;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw Failure{InputError, QStringLiteral("cannot write %1: %2").arg(path, file.errorString())};
+}
+
+int run(const QCoreApplication &app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Renders a transcript as a file. INPUT is a recognition result, a saved edit document or a "
+        "recording's detail response (\"-\" reads standard input)."));
+    parser.addHelpOption();
+    const QCommandLineOption formatOpt({QStringLiteral("f"), QStringLiteral("format")},
+                                       QStringLiteral("Output format: %1; several separated by commas.")
+                                           .arg(kFormats.join(QLatin1Char('|'))),
+                                       QStringLiteral("format"), QStringLiteral("txt"));
+    const QCommandLineOption titleOpt(
+        {QStringLiteral("t"), QStringLiteral("title")},
+        QStringLiteral("Title: names the file and heads the Word document (default: the recording's title, "
+                       "else the input's name)."),
+        QStringLiteral("title"));
+    const QCommandLineOption transcriptionOpt(
+        QStringLiteral("transcription"),
+        QStringLiteral("For a detail response: the id of the transcription to export (default: the first "
+                       "that is not a translation)."),
+        QStringLiteral("id"));
+    const QCommandLineOption outputOpt(
+        {QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Output file, \"-\" for standard output, or a folder (default: the current folder) "
+                       "to write under the suggested file name."),
+        QStringLiteral("path"));
+    parser.addOptions({formatOpt, titleOpt, transcriptionOpt, outputOpt});
+    parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("The transcript JSON file, or -."));
+    parser.process(app);
+
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 1)
+        throw Failure{UsageError, QStringLiteral("expected exactly one INPUT (see --help)")};
+    const QString inputPath = args.front();
+
+    QStringList formats;
+    for (const QString &f : parser.value(formatOpt).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (!kFormats.contains(f.trimmed().toLower()))
+            throw Failure{UsageError, QStringLiteral("Unknown format: %1").arg(f.trimmed())};
+        formats << f.trimmed();
+    }
+    if (formats.isEmpty()) throw Failure{UsageError, QStringLiteral("no format given")};
+
+    const QString output = parser.value(outputOpt);
+    const bool toFolder = output.isEmpty() || QFileInfo(output).isDir() || output.endsWith(QLatin1Char('/'));
+    if (formats.size() > 1 && !toFolder)
+        throw Failure{UsageError, QStringLiteral("several formats need a folder as output")};
+
+    const QByteArray input = readInput(inputPath);
+    const QString inputName = inputPath == QLatin1String("-") ? QStringLiteral("standard input") : inputPath;
+    QJsonParseError parseError{};
+    const QJsonDocument json = QJsonDocument::fromJson(input, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        throw Failure{InputError, QStringLiteral("%1 is not valid JSON: %2 at byte %3")
+                                      .arg(inputName, parseError.errorString())
+                                      .arg(parseError.offset)};
+    if (!json.isObject())
+        throw Failure{InputError, QStringLiteral("%1 does not hold a JSON object").arg(inputName)};
+
+    QString title = inputPath == QLatin1String("-") ? QString() : QFileInfo(inputPath).completeBaseName();
+    TranscriptionItem item;
+    switch (detectKind(json.object(), inputName)) {
+    case Kind::Result:
+        item.transcriptResult = QString::fromUtf8(input);
+        break;
+    case Kind::Edit:
+        item.editJson = QString::fromUtf8(input);
+        break;
+    case Kind::Detail: {
+        const auto detail = TranscriptDetail::fromResponse(json.object());
+        const QString wanted = parser.value(transcriptionOpt);
+        const TranscriptionItem *picked = detail->pickTranscription(wanted);
+        if (!picked) throw Failure{InputError, QStringLiteral("%1 has no transcriptions").arg(inputName)};
+        if (!wanted.isEmpty() && picked->recordId != wanted) {
+            QStringList ids;
+            for (const TranscriptionItem &t : detail->transcriptions)
+                ids << t.recordId;
+            throw Failure{InputError, QStringLiteral("%1 has no transcription %2 (it has: %3)")
+                                          .arg(inputName, wanted, ids.join(QStringLiteral(", ")))};
+        }
+        item = *picked;
+        title = detail->fileName;
+        break;
+    }
+    }
+    if (parser.isSet(titleOpt)) title = parser.value(titleOpt);
+
+    const EditDoc doc = chooseEditDoc(item);
+    if (doc.isEmpty())
+        throw Failure{InputError, QStringLiteral("%1 has no transcript text to export").arg(inputName)};
+
+    for (const QString &format : formats) {
+        const LocalExportFile file = renderLocalExport(doc, title, format);
+        QString target = output;
+        if (toFolder) target = QDir(output.isEmpty() ? QStringLiteral(".") : output).filePath(file.fileName);
+        writeOutput(target, file.bytes);
+    }
+    return Ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("parlonix-export"));
+    try {
+        return run(app);
+    } catch (const Failure &f) {
+        printError(f.message);
+        return f.code;
+    } catch (const std::invalid_argument &e) {
+        printError(QString::fromUtf8(e.what()));
+        return UsageError;
+    } catch (const std::exception &e) {
+        printError(QString::fromUtf8(e.what()));
+        return InputError;
+    }
+}
