@@ -11,8 +11,7 @@ namespace parlonix {
 class ApiException : public std::runtime_error {
 public:
     explicit ApiException(QString message, std::optional<int> statusCode = std::nullopt)
-        : std::runtime_error(message.toStdString()), m_message(std::move(message)),
-          m_status(statusCode) {}
+        : std::runtime_error(message.toStdString()), m_message(std::move(message)), m_status(statusCode) {}
 
     QString message() const { return m_message; }
     std::optional<int> statusCode() const { return m_status; }

@@ -18,8 +18,10 @@ std::optional<QJsonValue> firstJsonValue(const QJsonObject &json, JsonKeys keys)
 
 QString jsonValueText(const QJsonValue &value) {
     switch (value.type()) {
-    case QJsonValue::String: return value.toString();
-    case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double: {
         const double d = value.toDouble();
         if (std::isfinite(d) && d == std::trunc(d) && std::abs(d) < 9.007199254740992e15)
@@ -30,8 +32,10 @@ QString jsonValueText(const QJsonValue &value) {
         return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
     case QJsonValue::Object:
         return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Null: return QStringLiteral("null");
-    case QJsonValue::Undefined: break;
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Undefined:
+        break;
     }
     return {};
 }
@@ -103,7 +107,8 @@ QStringList readStringList(const QJsonObject &json, JsonKeys keys) {
     QStringList out;
     const QJsonArray arr = v->toArray();
     out.reserve(arr.size());
-    for (const QJsonValue &e : arr) out.append(jsonValueText(e));
+    for (const QJsonValue &e : arr)
+        out.append(jsonValueText(e));
     return out;
 }
 

@@ -37,9 +37,12 @@ qint64 QtAudioPlayer::duration() const { return m_player->duration(); }
 
 AudioPlayer::State QtAudioPlayer::state() const {
     switch (m_player->playbackState()) {
-    case QMediaPlayer::PlayingState: return State::Playing;
-    case QMediaPlayer::PausedState: return State::Paused;
-    default: return State::Stopped;
+    case QMediaPlayer::PlayingState:
+        return State::Playing;
+    case QMediaPlayer::PausedState:
+        return State::Paused;
+    default:
+        return State::Stopped;
     }
 }
 

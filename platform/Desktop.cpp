@@ -85,21 +85,21 @@ QCoro::Task<std::optional<QString>> QuickFileDialogs::run(QString qml, QVariantM
 }
 
 QCoro::Task<std::optional<QString>> QuickFileDialogs::openFile(QString title, QStringList nameFilters) {
-    return run(QString::fromLatin1(kFileDialogQml),
-               {{QStringLiteral("title"), title},
-                {QStringLiteral("nameFilters"), nameFilters},
-                {QStringLiteral("fileMode"), 0 /* OpenFile */}});
+    return run(QString::fromLatin1(kFileDialogQml), {{QStringLiteral("title"), title},
+                                                     {QStringLiteral("nameFilters"), nameFilters},
+                                                     {QStringLiteral("fileMode"), 0 /* OpenFile */}});
 }
 
 QCoro::Task<std::optional<QString>> QuickFileDialogs::saveFile(QString title, QString suggestedName,
                                                                QStringList nameFilters) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return run(QString::fromLatin1(kFileDialogQml),
-               {{QStringLiteral("title"), title},
-                {QStringLiteral("nameFilters"), nameFilters},
-                {QStringLiteral("fileMode"), 2 /* SaveFile */},
-                {QStringLiteral("currentFolder"), QUrl::fromLocalFile(folder)},
-                {QStringLiteral("selectedFile"), QUrl::fromLocalFile(folder + QLatin1Char('/') + suggestedName)}});
+    return run(
+        QString::fromLatin1(kFileDialogQml),
+        {{QStringLiteral("title"), title},
+         {QStringLiteral("nameFilters"), nameFilters},
+         {QStringLiteral("fileMode"), 2 /* SaveFile */},
+         {QStringLiteral("currentFolder"), QUrl::fromLocalFile(folder)},
+         {QStringLiteral("selectedFile"), QUrl::fromLocalFile(folder + QLatin1Char('/') + suggestedName)}});
 }
 
 QCoro::Task<std::optional<QString>> QuickFileDialogs::pickFolder(QString title, QString startFolder) {

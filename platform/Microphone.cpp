@@ -61,8 +61,8 @@ bool QtMicrophoneCapture::start(const QString &deviceId) {
     connect(m_io, &QIODevice::readyRead, this, &QtMicrophoneCapture::drain);
     connect(m_source.get(), &QAudioSource::stateChanged, this, [this](QAudio::State state) {
         if (state == QAudio::StoppedState && m_source && m_source->error() != QAudio::NoError) {
-            m_error = QStringLiteral("The microphone stopped (error %1).")
-                          .arg(static_cast<int>(m_source->error()));
+            m_error =
+                QStringLiteral("The microphone stopped (error %1).").arg(static_cast<int>(m_source->error()));
             Q_EMIT failed(m_error);
         }
     });

@@ -17,7 +17,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("present");
         QTest::newRow("camel") << QByteArray(R"({"recordID":"a"})") << "a" << true;
-        QTest::newRow("pascal when camel null") << QByteArray(R"({"recordID":null,"RecordID":"b"})") << "b" << true;
+        QTest::newRow("pascal when camel null")
+            << QByteArray(R"({"recordID":null,"RecordID":"b"})") << "b" << true;
         QTest::newRow("camel wins") << QByteArray(R"({"recordID":"a","RecordID":"b"})") << "a" << true;
         QTest::newRow("number as text") << QByteArray(R"({"recordID":5})") << "5" << true;
         QTest::newRow("bool as text") << QByteArray(R"({"recordID":true})") << "true" << true;
@@ -76,8 +77,10 @@ private Q_SLOTS:
         QTest::newRow("Z") << "2024-03-05T10:20:30Z" << utc;
         QTest::newRow("offset") << "2024-03-05T12:20:30+02:00" << utc;
         QTest::newRow("fraction") << "2024-03-05T10:20:30.1234567Z" << utc.addMSecs(123);
-        QTest::newRow("local") << "2024-03-05T10:20:30" << QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30), Qt::LocalTime);
-        QTest::newRow("date only") << "2024-03-05" << QDateTime(QDate(2024, 3, 5), QTime(0, 0), Qt::LocalTime);
+        QTest::newRow("local") << "2024-03-05T10:20:30"
+                               << QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30), Qt::LocalTime);
+        QTest::newRow("date only") << "2024-03-05"
+                                   << QDateTime(QDate(2024, 3, 5), QTime(0, 0), Qt::LocalTime);
         QTest::newRow("garbage") << "yesterday" << QDateTime();
         QTest::newRow("bad month") << "2024-13-05" << QDateTime();
     }

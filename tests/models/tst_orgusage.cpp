@@ -10,7 +10,8 @@ class TestOrgUsage : public QObject {
 private Q_SLOTS:
     void readsEveryKeyGeneration_data() {
         QTest::addColumn<QByteArray>("json");
-        QTest::newRow("camel") << QByteArray(R"({"planName":"Pro","audioUsedSeconds":90,"audioCapSeconds":3600,
+        QTest::newRow("camel") << QByteArray(
+            R"({"planName":"Pro","audioUsedSeconds":90,"audioCapSeconds":3600,
             "gptUsedTokens":5,"gptCapTokens":10,"memberCount":3})");
         QTest::newRow("pascal, numbers as text") << QByteArray(R"({"PlanName":"Pro","AudioUsedSeconds":"90",
             "AudioCapSeconds":3600,"GptUsedTokens":5,"GptCapTokens":"10","MemberCount":3})");

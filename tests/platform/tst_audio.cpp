@@ -44,8 +44,9 @@ private Q_SLOTS:
 
         QtMicrophoneCapture mic;
         const auto devices = mic.devices();
-        const auto vmic = std::find_if(devices.begin(), devices.end(),
-                                       [](const AudioInputDevice &d) { return d.id == QLatin1String("vmic"); });
+        const auto vmic = std::find_if(devices.begin(), devices.end(), [](const AudioInputDevice &d) {
+            return d.id == QLatin1String("vmic");
+        });
         QVERIFY2(vmic != devices.end(), "the virtual microphone is listed");
 
         QByteArray captured;

@@ -11,7 +11,8 @@ class TestKeychain : public QObject {
     Q_OBJECT
     bool expectNoKeyring() const { return qEnvironmentVariableIsSet("PARLONIX_EXPECT_NO_KEYRING"); }
     // A service name of our own, so a developer's real entries are never touched.
-    KeychainSecureStore store{QStringLiteral("Parlonix-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces)};
+    KeychainSecureStore store{QStringLiteral("Parlonix-test-") +
+                              QUuid::createUuid().toString(QUuid::WithoutBraces)};
 
 private Q_SLOTS:
     void roundTrip() {

@@ -12,7 +12,9 @@ void runLoopUntil(const bool &done) {
     QTimer poll;
     // The flag is set from a continuation on this thread; a short poll keeps the loop honest
     // without the 10 ms sleeps of QTest::qWaitFor.
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] { if (done) loop.quit(); });
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done) loop.quit();
+    });
     poll.start(1);
     if (!done) loop.exec();
 }
@@ -22,12 +24,26 @@ QString sourceDir() { return qEnvironmentVariable("PARLONIX_SOURCE_DIR"); }
 
 QByteArray wavFile(const QByteArray &pcm, int sampleRate) {
     QByteArray out;
-    auto u32 = [&out](quint32 v) { char b[4]; qToLittleEndian(v, b); out.append(b, 4); };
-    auto u16 = [&out](quint16 v) { char b[2]; qToLittleEndian(v, b); out.append(b, 2); };
+    auto u32 = [&out](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        out.append(b, 4);
+    };
+    auto u16 = [&out](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        out.append(b, 2);
+    };
     out.append("RIFF");
     u32(36 + pcm.size());
     out.append("WAVEfmt ");
-    u32(16); u16(1); u16(1); u32(sampleRate); u32(sampleRate * 2); u16(2); u16(16);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(sampleRate);
+    u32(sampleRate * 2);
+    u16(2);
+    u16(16);
     out.append("data");
     u32(pcm.size());
     out.append(pcm);

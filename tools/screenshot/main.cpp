@@ -94,9 +94,10 @@ int main(int argc, char *argv[]) {
                             QStringLiteral("size"), QStringLiteral("1280x800"));
     QCommandLineOption wait(QStringLiteral("wait"), QStringLiteral("Milliseconds to let the screen settle."),
                             QStringLiteral("ms"), QStringLiteral("300"));
-    QCommandLineOption locale(QStringLiteral("locale"),
-                              QStringLiteral("UI culture code (en-US, it-IT, sl-SI, sr-Latn-RS, sr-Cyrl-RS)."),
-                              QStringLiteral("code"));
+    QCommandLineOption locale(
+        QStringLiteral("locale"),
+        QStringLiteral("UI culture code (en-US, it-IT, sl-SI, sr-Latn-RS, sr-Cyrl-RS)."),
+        QStringLiteral("code"));
     parser.addOptions({out, route, signedIn, loginState, size, wait, locale});
     parser.process(app);
     if (!parser.isSet(out)) {
