@@ -12,8 +12,10 @@ namespace parlonix {
 QCoro::Task<TranscriptDetail> TranscriptsApi::loadDetail(QString recordId) {
     // The body goes straight to the detail's fast reader: decoding it as JSON first would read
     // the megabytes of a long recording's results twice.
-    const QByteArray body = co_await m_api.getJsonText(QString::fromLatin1(endpoints::kTranscriptsSingle),
-                                                       {{QStringLiteral("recordID"), recordId}});
+    QVariantMap query;
+    query.insert(QStringLiteral("recordID"), recordId);
+    const QByteArray body =
+        co_await m_api.getJsonText(QString::fromLatin1(endpoints::kTranscriptsSingle), std::move(query));
     std::optional<TranscriptDetail> detail = TranscriptDetail::fromResponseBytes(body);
     if (!detail) throw ApiException(QString::fromLatin1(kTranscriptNotFound));
     co_return std::move(*detail);
@@ -27,11 +29,12 @@ QCoro::Task<void> TranscriptsApi::saveEdit(QString editJson, QString transcripti
 }
 
 QCoro::Task<std::optional<QList<double>>> TranscriptsApi::peaks(QString recordId) {
+    QVariantMap query;
+    query.insert(QStringLiteral("recordID"), recordId);
+    query.insert(QStringLiteral("buckets"), kPeakBuckets);
     QJsonValue answer;
     try {
-        answer = co_await m_api.getJson(QString::fromLatin1(endpoints::kTranscriptsPeaks),
-                                        {{QStringLiteral("recordID"), recordId},
-                                         {QStringLiteral("buckets"), kPeakBuckets}});
+        answer = co_await m_api.getJson(QString::fromLatin1(endpoints::kTranscriptsPeaks), std::move(query));
     } catch (const std::exception &) {
         // ApiException and TransportError alike: the waveform is decoration, never an error.
         co_return std::nullopt;

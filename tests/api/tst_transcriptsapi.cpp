@@ -108,14 +108,14 @@ private Q_SLOTS:
     // ---- loadDetail ----
     void loadDetailReadsBothSpellings_data() {
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("PascalCase")
-            << QByteArray(R"({"res":{"RecordID":"r1","FileName":"Board","AudioLength":"61","IsLive":"TRUE",)"
-                          R"("FileLocation":"https://a/x.mp3","Transcriptions":[{"RecordID":"t1",)"
-                          R"("WordCount":2,"TranscriptResult":"{\"tokens\":[{\"text\":\"Hi\"}]}"}]}})");
-        QTest::newRow("camelCase")
-            << QByteArray(R"({"res":{"recordID":"r1","fileName":"Board","audioLength":61,"isLive":true,)"
-                          R"("fileLocation":"https://a/x.mp3","transcriptions":[{"recordID":"t1",)"
-                          R"("wordCount":"2","transcriptResult":"{\"tokens\":[{\"text\":\"Hi\"}]}"}]}})");
+        QTest::newRow("PascalCase") << QByteArray(
+            R"({"res":{"RecordID":"r1","FileName":"Board","AudioLength":"61","IsLive":"TRUE",)"
+            R"("FileLocation":"https://a/x.mp3","Transcriptions":[{"RecordID":"t1",)"
+            R"("WordCount":2,"TranscriptResult":"{\"tokens\":[{\"text\":\"Hi\"}]}"}]}})");
+        QTest::newRow("camelCase") << QByteArray(
+            R"({"res":{"recordID":"r1","fileName":"Board","audioLength":61,"isLive":true,)"
+            R"("fileLocation":"https://a/x.mp3","transcriptions":[{"recordID":"t1",)"
+            R"("wordCount":"2","transcriptResult":"{\"tokens\":[{\"text\":\"Hi\"}]}"}]}})");
     }
     void loadDetailReadsBothSpellings() {
         QFETCH(QByteArray, body);
@@ -130,7 +130,8 @@ private Q_SLOTS:
         QCOMPARE(d.transcriptions.size(), 1);
         QCOMPARE(d.transcriptions[0].recordId, QStringLiteral("t1"));
         QCOMPARE(d.transcriptions[0].wordCount, 2);
-        QCOMPARE(joinTokenTexts(chooseEditDoc(d.transcriptions[0]).segments.at(0).tokens), QStringLiteral("Hi"));
+        QCOMPARE(joinTokenTexts(chooseEditDoc(d.transcriptions[0]).segments.at(0).tokens),
+                 QStringLiteral("Hi"));
         const auto requests = s.server.requestsTo(kSingle);
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests[0].method, QByteArray("GET"));
@@ -165,14 +166,16 @@ private Q_SLOTS:
                              << QString::fromLatin1(ApiClient::kOutOfMinutes);
         QTest::newRow("401 empty") << 401 << json << QByteArray() << 401
                                    << QString::fromLatin1(ApiClient::kAccountNotSetUp);
-        QTest::newRow("404 with error") << 404 << json << QByteArray(R"({"error":"No such record"})") << 404
-                                        << "No such record";
+        QTest::newRow("404 with error")
+            << 404 << json << QByteArray(R"({"error":"No such record"})") << 404 << "No such record";
         QTest::newRow("500 html") << 500 << QByteArray("text/html") << QByteArray("<b>down</b>") << 500
                                   << "HTTP 500";
-        QTest::newRow("200 IsError") << 200 << json << QByteArray(R"({"IsError":true,"Error":"Locked","res":{}})")
-                                     << 200 << "Locked";
-        QTest::newRow("200 isError") << 200 << json << QByteArray(R"({"res":{},"isError":true,"error":"Gone"})")
-                                     << 200 << "Gone";
+        QTest::newRow("200 IsError") << 200 << json
+                                     << QByteArray(R"({"IsError":true,"Error":"Locked","res":{}})") << 200
+                                     << "Locked";
+        QTest::newRow("200 isError") << 200 << json
+                                     << QByteArray(R"({"res":{},"isError":true,"error":"Gone"})") << 200
+                                     << "Gone";
         QTest::newRow("IsError as text is not an error, res missing")
             << 200 << json << QByteArray(R"({"IsError":"true","Error":"x"})") << -1 << notFound;
         QTest::newRow("res not an object") << 200 << json << QByteArray(R"({"res":[1]})") << -1 << notFound;
@@ -188,7 +191,9 @@ private Q_SLOTS:
         QFETCH(int, errorStatus);
         QFETCH(QString, message);
         Service s;
-        s.server.handler = [&](const RecordedRequest &) { return StubResponse{status, body, contentType, {}}; };
+        s.server.handler = [&](const RecordedRequest &) {
+            return StubResponse{status, body, contentType, {}};
+        };
         const auto error = test::taskError<ApiException>(s.transcripts.loadDetail(QStringLiteral("r")));
         QVERIFY(error);
         QCOMPARE(error->message(), message);
@@ -201,7 +206,8 @@ private Q_SLOTS:
         s.server.handler = [&](const RecordedRequest &) {
             return StubResponse{200, latin1, "application/json; charset=iso-8859-1", {}};
         };
-        QCOMPARE(test::runTask(s.transcripts.loadDetail(QStringLiteral("r"))).fileName, QStringLiteral("Café"));
+        QCOMPARE(test::runTask(s.transcripts.loadDetail(QStringLiteral("r"))).fileName,
+                 QStringLiteral("Café"));
     }
 
     // ---- saveEdit ----
@@ -212,7 +218,8 @@ private Q_SLOTS:
         EditSegment seg;
         seg.id = QStringLiteral("seg-0");
         seg.speaker = QStringLiteral("1");
-        seg.tokens.push_back(EditToken{QStringLiteral("seg-0-0"), 0, QStringLiteral("Hi \"there\""), 1.0, 2.5});
+        seg.tokens.push_back(
+            EditToken{QStringLiteral("seg-0-0"), 0, QStringLiteral("Hi \"there\""), 1.0, 2.5});
         doc.segments.push_back(seg);
         const QString editJson = doc.toJsonString();
         test::runTask(s.transcripts.saveEdit(editJson, QStringLiteral("t-1")));
@@ -234,7 +241,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("message");
         QTest::newRow("403") << 403 << QByteArray(R"({"Error":"Not yours"})") << "Not yours";
-        QTest::newRow("200 IsError") << 200 << QByteArray(R"({"IsError":true,"Error":"Too big"})") << "Too big";
+        QTest::newRow("200 IsError") << 200 << QByteArray(R"({"IsError":true,"Error":"Too big"})")
+                                     << "Too big";
     }
     void saveEditFailuresRaise() {
         QFETCH(int, status);
@@ -259,8 +267,8 @@ private Q_SLOTS:
         QTest::newRow("Peaks, mixed elements")
             << 200 << QByteArray(R"({"Peaks":["0.5"," 2 ","x",null,true,{},1e-3,"nan"]})") << true
             << QList<double>{0.5, 2, 0, 0, 0, 0, 0.001, 0};
-        QTest::newRow("null peaks falls to Peaks") << 200 << QByteArray(R"({"peaks":null,"Peaks":[3]})") << true
-                                                   << QList<double>{3};
+        QTest::newRow("null peaks falls to Peaks")
+            << 200 << QByteArray(R"({"peaks":null,"Peaks":[3]})") << true << QList<double>{3};
         QTest::newRow("empty array") << 200 << QByteArray(R"({"peaks":[]})") << true << QList<double>{};
         QTest::newRow("404") << 404 << QByteArray(R"({"error":"none"})") << false << QList<double>{};
         QTest::newRow("402") << 402 << QByteArray("{}") << false << QList<double>{};

@@ -283,6 +283,49 @@ with open(sys.argv[1], newline='', encoding='utf-8') as f:
         QCOMPARE(*back, m_doc);
     }
 
+    // Words holding characters XML cannot carry, blank lines and arrows: the Word document is
+    // still read, and every subtitle cue is still one cue.
+    void awkwardWordsStillRead() {
+        REQUIRE_TOOL(pandoc, "pandoc");
+        REQUIRE_TOOL(ffprobe, "ffprobe");
+        EditDoc doc;
+        EditSegment seg;
+        seg.speaker = QStringLiteral("1");
+        const QStringList words{QString(u"bell\u0007"_qs),      QString(u"nul\u0000l"_qs),
+                                QString(u"non\uFFFF"_qs),       QStringLiteral("half") + QChar(0xD800),
+                                QStringLiteral("two\n\nlines"), QStringLiteral("-->"),
+                                QStringLiteral("end.")};
+        for (int i = 0; i < words.size(); ++i)
+            seg.tokens.push_back(EditToken{QString(), i, words[i], double(i), i + 0.5});
+        doc.segments.push_back(seg);
+
+        const QString docx = path(QStringLiteral("awkward.docx"));
+        QFile out(docx);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(renderLocalExport(doc, QStringLiteral("awk\u0001ward"), "docx").bytes);
+        out.close();
+        const Run text = run(pandoc, {QStringLiteral("-f"), QStringLiteral("docx"), QStringLiteral("-t"),
+                                      QStringLiteral("plain"), QStringLiteral("--wrap=none"), docx});
+        QCOMPARE(text.exitCode, 0);
+        QCOMPARE(text.err, QByteArray());
+        QCOMPARE(QString::fromUtf8(text.out),
+                 QStringLiteral("award\n\nSpeaker 1: bell null non half two\n\nlines --> end.\n"));
+
+        for (const char *format : {"srt", "vtt"}) {
+            const QString file = path(QStringLiteral("awkward.") + QLatin1String(format));
+            QFile sub(file);
+            QVERIFY(sub.open(QIODevice::WriteOnly));
+            sub.write(renderLocalExport(doc, QStringLiteral("awkward"), format).bytes);
+            sub.close();
+            const Run probe =
+                run(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_packets"),
+                              QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_packets"),
+                              QStringLiteral("-of"), QStringLiteral("csv=p=0"), file});
+            QCOMPARE(probe.err, QByteArray());
+            QCOMPARE(probe.out.trimmed().toInt(), 1);
+        }
+    }
+
     void longFixtureThroughReaders() {
         REQUIRE_TOOL(ffprobe, "ffprobe");
         REQUIRE_TOOL(pandoc, "pandoc");

@@ -255,7 +255,8 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(srt, QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\n") + text + QStringLiteral("\n\n"));
-        QCOMPARE(vtt, QStringLiteral("WEBVTT\n\n00:00:01.000 --> 00:00:02.000\n") + text + QStringLiteral("\n\n"));
+        QCOMPARE(vtt,
+                 QStringLiteral("WEBVTT\n\n00:00:01.000 --> 00:00:02.000\n") + text + QStringLiteral("\n\n"));
     }
 
     // XML 1.0 cannot hold these characters at all; the Word document leaves them out and stays
@@ -267,9 +268,11 @@ private Q_SLOTS:
         QTest::newRow("C0 controls") << QString(u"\u0001a\u0008\u000B\u000C\u001Fb"_qs) << "ab";
         QTest::newRow("tab kept") << QString(u"a\tb"_qs) << "a\tb";
         QTest::newRow("FFFE and FFFF") << QString(u"a\uFFFEb\uFFFF"_qs) << "ab";
-        QTest::newRow("lone high surrogate") << QString(QChar(0xD83D)) + "x" << "x";
+        QTest::newRow("lone high surrogate") << QString(QChar(0xD83D)) + "x"
+                                             << "x";
         QTest::newRow("lone low surrogate") << "x" + QString(QChar(0xDE00)) << "x";
-        QTest::newRow("reversed pair") << QString(QChar(0xDE00)) + QChar(0xD83D) + "y" << "y";
+        QTest::newRow("reversed pair") << QString(QChar(0xDE00)) + QChar(0xD83D) + "y"
+                                       << "y";
         QTest::newRow("pair kept") << QString(u"a\U0001F600"_qs) << QString(u"a\U0001F600"_qs);
         QTest::newRow("escaped as before") << QString(u"<\u0002&>"_qs) << "&lt;&amp;&gt;";
     }

@@ -120,8 +120,8 @@ QString cueText(const QString &text) {
     bool pendingBreak = false;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        const bool lineBreak = u == '\n' || u == '\r' || u == 0x0B || u == 0x0C || u == 0x85 ||
-                               u == 0x2028 || u == 0x2029;
+        const bool lineBreak =
+            u == '\n' || u == '\r' || u == 0x0B || u == 0x0C || u == 0x85 || u == 0x2028 || u == 0x2029;
         if (lineBreak) {
             // The break and the spaces around it become a single space.
             while (out.endsWith(QLatin1Char(' ')) || out.endsWith(QLatin1Char('\t')))
