@@ -291,9 +291,12 @@ with open(sys.argv[1], newline='', encoding='utf-8') as f:
         EditDoc doc;
         EditSegment seg;
         seg.speaker = QStringLiteral("1");
-        const QStringList words{QString(u"bell\u0007"_qs),      QString(u"nul\u0000l"_qs),
-                                QString(u"non\uFFFF"_qs),       QStringLiteral("half") + QChar(0xD800),
-                                QStringLiteral("two\n\nlines"), QStringLiteral("-->"),
+        const QStringList words{QStringLiteral("bell\7"),
+                                QString::fromUtf16(u"nul\0l", 5),
+                                QString::fromUtf16(u"non\uFFFF", 4),
+                                QStringLiteral("half") + QChar(0xD800),
+                                QStringLiteral("two\n\nlines"),
+                                QStringLiteral("-->"),
                                 QStringLiteral("end.")};
         for (int i = 0; i < words.size(); ++i)
             seg.tokens.push_back(EditToken{QString(), i, words[i], double(i), i + 0.5});
@@ -302,7 +305,7 @@ with open(sys.argv[1], newline='', encoding='utf-8') as f:
         const QString docx = path(QStringLiteral("awkward.docx"));
         QFile out(docx);
         QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(renderLocalExport(doc, QStringLiteral("awk\u0001ward"), "docx").bytes);
+        out.write(renderLocalExport(doc, QStringLiteral("awk\1ward"), "docx").bytes);
         out.close();
         const Run text = run(pandoc, {QStringLiteral("-f"), QStringLiteral("docx"), QStringLiteral("-t"),
                                       QStringLiteral("plain"), QStringLiteral("--wrap=none"), docx});

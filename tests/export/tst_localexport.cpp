@@ -7,8 +7,10 @@
 #include <QtEndian>
 #include <QtTest>
 #include <stdexcept>
+#include <string_view>
 
 using namespace parlonix;
+using namespace std::literals;
 
 namespace {
 
@@ -33,6 +35,11 @@ EditDoc sampleDoc() {
     doc.segments.push_back(segment("3", {}));
     doc.segments.push_back(segment("", {tok("")}));
     return doc;
+}
+
+// A text that may hold NUL characters.
+QString text(std::u16string_view chars) {
+    return QString(reinterpret_cast<const QChar *>(chars.data()), qsizetype(chars.size()));
 }
 
 quint32 u32At(const QByteArray &b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
@@ -233,7 +240,7 @@ private Q_SLOTS:
         QTest::newRow("blank line in a word") << QStringList{"a\n\nb", "c"} << "a b c";
         QTest::newRow("breaks and spaces around") << QStringList{"a \r\n \n b"} << "a b";
         QTest::newRow("break at the edges") << QStringList{"\na\n", "b"} << "a b";
-        QTest::newRow("line separator") << QStringList{QString(u"a\u2028b")} << "a b";
+        QTest::newRow("line separator") << QStringList{QString::fromUtf16(u"a\u2028b")} << "a b";
         QTest::newRow("arrow") << QStringList{"x", "-->", "y"} << "x -> y";
         QTest::newRow("longer arrow") << QStringList{"x--->y"} << "x->y";
         QTest::newRow("arrow across a break") << QStringList{"--\n>"} << "-- >";
@@ -264,17 +271,17 @@ private Q_SLOTS:
     void docxLeavesOutWhatXmlCannotHold_data() {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("written");
-        QTest::newRow("NUL") << QString(u"a\u0000b"_qs) << "ab";
-        QTest::newRow("C0 controls") << QString(u"\u0001a\u0008\u000B\u000C\u001Fb"_qs) << "ab";
-        QTest::newRow("tab kept") << QString(u"a\tb"_qs) << "a\tb";
-        QTest::newRow("FFFE and FFFF") << QString(u"a\uFFFEb\uFFFF"_qs) << "ab";
+        QTest::newRow("NUL") << text(u"a\0b"sv) << "ab";
+        QTest::newRow("C0 controls") << text(u"\1a\10\13\14\37b"sv) << "ab";
+        QTest::newRow("tab kept") << text(u"a\tb"sv) << "a\tb";
+        QTest::newRow("FFFE and FFFF") << text(u"a\uFFFEb\uFFFF"sv) << "ab";
         QTest::newRow("lone high surrogate") << QString(QChar(0xD83D)) + "x"
                                              << "x";
         QTest::newRow("lone low surrogate") << "x" + QString(QChar(0xDE00)) << "x";
         QTest::newRow("reversed pair") << QString(QChar(0xDE00)) + QChar(0xD83D) + "y"
                                        << "y";
-        QTest::newRow("pair kept") << QString(u"a\U0001F600"_qs) << QString(u"a\U0001F600"_qs);
-        QTest::newRow("escaped as before") << QString(u"<\u0002&>"_qs) << "&lt;&amp;&gt;";
+        QTest::newRow("pair kept") << text(u"a\U0001F600"sv) << text(u"a\U0001F600"sv);
+        QTest::newRow("escaped as before") << text(u"<\2&>"sv) << "&lt;&amp;&gt;";
     }
     void docxLeavesOutWhatXmlCannotHold() {
         QFETCH(QString, word);
