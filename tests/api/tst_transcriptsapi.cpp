@@ -108,14 +108,27 @@ private Q_SLOTS:
     // ---- loadDetail ----
     void loadDetailReadsBothSpellings_data() {
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("PascalCase") << QByteArray(
-            R"({"res":{"RecordID":"r1","FileName":"Board","AudioLength":"61","IsLive":"TRUE",)"
-            R"("FileLocation":"https://a/x.mp3","Transcriptions":[{"RecordID":"t1",)"
-            R"("WordCount":2,"TranscriptResult":"{\"tokens\":[{\"text\":\"Hi\"}]}"}]}})");
-        QTest::newRow("camelCase") << QByteArray(
-            R"({"res":{"recordID":"r1","fileName":"Board","audioLength":61,"isLive":true,)"
-            R"("fileLocation":"https://a/x.mp3","transcriptions":[{"recordID":"t1",)"
-            R"("wordCount":"2","transcriptResult":"{\"tokens\":[{\"text\":\"Hi\"}]}"}]}})");
+        // The result is JSON text inside the JSON answer.
+        const QString result = QStringLiteral("{\"tokens\":[{\"text\":\"Hi\"}]}");
+        const auto body = [&](QJsonObject recording, QJsonObject transcription) {
+            transcription.insert(recording.contains("RecordID") ? "TranscriptResult" : "transcriptResult",
+                                 result);
+            recording.insert(recording.contains("RecordID") ? "Transcriptions" : "transcriptions",
+                             QJsonArray{transcription});
+            return QJsonDocument(QJsonObject{{"res", recording}}).toJson(QJsonDocument::Compact);
+        };
+        QTest::newRow("PascalCase") << body({{"RecordID", "r1"},
+                                             {"FileName", "Board"},
+                                             {"AudioLength", "61"},
+                                             {"IsLive", "TRUE"},
+                                             {"FileLocation", "https://a/x.mp3"}},
+                                            {{"RecordID", "t1"}, {"WordCount", 2}});
+        QTest::newRow("camelCase") << body({{"recordID", "r1"},
+                                            {"fileName", "Board"},
+                                            {"audioLength", 61},
+                                            {"isLive", true},
+                                            {"fileLocation", "https://a/x.mp3"}},
+                                           {{"recordID", "t1"}, {"wordCount", "2"}});
     }
     void loadDetailReadsBothSpellings() {
         QFETCH(QByteArray, body);
@@ -182,7 +195,9 @@ private Q_SLOTS:
         QTest::newRow("res null") << 200 << json << QByteArray(R"({"res":null})") << -1 << notFound;
         QTest::newRow("array") << 200 << json << QByteArray("[]") << -1 << notFound;
         QTest::newRow("empty body") << 200 << json << QByteArray() << -1 << notFound;
-        QTest::newRow("broken JSON") << 200 << json << QByteArray(R"({"res":{)") << -1 << notFound;
+        QTest::newRow("broken JSON")
+            << 200 << json
+            << QByteArray("{\"res\":{") /* unbalanced: no raw string, moc counts braces */ << -1 << notFound;
     }
     void loadDetailFailures() {
         QFETCH(int, status);
@@ -202,7 +217,7 @@ private Q_SLOTS:
 
     void loadDetailHonoursTheCharset() {
         Service s;
-        const QByteArray latin1 = QByteArray(R"({"res":{"FileName":"Caf)") + char(0xE9) + R"("}})";
+        const QByteArray latin1 = QByteArray("{\"res\":{\"FileName\":\"Caf\xE9\"}}");
         s.server.handler = [&](const RecordedRequest &) {
             return StubResponse{200, latin1, "application/json; charset=iso-8859-1", {}};
         };
@@ -276,7 +291,7 @@ private Q_SLOTS:
                                  << QList<double>{};
         QTest::newRow("not an object") << 200 << QByteArray("[1,2]") << false << QList<double>{};
         QTest::newRow("no array") << 200 << QByteArray(R"({"peaks":"1,2"})") << false << QList<double>{};
-        QTest::newRow("broken JSON") << 200 << QByteArray(R"({"peaks":[1,)") << false << QList<double>{};
+        QTest::newRow("broken JSON") << 200 << QByteArray("{\"peaks\":[1,") << false << QList<double>{};
     }
     void peaks() {
         QFETCH(int, status);
