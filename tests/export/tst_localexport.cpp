@@ -272,7 +272,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("written");
         QTest::newRow("NUL") << text(u"a\0b"sv) << "ab";
-        QTest::newRow("C0 controls") << text(u"\1a\10\13\14\37b"sv) << "ab";
+        QTest::newRow("C0 controls") << text(u"a\1\10\13\14\37b"sv) << "ab";
         QTest::newRow("tab kept") << text(u"a\tb"sv) << "a\tb";
         QTest::newRow("FFFE and FFFF") << text(u"a\uFFFEb\uFFFF"sv) << "ab";
         QTest::newRow("lone high surrogate") << QString(QChar(0xD83D)) + "x"
