@@ -312,7 +312,7 @@ with open(sys.argv[1], newline='', encoding='utf-8') as f:
         QCOMPARE(text.exitCode, 0);
         QCOMPARE(text.err, QByteArray());
         QCOMPARE(QString::fromUtf8(text.out),
-                 QStringLiteral("award\n\nSpeaker 1: bell null non half two\n\nlines --> end.\n"));
+                 QStringLiteral("awkward\n\nSpeaker 1: bell null non half two lines --> end.\n"));
 
         for (const char *format : {"srt", "vtt"}) {
             const QString file = path(QStringLiteral("awkward.") + QLatin1String(format));
