@@ -314,11 +314,19 @@ with open(sys.argv[1], newline='', encoding='utf-8') as f:
         QCOMPARE(QString::fromUtf8(text.out),
                  QStringLiteral("awkward\n\nSpeaker 1: bell null non half two lines --> end.\n"));
 
+        // The subtitle readers are given the line breaks and arrows alone.
+        EditDoc subtitles;
+        EditSegment lines;
+        const QStringList cueWords{QStringLiteral("two\n\nlines"), QStringLiteral("-->"),
+                                   QStringLiteral("x\r\n"), QStringLiteral("end.")};
+        for (int i = 0; i < cueWords.size(); ++i)
+            lines.tokens.push_back(EditToken{QString(), i, cueWords[i], double(i), i + 0.5});
+        subtitles.segments.push_back(lines);
         for (const char *format : {"srt", "vtt"}) {
             const QString file = path(QStringLiteral("awkward.") + QLatin1String(format));
             QFile sub(file);
             QVERIFY(sub.open(QIODevice::WriteOnly));
-            sub.write(renderLocalExport(doc, QStringLiteral("awkward"), format).bytes);
+            sub.write(renderLocalExport(subtitles, QStringLiteral("awkward"), format).bytes);
             sub.close();
             const Run probe =
                 run(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_packets"),
