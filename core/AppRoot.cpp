@@ -1,5 +1,7 @@
 #include "core/AppRoot.h"
 
+#include "data/api/TranscriptProviders.h"
+#include "data/api/TranscriptsApi.h"
 #include "data/api/UsersApi.h"
 #include "data/auth/Auth0Desktop.h"
 #include "data/auth/TokenStore.h"
@@ -73,6 +75,17 @@ AuthController *AppRoot::authController() {
     if (!m_auth)
         m_auth = std::make_unique<AuthController>(identityClient(), tokenStore(), *apiClient(), usersApi());
     return m_auth.get();
+}
+
+TranscriptsApi &AppRoot::transcriptsApi() {
+    if (!m_transcripts) m_transcripts = std::make_unique<TranscriptsApi>(*apiClient());
+    return *m_transcripts;
+}
+
+TranscriptProviders *AppRoot::transcriptProviders() {
+    if (!m_transcriptProviders)
+        m_transcriptProviders = std::make_unique<TranscriptProviders>(transcriptsApi(), *authController());
+    return m_transcriptProviders.get();
 }
 
 Router *AppRoot::router() {

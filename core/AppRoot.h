@@ -23,6 +23,8 @@ namespace parlonix {
 
 class IdentityClient;
 class TokenStore;
+class TranscriptProviders;
+class TranscriptsApi;
 class UsersApi;
 
 // The one state container of the application. It owns the platform seams and every controller,
@@ -63,6 +65,9 @@ public:
     Router *router();                 // appRouterProvider
     AuthController *authController(); // authControllerProvider; restores the session once created
     UsersApi &usersApi();             // usersApiProvider
+    TranscriptsApi &transcriptsApi(); // transcriptsApiProvider
+    // transcriptDetailProvider and waveformPeaksProvider, per recording for the signed-in user
+    TranscriptProviders *transcriptProviders();
     IdentityClient &identityClient();
     TokenStore &tokenStore();
     PackageInfo *packageInfo(); // packageInfoProvider
@@ -86,6 +91,8 @@ private:
     std::unique_ptr<TokenStore> m_tokens;
     std::unique_ptr<UsersApi> m_users;
     std::unique_ptr<AuthController> m_auth;
+    std::unique_ptr<TranscriptsApi> m_transcripts;
+    std::unique_ptr<TranscriptProviders> m_transcriptProviders;
     std::unique_ptr<Router> m_router;
     std::unique_ptr<PackageInfo> m_packageInfo;
     LocaleController *m_localeController = nullptr;

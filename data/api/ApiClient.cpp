@@ -140,7 +140,10 @@ QNetworkRequest ApiClient::request(const QString &path, const QVariantMap &query
     return req;
 }
 
-QString ApiClient::bodyText(const QByteArray &body, const QByteArray &contentType) {
+namespace {
+
+// The encoding the answer's Content-Type names: its charset, else UTF-8 for JSON, else Latin-1.
+QStringConverter::Encoding bodyEncoding(const QByteArray &contentType) {
     const MediaType type = parseContentType(contentType);
     QStringConverter::Encoding encoding = QStringConverter::Latin1;
     if (type.charset) {
@@ -150,8 +153,16 @@ QString ApiClient::bodyText(const QByteArray &body, const QByteArray &contentTyp
     } else if (type.mime == "application/json") {
         encoding = QStringConverter::Utf8;
     }
+    return encoding;
+}
+
+bool isUtf8Body(const QByteArray &contentType) { return bodyEncoding(contentType) == QStringConverter::Utf8; }
+
+} // namespace
+
+QString ApiClient::bodyText(const QByteArray &body, const QByteArray &contentType) {
     // Malformed bytes become replacement characters rather than failing the request.
-    QStringDecoder decoder(encoding);
+    QStringDecoder decoder(bodyEncoding(contentType));
     return decoder.decode(body);
 }
 
@@ -176,14 +187,17 @@ std::optional<QString> ApiClient::extractError(const QJsonValue &body) {
     return std::nullopt;
 }
 
-QJsonValue ApiClient::handle(int status, const QByteArray &body, const QByteArray &contentType) {
+void ApiClient::checkStatus(int status, const QByteArray &body, const QByteArray &contentType) {
     if (status == 402) throw ApiException(QString::fromLatin1(kOutOfMinutes), 402);
+    if (status >= 200 && status <= 299) return;
     const QJsonValue decoded = decodeBody(body, contentType);
     if (status == 401)
         throw ApiException(extractError(decoded).value_or(QString::fromLatin1(kAccountNotSetUp)), 401);
-    if (status < 200 || status > 299)
-        throw ApiException(extractError(decoded).value_or(QStringLiteral("HTTP %1").arg(status)), status);
-    if (!decoded.isObject()) return decoded;
+    throw ApiException(extractError(decoded).value_or(QStringLiteral("HTTP %1").arg(status)), status);
+}
+
+void ApiClient::checkErrorFlag(int status, const QJsonValue &decoded) {
+    if (!decoded.isObject()) return;
     const QJsonObject object = decoded.toObject();
     const auto isTrue = [&](const char *key) {
         const QJsonValue v = object.value(QLatin1String(key));
@@ -192,7 +206,24 @@ QJsonValue ApiClient::handle(int status, const QByteArray &body, const QByteArra
     if (isTrue("IsError") || isTrue("isError")) {
         if (const auto error = extractError(decoded)) throw ApiException(*error, status);
     }
+}
+
+QJsonValue ApiClient::handle(int status, const QByteArray &body, const QByteArray &contentType) {
+    checkStatus(status, body, contentType);
+    const QJsonValue decoded = decodeBody(body, contentType);
+    checkErrorFlag(status, decoded);
     return decoded;
+}
+
+QByteArray ApiClient::handleText(int status, const QByteArray &body, const QByteArray &contentType) {
+    checkStatus(status, body, contentType);
+    QByteArray text = isUtf8Body(contentType) ? body : bodyText(body, contentType).toUtf8();
+    // The decoder drops a byte-order mark; so does this.
+    if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
+    // Only a body that spells one of the flag's keys can carry it; everything else skips the
+    // JSON decoding. ("sError" matches both spellings.)
+    if (text.contains("sError")) checkErrorFlag(status, decodeBody(body, contentType));
+    return text;
 }
 
 void ApiClient::checkDownload(const HttpResponse &response) {
@@ -226,6 +257,12 @@ QCoro::Task<QJsonValue> ApiClient::getJson(QString path, QVariantMap query) {
     ensureOpen();
     const HttpResponse r = co_await readReply(m_nam->get(request(path, query, {})));
     co_return handle(r.status, r.body, r.header("content-type"));
+}
+
+QCoro::Task<QByteArray> ApiClient::getJsonText(QString path, QVariantMap query) {
+    ensureOpen();
+    const HttpResponse r = co_await readReply(m_nam->get(request(path, query, {})));
+    co_return handleText(r.status, r.body, r.header("content-type"));
 }
 
 QCoro::Task<QJsonValue> ApiClient::postJson(QString path, QJsonObject body) {

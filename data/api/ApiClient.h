@@ -59,6 +59,10 @@ public:
     QCoro::Task<QJsonValue> postForm(QString path, FormFields fields);
     // Streams the file from disk; it is never read into memory whole.
     QCoro::Task<QJsonValue> postMultipart(QString path, FormFields fields, QString filePath);
+    // Judged by the same response rules as getJson, but the body comes back as its UTF-8 text
+    // instead of a decoded value, for callers with a faster reader of their own (a long
+    // recording's detail is megabytes of JSON).
+    QCoro::Task<QByteArray> getJsonText(QString path, QVariantMap query = {});
     // Judged by the download rules: any 2xx answer comes back untouched.
     QCoro::Task<HttpResponse> getBytes(QString path, QVariantMap query = {});
     // No request may follow; later calls raise TransportError.
@@ -75,6 +79,9 @@ public:
     static std::optional<QString> extractError(const QJsonValue &body);
     // Raises ApiException or returns the decoded body.
     static QJsonValue handle(int status, const QByteArray &body, const QByteArray &contentType);
+    // The same rules; returns the body as UTF-8 text without decoding it as JSON, unless it may
+    // carry an error flag.
+    static QByteArray handleText(int status, const QByteArray &body, const QByteArray &contentType);
     // Raises ApiException for anything but a 2xx answer.
     static void checkDownload(const HttpResponse &response);
 
@@ -86,6 +93,12 @@ Q_SIGNALS:
     void uiLanguageChanged();
 
 private:
+    // The status rules: 402, 401 and any other answer outside 2xx raise ApiException.
+    static void checkStatus(int status, const QByteArray &body, const QByteArray &contentType);
+    // The error flag of a successful answer: an object with "IsError"/"isError" true and an
+    // error text raises ApiException.
+    static void checkErrorFlag(int status, const QJsonValue &decoded);
+
     QNetworkRequest request(const QString &path, const QVariantMap &query, const HeaderList &extra) const;
     void ensureOpen() const;
 

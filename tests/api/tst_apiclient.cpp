@@ -121,8 +121,16 @@ private Q_SLOTS:
             QVERIFY2(error, "expected an ApiException");
             QCOMPARE(error->statusCode(), std::optional<int>(errorStatus));
             QCOMPARE(error->message(), errorMessage);
+            // The undecoded answer is judged by the very same rules.
+            const auto textError = test::taskError<ApiException>(api.getJsonText(QStringLiteral("/api/x")));
+            QVERIFY2(textError, "expected an ApiException from getJsonText");
+            QCOMPARE(textError->statusCode(), std::optional<int>(errorStatus));
+            QCOMPARE(textError->message(), errorMessage);
         } else {
             QCOMPARE(test::runTask(api.getJson(QStringLiteral("/api/x"))), expectedValue(result));
+            // As UTF-8 text, whatever the answer's charset: it reads back to the same value.
+            const QByteArray text = test::runTask(api.getJsonText(QStringLiteral("/api/x")));
+            QCOMPARE(ApiClient::decodeBody(text, "application/json"), expectedValue(result));
         }
     }
 

@@ -283,6 +283,60 @@ with open(sys.argv[1], newline='', encoding='utf-8') as f:
         QCOMPARE(*back, m_doc);
     }
 
+    // Words holding characters XML cannot carry, blank lines and arrows: the Word document is
+    // still read, and every subtitle cue is still one cue.
+    void awkwardWordsStillRead() {
+        REQUIRE_TOOL(pandoc, "pandoc");
+        REQUIRE_TOOL(ffprobe, "ffprobe");
+        EditDoc doc;
+        EditSegment seg;
+        seg.speaker = QStringLiteral("1");
+        const QStringList words{QStringLiteral("bell\7"),
+                                QString::fromUtf16(u"nul\0l", 5),
+                                QString::fromUtf16(u"non\uFFFF", 4),
+                                QStringLiteral("half") + QChar(0xD800),
+                                QStringLiteral("two\n\nlines"),
+                                QStringLiteral("-->"),
+                                QStringLiteral("end.")};
+        for (int i = 0; i < words.size(); ++i)
+            seg.tokens.push_back(EditToken{QString(), i, words[i], double(i), i + 0.5});
+        doc.segments.push_back(seg);
+
+        const QString docx = path(QStringLiteral("awkward.docx"));
+        QFile out(docx);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(renderLocalExport(doc, QStringLiteral("awk\1ward"), "docx").bytes);
+        out.close();
+        const Run text = run(pandoc, {QStringLiteral("-f"), QStringLiteral("docx"), QStringLiteral("-t"),
+                                      QStringLiteral("plain"), QStringLiteral("--wrap=none"), docx});
+        QCOMPARE(text.exitCode, 0);
+        QCOMPARE(text.err, QByteArray());
+        QCOMPARE(QString::fromUtf8(text.out),
+                 QStringLiteral("awkward\n\nSpeaker 1: bell null non half two lines --> end.\n"));
+
+        // The subtitle readers are given the line breaks and arrows alone.
+        EditDoc subtitles;
+        EditSegment lines;
+        const QStringList cueWords{QStringLiteral("two\n\nlines"), QStringLiteral("-->"),
+                                   QStringLiteral("x\r\n"), QStringLiteral("end.")};
+        for (int i = 0; i < cueWords.size(); ++i)
+            lines.tokens.push_back(EditToken{QString(), i, cueWords[i], double(i), i + 0.5});
+        subtitles.segments.push_back(lines);
+        for (const char *format : {"srt", "vtt"}) {
+            const QString file = path(QStringLiteral("awkward.") + QLatin1String(format));
+            QFile sub(file);
+            QVERIFY(sub.open(QIODevice::WriteOnly));
+            sub.write(renderLocalExport(subtitles, QStringLiteral("awkward"), format).bytes);
+            sub.close();
+            const Run probe =
+                run(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_packets"),
+                              QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_packets"),
+                              QStringLiteral("-of"), QStringLiteral("csv=p=0"), file});
+            QCOMPARE(probe.err, QByteArray());
+            QCOMPARE(probe.out.trimmed().toInt(), 1);
+        }
+    }
+
     void longFixtureThroughReaders() {
         REQUIRE_TOOL(ffprobe, "ffprobe");
         REQUIRE_TOOL(pandoc, "pandoc");

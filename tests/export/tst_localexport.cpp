@@ -3,11 +3,14 @@
 #include "data/models/EditDoc.h"
 #include "features/library/export/LocalExport.h"
 
+#include <QXmlStreamReader>
 #include <QtEndian>
 #include <QtTest>
 #include <stdexcept>
+#include <string_view>
 
 using namespace parlonix;
+using namespace std::literals;
 
 namespace {
 
@@ -32,6 +35,11 @@ EditDoc sampleDoc() {
     doc.segments.push_back(segment("3", {}));
     doc.segments.push_back(segment("", {tok("")}));
     return doc;
+}
+
+// A text that may hold NUL characters.
+QString text(std::u16string_view chars) {
+    return QString(reinterpret_cast<const QChar *>(chars.data()), qsizetype(chars.size()));
 }
 
 quint32 u32At(const QByteArray &b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
@@ -222,6 +230,78 @@ private Q_SLOTS:
         QCOMPARE(cues[0].start, 5.0);
         QCOMPARE(cues[0].end, 6.5); // ended before it began: 1.5 s
         QCOMPARE(cues[1].end, 8.0);
+    }
+
+    // A word's line breaks and arrows must not break a cue apart: every cue stays a timing line
+    // and one line of text.
+    void cueTextStaysOneLine_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("blank line in a word") << QStringList{"a\n\nb", "c"} << "a b c";
+        QTest::newRow("breaks and spaces around") << QStringList{"a \r\n \n b"} << "a b";
+        QTest::newRow("break at the edges") << QStringList{"\na\n", "b"} << "a b";
+        QTest::newRow("line separator") << QStringList{QString::fromUtf16(u"a\u2028b")} << "a b";
+        QTest::newRow("arrow") << QStringList{"x", "-->", "y"} << "x -> y";
+        QTest::newRow("longer arrow") << QStringList{"x--->y"} << "x->y";
+        QTest::newRow("arrow across a break") << QStringList{"--\n>"} << "-- >";
+        QTest::newRow("only breaks gives no cue") << QStringList{"\n", "\r\n"} << QString();
+    }
+    void cueTextStaysOneLine() {
+        QFETCH(QStringList, words);
+        QFETCH(QString, text);
+        EditDoc doc;
+        std::vector<EditToken> tokens;
+        for (const QString &w : words)
+            tokens.push_back(tok(w, 1, 2));
+        doc.segments.push_back(segment("1", tokens));
+        const QString srt = _toSrt(doc);
+        const QString vtt = _toVtt(doc);
+        if (text.isEmpty()) {
+            QCOMPARE(srt, QString());
+            QCOMPARE(vtt, QStringLiteral("WEBVTT\n\n"));
+            return;
+        }
+        QCOMPARE(srt, QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\n") + text + QStringLiteral("\n\n"));
+        QCOMPARE(vtt,
+                 QStringLiteral("WEBVTT\n\n00:00:01.000 --> 00:00:02.000\n") + text + QStringLiteral("\n\n"));
+    }
+
+    // XML 1.0 cannot hold these characters at all; the Word document leaves them out and stays
+    // well-formed.
+    void docxLeavesOutWhatXmlCannotHold_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("NUL") << text(u"a\0b"sv) << "ab";
+        QTest::newRow("C0 controls") << text(u"a\1\10\13\14\37b"sv) << "ab";
+        QTest::newRow("tab kept") << text(u"a\tb"sv) << "a\tb";
+        QTest::newRow("FFFE and FFFF") << text(u"a\uFFFEb\uFFFF"sv) << "ab";
+        QTest::newRow("lone high surrogate") << QString(QChar(0xD83D)) + "x"
+                                             << "x";
+        QTest::newRow("lone low surrogate") << "x" + QString(QChar(0xDE00)) << "x";
+        QTest::newRow("reversed pair") << QString(QChar(0xDE00)) + QChar(0xD83D) + "y"
+                                       << "y";
+        QTest::newRow("pair kept") << text(u"a\U0001F600"sv) << text(u"a\U0001F600"sv);
+        QTest::newRow("escaped as before") << text(u"<\2&>"sv) << "&lt;&amp;&gt;";
+    }
+    void docxLeavesOutWhatXmlCannotHold() {
+        QFETCH(QString, word);
+        QFETCH(QString, written);
+        EditDoc doc;
+        doc.segments.push_back(segment("", {tok(word, 0, 1), tok("end", 1, 2)}));
+        // The title goes through the same paragraph writer.
+        const auto entries = readStoredZip(renderLocalExport(doc, "t" + word, "docx").bytes);
+        QCOMPARE(entries.size(), size_t(3));
+        const QByteArray xml = entries[2].data;
+        QVERIFY(xml.contains("<w:t xml:space=\"preserve\">" + (written + " end").toUtf8() + "</w:t>"));
+        QXmlStreamReader reader(xml);
+        QStringList texts;
+        while (!reader.atEnd())
+            if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"t")
+                texts << reader.readElementText();
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts[1], QString(written).replace("&lt;", "<").replace("&amp;", "&").replace("&gt;", ">") +
+                               QStringLiteral(" end"));
     }
 
     void stamps_data() {

@@ -90,11 +90,62 @@ void u32(QByteArray &out, quint64 v) {
 
 const char kXmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 
+// XML 1.0 has no way to write most C0 controls, U+FFFE, U+FFFF or an unpaired surrogate, not
+// even as a character reference, and a single one makes the whole Word document unreadable.
+// They carry nothing a reader would see, so they are left out.
+QString xmlChars(const QString &text) {
+    const auto allowed = [](char16_t c) {
+        return c >= 0x20 ? (c != 0xFFFE && c != 0xFFFF) : (c == 0x09 || c == 0x0A || c == 0x0D);
+    };
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += text.at(++i);
+        } else if (!c.isSurrogate() && allowed(c.unicode())) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A cue's text is one block of lines ended by a blank line, and "-->" marks a timing line: a line
+// break or an arrow inside a word would tear the cue apart, so they become a space and "->".
+QString cueText(const QString &text) {
+    QString out;
+    out.reserve(text.size());
+    bool pendingBreak = false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool lineBreak =
+            u == '\n' || u == '\r' || u == 0x0B || u == 0x0C || u == 0x85 || u == 0x2028 || u == 0x2029;
+        if (lineBreak) {
+            // The break and the spaces around it become a single space.
+            while (out.endsWith(QLatin1Char(' ')) || out.endsWith(QLatin1Char('\t')))
+                out.chop(1);
+            pendingBreak = true;
+            continue;
+        }
+        if (pendingBreak) {
+            if (u == ' ' || u == '\t') continue;
+            if (!out.isEmpty()) out += QLatin1Char(' ');
+            pendingBreak = false;
+        }
+        out += c;
+    }
+    while (out.contains(QLatin1String("-->")))
+        out.replace(QLatin1String("-->"), QLatin1String("->"));
+    return out;
+}
+
 QString wPara(const QString &text, bool bold) {
     QString p = QStringLiteral("<w:p><w:r>");
     if (bold) p += QStringLiteral("<w:rPr><w:b/></w:rPr>");
     p += QStringLiteral("<w:t xml:space=\"preserve\">");
-    p += _esc(text);
+    p += _esc(xmlChars(text));
     p += QStringLiteral("</w:t></w:r></w:p>");
     return p;
 }
@@ -207,7 +258,7 @@ std::vector<ExportCue> _cues(const EditDoc &doc) {
         auto flush = [&](size_t end) {
             if (end == begin) return;
             const auto buffer = tokens.subspan(begin, end - begin);
-            QString text = joinTokenTexts(buffer);
+            QString text = cueText(joinTokenTexts(buffer));
             if (!text.isEmpty()) {
                 ExportCue cue{buffer.front().s, buffer.back().e, std::move(text)};
                 if (!(cue.end > cue.start)) cue.end = cue.start + 1.5;

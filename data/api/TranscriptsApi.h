@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/models/TranscriptDetail.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace parlonix {
+
+class ApiClient;
+
+// The transcript endpoints of the service.
+class TranscriptsApi {
+public:
+    explicit TranscriptsApi(ApiClient &api) : m_api(api) {}
+
+    // One recording with all its transcriptions. An answer without a "res" object raises
+    // ApiException kTranscriptNotFound (without a status).
+    QCoro::Task<TranscriptDetail> loadDetail(QString recordId);
+    // Stores an edited document for a transcription; the document travels as JSON text inside
+    // the body. The answer is not used.
+    QCoro::Task<void> saveEdit(QString editJson, QString transcriptionId);
+    // The waveform of a recording in kPeakBuckets values, or none on any failure: the waveform
+    // then draws its placeholder.
+    QCoro::Task<std::optional<QList<double>>> peaks(QString recordId);
+
+    static constexpr auto kTranscriptNotFound = "Transcript not found.";
+    static constexpr int kPeakBuckets = 400;
+
+private:
+    ApiClient &m_api;
+};
+
+} // namespace parlonix
