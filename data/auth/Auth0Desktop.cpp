@@ -123,7 +123,9 @@ QCoro::Task<Auth0Tokens> Auth0Desktop::login() {
     auto *listener = new LoopbackListener(this);
     m_listener = listener;
     // Whatever happens below, the listener is closed before login() returns or raises.
-    const auto closeListener = qScopeGuard([listener] {
+    const auto closeListener = qScopeGuard([this, listener] {
+        // No longer waiting from here on, even before the deferred delete runs.
+        m_listener.clear();
         listener->close();
         listener->deleteLater();
     });
