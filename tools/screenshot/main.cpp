@@ -71,6 +71,14 @@ private:
     bool m_loginWaits;
 };
 
+// Finds an item of the scene by object name (items made by loaders are not QObject children).
+QQuickItem *findItem(QQuickItem *item, const QString &name) {
+    if (item->objectName() == name) return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findItem(child, name)) return found;
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -174,7 +182,7 @@ int main(int argc, char *argv[]) {
     // The sidebar's looks are set once the shell is on screen, then given time to lay out.
     QTimer::singleShot(settle, &app, [&] {
         if (sidebarLook == QLatin1String("collapsed")) root.setSidebarCollapsed(true);
-        auto *bar = window->contentItem()->findChild<QObject *>(QStringLiteral("sidebar"));
+        QQuickItem *bar = findItem(window->contentItem(), QStringLiteral("sidebar"));
         if (!bar) return;
         if (sidebarLook == QLatin1String("menu")) bar->setProperty("userMenuOpen", true);
         if (sidebarLook == QLatin1String("language-picker"))
