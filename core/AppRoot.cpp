@@ -2,11 +2,15 @@
 
 #include "data/api/TranscriptProviders.h"
 #include "data/api/TranscriptsApi.h"
+#include "core/LanguageCatalog.h"
+#include "data/api/OrganizationsApi.h"
 #include "data/api/UsersApi.h"
 #include "data/auth/Auth0Desktop.h"
 #include "data/auth/TokenStore.h"
 
 #include <QQmlEngine>
+#include <QUrl>
+#include <exception>
 
 namespace parlonix {
 
@@ -69,6 +73,54 @@ TokenStore &AppRoot::tokenStore() {
 UsersApi &AppRoot::usersApi() {
     if (!m_users) m_users = std::make_unique<UsersApi>(*apiClient());
     return *m_users;
+}
+
+OrganizationsApi &AppRoot::organizationsApi() {
+    if (!m_organizations) m_organizations = std::make_unique<OrganizationsApi>(*apiClient());
+    return *m_organizations;
+}
+
+UsageController *AppRoot::usage() {
+    if (!m_usage) {
+        m_usage = new UsageController(organizationsApi(), this);
+        AuthController *auth = authController();
+        connect(auth, &AuthController::authSubChanged, m_usage,
+                [this, auth] { m_usage->setSubject(auth->authSub()); });
+        m_usage->setSubject(auth->authSub());
+    }
+    return m_usage;
+}
+
+void AppRoot::setSidebarCollapsed(bool collapsed) {
+    if (collapsed == m_sidebarCollapsed) return;
+    m_sidebarCollapsed = collapsed;
+    Q_EMIT sidebarCollapsedChanged();
+}
+
+bool AppRoot::openMobileAppPage() {
+    const QUrl url(m_config.mobileAppLink);
+    if (!url.isValid() || url.isEmpty()) return false;
+    return m_platform.urls->openUrl(url);
+}
+
+namespace {
+// The service learns the UI language on a best-effort basis; the choice is already stored here.
+QCoro::Task<void> sendLanguageQuietly(UsersApi &users, QString sub, QString code) {
+    try {
+        co_await users.setLanguage(std::move(sub), std::move(code));
+    } catch (const std::exception &e) {
+        qInfo("The UI language was not sent to the service: %s", e.what());
+    } catch (...) {
+    }
+}
+} // namespace
+
+void AppRoot::chooseUiLanguage(const QString &code) {
+    if (!findUiCulture(code)) return;
+    localeController()->choose(code);
+    if (const auto sub = authController()->authSub()) {
+        [[maybe_unused]] auto task = sendLanguageQuietly(usersApi(), *sub, code);
+    }
 }
 
 AuthController *AppRoot::authController() {

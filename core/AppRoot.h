@@ -1,10 +1,11 @@
 #pragma once
 
-#include "core/LocaleController.h"
 #include "core/AppConfig.h"
+#include "core/LocaleController.h"
 #include "core/PackageInfo.h"
 #include "core/Router.h"
 #include "data/api/ApiClient.h"
+#include "data/api/UsageController.h"
 #include "data/auth/AuthController.h"
 #include "data/settings/StorageSettingsController.h"
 #include "data/settings/TranscriptPrefsController.h"
@@ -26,6 +27,7 @@ class TokenStore;
 class TranscriptProviders;
 class TranscriptsApi;
 class UsersApi;
+class OrganizationsApi;
 
 // The one state container of the application. It owns the platform seams and every controller,
 // creates each controller on first use and wires its dependencies. There is no global instance:
@@ -46,6 +48,12 @@ class AppRoot : public QObject {
     Q_PROPERTY(parlonix::DialogService *dialogs READ dialogs CONSTANT)
     Q_PROPERTY(parlonix::TranscriptPrefsController *transcriptPrefs READ transcriptPrefs CONSTANT)
     Q_PROPERTY(parlonix::StorageSettingsController *storageSettings READ storageSettings CONSTANT)
+    // The signed-in user's usage this month (orgUsageProvider, usageProvider).
+    Q_PROPERTY(parlonix::UsageController *usage READ usage CONSTANT)
+    // Whether the shell hides its sidebar (sidebarCollapsedProvider). Not stored: every start
+    // shows the sidebar.
+    Q_PROPERTY(
+        bool sidebarCollapsed READ sidebarCollapsed WRITE setSidebarCollapsed NOTIFY sidebarCollapsedChanged)
 public:
     explicit AppRoot(Platform platform, QObject *parent = nullptr);
     AppRoot(Platform platform, AppConfig config, QObject *parent = nullptr);
@@ -68,9 +76,11 @@ public:
     TranscriptsApi &transcriptsApi(); // transcriptsApiProvider
     // transcriptDetailProvider and waveformPeaksProvider, per recording for the signed-in user
     TranscriptProviders *transcriptProviders();
+    OrganizationsApi &organizationsApi();
+    UsageController *usage(); // orgUsageProvider and usageProvider, keyed to authSubProvider
     IdentityClient &identityClient();
     TokenStore &tokenStore();
-    PackageInfo *packageInfo(); // packageInfoProvider
+    PackageInfo *packageInfo();           // packageInfoProvider
     LocaleController *localeController(); // localeControllerProvider
 
     // Replaces the identity provider client; only before the session controller exists
@@ -82,6 +92,18 @@ public:
     TranscriptPrefsController *transcriptPrefs();
     StorageSettingsController *storageSettings();
 
+    bool sidebarCollapsed() const { return m_sidebarCollapsed; }
+    void setSidebarCollapsed(bool collapsed);
+
+    // Opens the mobile app page in the default browser.
+    Q_INVOKABLE bool openMobileAppPage();
+    // Shows and stores the UI culture `code` and, while someone is signed in, tells the service
+    // without waiting (a failure of that request is ignored). Unknown codes change nothing.
+    Q_INVOKABLE void chooseUiLanguage(const QString &code);
+
+Q_SIGNALS:
+    void sidebarCollapsedChanged();
+
 private:
     Platform m_platform;
     AppConfig m_config;
@@ -90,6 +112,7 @@ private:
     std::unique_ptr<IdentityClient> m_identity;
     std::unique_ptr<TokenStore> m_tokens;
     std::unique_ptr<UsersApi> m_users;
+    std::unique_ptr<OrganizationsApi> m_organizations;
     std::unique_ptr<AuthController> m_auth;
     std::unique_ptr<TranscriptsApi> m_transcripts;
     std::unique_ptr<TranscriptProviders> m_transcriptProviders;
@@ -100,6 +123,8 @@ private:
     DialogService *m_dialogs = nullptr;
     TranscriptPrefsController *m_transcriptPrefs = nullptr;
     StorageSettingsController *m_storageSettings = nullptr;
+    UsageController *m_usage = nullptr;
+    bool m_sidebarCollapsed = false;
 };
 
 } // namespace parlonix

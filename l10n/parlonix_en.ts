@@ -931,9 +931,21 @@
         <source>Sign in</source>
         <translation>Sign in</translation>
     </message>
+    <message id="signInCancelled">
+        <source>Sign-in was cancelled.</source>
+        <translation>Sign-in was cancelled.</translation>
+    </message>
+    <message id="signInPortInUse">
+        <source>Another program is using port %1, which Parlonix needs to sign you in. Close it and try again.</source>
+        <translation>Another program is using port %1, which Parlonix needs to sign you in. Close it and try again.</translation>
+    </message>
     <message id="signInSecurely">
         <source>Opens your browser to sign in securely.</source>
         <translation>Opens your browser to sign in securely.</translation>
+    </message>
+    <message id="signInTimedOut">
+        <source>Sign-in timed out. Please try again.</source>
+        <translation>Sign-in timed out. Please try again.</translation>
     </message>
     <message id="signInToContinue">
         <source>Sign in to continue</source>

@@ -931,9 +931,21 @@
         <source>Sign in</source>
         <translation>Accedi</translation>
     </message>
+    <message id="signInCancelled">
+        <source>Sign-in was cancelled.</source>
+        <translation>L'accesso è stato annullato.</translation>
+    </message>
+    <message id="signInPortInUse">
+        <source>Another program is using port %1, which Parlonix needs to sign you in. Close it and try again.</source>
+        <translation>Un altro programma sta usando la porta %1, che serve a Parlonix per l'accesso. Chiudilo e riprova.</translation>
+    </message>
     <message id="signInSecurely">
         <source>Opens your browser to sign in securely.</source>
         <translation>Si aprirà il browser per accedere in modo sicuro.</translation>
+    </message>
+    <message id="signInTimedOut">
+        <source>Sign-in timed out. Please try again.</source>
+        <translation>Tempo scaduto per l'accesso. Riprova.</translation>
     </message>
     <message id="signInToContinue">
         <source>Sign in to continue</source>

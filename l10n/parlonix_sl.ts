@@ -931,9 +931,21 @@
         <source>Sign in</source>
         <translation>Prijava</translation>
     </message>
+    <message id="signInCancelled">
+        <source>Sign-in was cancelled.</source>
+        <translation>Prijava je bila preklicana.</translation>
+    </message>
+    <message id="signInPortInUse">
+        <source>Another program is using port %1, which Parlonix needs to sign you in. Close it and try again.</source>
+        <translation>Drug program uporablja vrata %1, ki jih Parlonix potrebuje za prijavo. Zaprite ga in poskusite znova.</translation>
+    </message>
     <message id="signInSecurely">
         <source>Opens your browser to sign in securely.</source>
         <translation>Za varno prijavo se odpre brskalnik.</translation>
+    </message>
+    <message id="signInTimedOut">
+        <source>Sign-in timed out. Please try again.</source>
+        <translation>Čas za prijavo je potekel. Poskusite znova.</translation>
     </message>
     <message id="signInToContinue">
         <source>Sign in to continue</source>

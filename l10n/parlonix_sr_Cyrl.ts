@@ -931,9 +931,21 @@
         <source>Sign in</source>
         <translation>Пријави се</translation>
     </message>
+    <message id="signInCancelled">
+        <source>Sign-in was cancelled.</source>
+        <translation>Пријава је отказана.</translation>
+    </message>
+    <message id="signInPortInUse">
+        <source>Another program is using port %1, which Parlonix needs to sign you in. Close it and try again.</source>
+        <translation>Други програм користи порт %1, који је потребан апликацији Parlonix за пријаву. Затворите га и покушајте поново.</translation>
+    </message>
     <message id="signInSecurely">
         <source>Opens your browser to sign in securely.</source>
         <translation>Отвара се прегледач за безбедну пријаву.</translation>
+    </message>
+    <message id="signInTimedOut">
+        <source>Sign-in timed out. Please try again.</source>
+        <translation>Истекло је време за пријаву. Покушајте поново.</translation>
     </message>
     <message id="signInToContinue">
         <source>Sign in to continue</source>

@@ -931,9 +931,21 @@
         <source>Sign in</source>
         <translation>Prijavi se</translation>
     </message>
+    <message id="signInCancelled">
+        <source>Sign-in was cancelled.</source>
+        <translation>Prijava je otkazana.</translation>
+    </message>
+    <message id="signInPortInUse">
+        <source>Another program is using port %1, which Parlonix needs to sign you in. Close it and try again.</source>
+        <translation>Drugi program koristi port %1, koji je potreban aplikaciji Parlonix za prijavu. Zatvorite ga i pokušajte ponovo.</translation>
+    </message>
     <message id="signInSecurely">
         <source>Opens your browser to sign in securely.</source>
         <translation>Otvara se pregledač za bezbednu prijavu.</translation>
+    </message>
+    <message id="signInTimedOut">
+        <source>Sign-in timed out. Please try again.</source>
+        <translation>Isteklo je vreme za prijavu. Pokušajte ponovo.</translation>
     </message>
     <message id="signInToContinue">
         <source>Sign in to continue</source>

@@ -1,9 +1,10 @@
 import QtQuick
+import QtQuick.Controls
 import Parlonix.Core
 import Parlonix.Components
 
 // The frame of every signed-in route: the sidebar on the left and the routed screen beside it.
-// (A bare frame for now; the sidebar arrives with the shell.)
+// Collapsed, the screen takes the whole window and a small button brings the sidebar back.
 Item {
     id: shell
     objectName: "appShell"
@@ -12,6 +13,7 @@ Item {
     // new screen (so /transcript/a and /transcript/b are two editors).
     property Component screen
     property string location
+    readonly property bool collapsed: AppRoot.sidebarCollapsed
 
     onLocationChanged: reload()
     Component.onCompleted: reload()
@@ -21,19 +23,50 @@ Item {
         screenLoader.sourceComponent = screen
     }
 
-    Rectangle {
-        id: sidebar
-        objectName: "sidebar"
-        width: 288
+    // Rebuilt from scratch on every expand, so the user menu starts closed again.
+    Loader {
+        id: sidebarLoader
+        objectName: "sidebarLoader"
+        active: !shell.collapsed
+        width: active ? 288 : 0
         height: parent.height
-        color: Theme.sidebar
+        sourceComponent: AppSidebar {
+            location: shell.location
+        }
     }
 
     Loader {
         id: screenLoader
         objectName: "screenLoader"
-        x: sidebar.width
-        width: parent.width - sidebar.width
+        x: sidebarLoader.width
+        width: parent.width - sidebarLoader.width
         height: parent.height
+    }
+
+    Button {
+        id: expandButton
+        objectName: "expandSidebarButton"
+        visible: shell.collapsed
+        x: 10
+        y: 10
+        z: 2
+        width: 32
+        height: 32
+        padding: 0
+        hoverEnabled: true
+        onClicked: AppRoot.sidebarCollapsed = false
+        background: Rectangle {
+            radius: 8
+            color: expandButton.pressed ? "#1D4ED8" : "#2563EB"
+        }
+        contentItem: Item {
+            SidebarIcon {
+                anchors.centerIn: parent
+                width: 16
+                height: 16
+                name: "chevronRight"
+                lineWidth: 2
+            }
+        }
     }
 }

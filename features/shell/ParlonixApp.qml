@@ -50,6 +50,7 @@ ApplicationWindow {
             anchors.fill: parent
 
             ModalHost {
+                objectName: "modalHost"
                 anchors.fill: parent
 
                 Loader {

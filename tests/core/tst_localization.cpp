@@ -36,7 +36,7 @@ QList<std::pair<QString, QString>> readTs(const QString &name) {
 }
 
 QSet<QString> placeholders(const QString &text) {
-    static const QRegularExpression re(QStringLiteral("\\{[^{}]*\\}"));
+    static const QRegularExpression re(QStringLiteral("\\{[^{}]*\\}|%\\d+"));
     QSet<QString> found;
     for (const auto &m : re.globalMatch(text))
         found.insert(m.captured());
@@ -115,9 +115,10 @@ private Q_SLOTS:
             keys << id;
             englishText.insert(id, text);
         }
-        QCOMPARE(keys.size(), 283);
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 283);
-        QVERIFY(keys.contains("copy") && keys.contains("back") && keys.contains("signInToContinue"));
+        QCOMPARE(keys.size(), 286);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 286);
+        QVERIFY(keys.contains("copy") && keys.contains("back") && keys.contains("signInToContinue")
+                && keys.contains("signInPortInUse"));
 
         for (const auto &[table, file] : tableFiles()) {
             const auto messages = readTs(file);

@@ -1,6 +1,10 @@
 #include "core/AppRoot.h"
 #include "core/Application.h"
 #include "data/auth/IdentityClient.h"
+#include "support/StubServer.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QCoroSignal>
 #include <QQmlContext>
@@ -47,6 +51,27 @@ private:
     }
 };
 
+// The service as the screens' tests see it: an in-process stub that answers 404 to everything
+// and lets a test ask what reached it.
+class QmlStubService final : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    QString origin() const { return m_server.origin(); }
+    Q_INVOKABLE int count(const QString &path) const {
+        return static_cast<int>(m_server.requestsTo(path).size());
+    }
+    // The JSON body of the last request to `path`, as an object (empty when none).
+    Q_INVOKABLE QVariantMap lastJson(const QString &path) const {
+        const auto requests = m_server.requestsTo(path);
+        if (requests.isEmpty()) return {};
+        return QJsonDocument::fromJson(requests.last().body).object().toVariantMap();
+    }
+
+private:
+    test::StubServer m_server;
+};
+
 } // namespace
 
 class Setup : public QObject {
@@ -54,9 +79,12 @@ class Setup : public QObject {
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine *engine) {
         addQmlImportPaths(*engine);
-        // Each test file gets its own engine and so its own root, which talks to no network.
+        // Each test file gets its own engine and so its own root, which talks to a stub service on loopback
+        // only.
         AppConfig config = AppConfig::fromBuild();
-        config.serviceOrigin = QStringLiteral("http://127.0.0.1:9");
+        auto *service = new QmlStubService(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("stubService"), service);
+        config.serviceOrigin = service->origin();
         config.identityOrigin = QStringLiteral("http://127.0.0.1:9");
         config.loopbackPort = 0;
         auto *root = new AppRoot(Platform::inMemory(m_scratch.path()), config, engine);

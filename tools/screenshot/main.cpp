@@ -3,10 +3,12 @@
 //
 //   parlonix-screenshot --out shot.png [--route /transcriptions] [--signed-in]
 //                       [--login-state idle|busy|waiting|error] [--size 1280x800] [--wait 300]
-//                       [--locale sr-Cyrl-RS]
+//                       [--locale sr-Cyrl-RS] [--sidebar expanded|collapsed|menu|language-picker]
 //
 // --signed-in restores a demo user's session from a stand-in identity provider, so the shell
 // routes can be shown without a network. --login-state picks the look of the login screen.
+// --sidebar shows the shell's sidebar collapsed, with the user menu open, or with the UI language
+// picker open.
 #include "core/AppRoot.h"
 #include "core/Application.h"
 #include "data/auth/IdentityClient.h"
@@ -18,6 +20,7 @@
 #include <QImage>
 #include <QJsonObject>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -68,6 +71,14 @@ private:
     bool m_loginWaits;
 };
 
+// Finds an item of the scene by object name (items made by loaders are not QObject children).
+QQuickItem *findItem(QQuickItem *item, const QString &name) {
+    if (item->objectName() == name) return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findItem(child, name)) return found;
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -98,7 +109,10 @@ int main(int argc, char *argv[]) {
         QStringLiteral("locale"),
         QStringLiteral("UI culture code (en-US, it-IT, sl-SI, sr-Latn-RS, sr-Cyrl-RS)."),
         QStringLiteral("code"));
-    parser.addOptions({out, route, signedIn, loginState, size, wait, locale});
+    QCommandLineOption sidebar(QStringLiteral("sidebar"),
+                               QStringLiteral("Sidebar look: expanded, collapsed, menu or language-picker."),
+                               QStringLiteral("look"), QStringLiteral("expanded"));
+    parser.addOptions({out, route, signedIn, loginState, size, wait, locale, sidebar});
     parser.process(app);
     if (!parser.isSet(out)) {
         fprintf(stderr, "parlonix-screenshot: --out is required\n");
@@ -114,6 +128,15 @@ int main(int argc, char *argv[]) {
                      QStringLiteral("error")}
              .contains(look)) {
         fprintf(stderr, "parlonix-screenshot: --login-state must be idle, busy, waiting or error\n");
+        return 2;
+    }
+
+    const QString sidebarLook = parser.value(sidebar);
+    if (!QStringList{QStringLiteral("expanded"), QStringLiteral("collapsed"), QStringLiteral("menu"),
+                     QStringLiteral("language-picker")}
+             .contains(sidebarLook)) {
+        fprintf(stderr,
+                "parlonix-screenshot: --sidebar must be expanded, collapsed, menu or language-picker\n");
         return 2;
     }
 
@@ -155,8 +178,18 @@ int main(int argc, char *argv[]) {
     window->resize(wh[0].toInt(), wh[1].toInt());
     window->show();
 
+    const int settle = parser.value(wait).toInt();
+    // The sidebar's looks are set once the shell is on screen, then given time to lay out.
+    QTimer::singleShot(settle, &app, [&] {
+        if (sidebarLook == QLatin1String("collapsed")) root.setSidebarCollapsed(true);
+        QQuickItem *bar = findItem(window->contentItem(), QStringLiteral("sidebar"));
+        if (!bar) return;
+        if (sidebarLook == QLatin1String("menu")) bar->setProperty("userMenuOpen", true);
+        if (sidebarLook == QLatin1String("language-picker"))
+            QMetaObject::invokeMethod(bar, "showLanguagePicker");
+    });
     int rc = 1;
-    QTimer::singleShot(parser.value(wait).toInt(), &app, [&] {
+    QTimer::singleShot(settle + (sidebarLook == QLatin1String("expanded") ? 0 : 400), &app, [&] {
         const QImage image = window->grabWindow();
         if (image.isNull() || !image.save(parser.value(out))) {
             fprintf(stderr, "parlonix-screenshot: could not write %s\n", qPrintable(parser.value(out)));

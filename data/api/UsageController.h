@@ -1,0 +1,62 @@
+#pragma once
+
+#include "data/models/OrgUsage.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+namespace parlonix {
+
+class OrganizationsApi;
+
+// This month's usage of the signed-in user (orgUsageProvider) and the plan usage derived from it
+// (usageProvider). Keyed to the user's subject identifier: none, without a request, while nobody
+// is signed in; loaded when a user signs in and loaded again whenever the user changes. Nothing
+// else refreshes it. A failed request leaves it empty and tells nobody: the screens show the
+// usage as unavailable.
+class UsageController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The usage belongs to the application root.")
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool available READ available NOTIFY changed)
+    // The plan name, empty while loading, when failed or when the service names no plan.
+    Q_PROPERTY(QString planName READ planName NOTIFY changed)
+    Q_PROPERTY(qint64 usedMinutes READ usedMinutes NOTIFY changed)
+    Q_PROPERTY(qint64 maxMinutes READ maxMinutes NOTIFY changed)
+    Q_PROPERTY(double minutesFraction READ minutesFraction NOTIFY changed)
+public:
+    explicit UsageController(OrganizationsApi &api, QObject *parent = nullptr);
+
+    // The signed-in user's subject identifier, or none when signed out (authSubProvider).
+    void setSubject(const std::optional<QString> &sub);
+
+    const std::optional<OrgUsage> &orgUsage() const { return m_usage; }
+    std::optional<Pricing> pricing() const;
+
+    bool loading() const { return m_loading; }
+    bool available() const { return m_usage.has_value(); }
+    QString planName() const;
+    qint64 usedMinutes() const;
+    qint64 maxMinutes() const;
+    double minutesFraction() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QCoro::Task<void> load();
+
+    OrganizationsApi &m_api;
+    std::optional<QString> m_sub;
+    std::optional<OrgUsage> m_usage;
+    bool m_loading = false;
+    bool m_started = false;
+    // Answers to a request made for an earlier user are dropped.
+    quint64 m_generation = 0;
+};
+
+} // namespace parlonix
