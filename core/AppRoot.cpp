@@ -1,9 +1,9 @@
 #include "core/AppRoot.h"
 
-#include "data/api/TranscriptProviders.h"
-#include "data/api/TranscriptsApi.h"
 #include "core/LanguageCatalog.h"
 #include "data/api/OrganizationsApi.h"
+#include "data/api/TranscriptProviders.h"
+#include "data/api/TranscriptsApi.h"
 #include "data/api/UsersApi.h"
 #include "data/auth/Auth0Desktop.h"
 #include "data/auth/TokenStore.h"

@@ -17,7 +17,8 @@ namespace detail {
 // Named coroutines rather than capturing lambdas: a lambda's captures live in the closure object,
 // which is gone by the time a suspended coroutine resumes; parameters live in the frame.
 template <typename T>
-QCoro::Task<void> settle(QCoro::Task<T> task, std::optional<T> &value, std::exception_ptr &error, bool &done) {
+QCoro::Task<void> settle(QCoro::Task<T> task, std::optional<T> &value, std::exception_ptr &error,
+                         bool &done) {
     try {
         value.emplace(co_await std::move(task));
     } catch (...) {
