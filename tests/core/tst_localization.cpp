@@ -117,8 +117,8 @@ private Q_SLOTS:
         }
         QCOMPARE(keys.size(), 286);
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 286);
-        QVERIFY(keys.contains("copy") && keys.contains("back") && keys.contains("signInToContinue")
-                && keys.contains("signInPortInUse"));
+        QVERIFY(keys.contains("copy") && keys.contains("back") && keys.contains("signInToContinue") &&
+                keys.contains("signInPortInUse"));
 
         for (const auto &[table, file] : tableFiles()) {
             const auto messages = readTs(file);
