@@ -1,6 +1,7 @@
 #include "core/AppRoot.h"
 
 #include "core/LanguageCatalog.h"
+#include "data/api/FoldersApi.h"
 #include "data/api/OrganizationsApi.h"
 #include "data/api/TranscriptProviders.h"
 #include "data/api/TranscriptsApi.h"
@@ -169,6 +170,59 @@ StorageSettingsController *AppRoot::storageSettings() {
     if (!m_storageSettings)
         m_storageSettings = new StorageSettingsController(*m_platform.secureStore, *m_platform.folders, this);
     return m_storageSettings;
+}
+
+LibraryController *AppRoot::library() {
+    if (!m_library) {
+        m_library = new LibraryController(transcriptsApi(), this);
+        AuthController *auth = authController();
+        connect(auth, &AuthController::authSubChanged, m_library,
+                [this, auth] { m_library->setSubject(auth->authSub()); });
+        m_library->setSubject(auth->authSub());
+    }
+    return m_library;
+}
+
+LibraryFilters *AppRoot::libraryFilters() {
+    if (!m_libraryFilters) m_libraryFilters = new LibraryFilters(this);
+    return m_libraryFilters;
+}
+
+FilteredLibraryModel *AppRoot::filteredLibrary() {
+    if (!m_filteredLibrary) m_filteredLibrary = new FilteredLibraryModel(*library(), *libraryFilters(), this);
+    return m_filteredLibrary;
+}
+
+FoldersApi &AppRoot::foldersApi() {
+    if (!m_foldersApi) m_foldersApi = std::make_unique<FoldersApi>(*apiClient());
+    return *m_foldersApi;
+}
+
+TagsApi &AppRoot::tagsApi() {
+    if (!m_tagsApi) m_tagsApi = std::make_unique<TagsApi>(*apiClient());
+    return *m_tagsApi;
+}
+
+FoldersModel *AppRoot::folders() {
+    if (!m_folders) {
+        m_folders = new FoldersModel(foldersApi(), this);
+        AuthController *auth = authController();
+        connect(auth, &AuthController::authSubChanged, m_folders,
+                [this, auth] { m_folders->setSubject(auth->authSub()); });
+        m_folders->setSubject(auth->authSub());
+    }
+    return m_folders;
+}
+
+TagsModel *AppRoot::tags() {
+    if (!m_tags) {
+        m_tags = new TagsModel(tagsApi(), this);
+        AuthController *auth = authController();
+        connect(auth, &AuthController::authSubChanged, m_tags,
+                [this, auth] { m_tags->setSubject(auth->authSub()); });
+        m_tags->setSubject(auth->authSub());
+    }
+    return m_tags;
 }
 
 } // namespace parlonix

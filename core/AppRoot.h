@@ -5,6 +5,9 @@
 #include "core/PackageInfo.h"
 #include "core/Router.h"
 #include "data/api/ApiClient.h"
+#include "data/api/FolderTagLists.h"
+#include "data/api/LibraryController.h"
+#include "data/api/LibraryModels.h"
 #include "data/api/UsageController.h"
 #include "data/auth/AuthController.h"
 #include "data/settings/StorageSettingsController.h"
@@ -28,6 +31,8 @@ class TranscriptProviders;
 class TranscriptsApi;
 class UsersApi;
 class OrganizationsApi;
+class FoldersApi;
+class TagsApi;
 
 // The one state container of the application. It owns the platform seams and every controller,
 // creates each controller on first use and wires its dependencies. There is no global instance:
@@ -54,6 +59,13 @@ class AppRoot : public QObject {
     // shows the sidebar.
     Q_PROPERTY(
         bool sidebarCollapsed READ sidebarCollapsed WRITE setSidebarCollapsed NOTIFY sidebarCollapsedChanged)
+    // The library (libraryProvider), its filter cells, the filtered list (filteredLibraryProvider),
+    // and the folders and tags (foldersProvider, tagsProvider).
+    Q_PROPERTY(parlonix::LibraryController *library READ library CONSTANT)
+    Q_PROPERTY(parlonix::LibraryFilters *libraryFilters READ libraryFilters CONSTANT)
+    Q_PROPERTY(parlonix::FilteredLibraryModel *filteredLibrary READ filteredLibrary CONSTANT)
+    Q_PROPERTY(parlonix::FoldersModel *folders READ folders CONSTANT)
+    Q_PROPERTY(parlonix::TagsModel *tags READ tags CONSTANT)
 public:
     explicit AppRoot(Platform platform, QObject *parent = nullptr);
     AppRoot(Platform platform, AppConfig config, QObject *parent = nullptr);
@@ -101,6 +113,15 @@ public:
     // without waiting (a failure of that request is ignored). Unknown codes change nothing.
     Q_INVOKABLE void chooseUiLanguage(const QString &code);
 
+    // ---- The library (keyed to authSubProvider, except the filter cells) ----
+    LibraryController *library();
+    LibraryFilters *libraryFilters();
+    FilteredLibraryModel *filteredLibrary();
+    FoldersApi &foldersApi(); // foldersApiProvider
+    TagsApi &tagsApi();       // tagsApiProvider
+    FoldersModel *folders();
+    TagsModel *tags();
+
 Q_SIGNALS:
     void sidebarCollapsedChanged();
 
@@ -125,6 +146,13 @@ private:
     StorageSettingsController *m_storageSettings = nullptr;
     UsageController *m_usage = nullptr;
     bool m_sidebarCollapsed = false;
+    std::unique_ptr<FoldersApi> m_foldersApi;
+    std::unique_ptr<TagsApi> m_tagsApi;
+    LibraryController *m_library = nullptr;
+    LibraryFilters *m_libraryFilters = nullptr;
+    FilteredLibraryModel *m_filteredLibrary = nullptr;
+    FoldersModel *m_folders = nullptr;
+    TagsModel *m_tags = nullptr;
 };
 
 } // namespace parlonix

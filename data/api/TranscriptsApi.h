@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/TranscriptDetail.h"
+#include "data/models/TranscriptListItem.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -28,6 +29,25 @@ public:
 
     static constexpr auto kTranscriptNotFound = "Transcript not found.";
     static constexpr int kPeakBuckets = 400;
+
+    // ---- The library's list operations ----
+    // One page of 50 recordings, newest first; with a cursor, those older than it. An answer of
+    // an unexpected shape gives an empty page.
+    QCoro::Task<TranscriptsPage> loadV4(std::optional<QString> olderThan = std::nullopt);
+    // Deletes one recording.
+    QCoro::Task<void> deleteTranscript(QString recordId);
+    // Deletes several recordings; returns the ids the service actually deleted.
+    QCoro::Task<QStringList> deleteBulk(QStringList recordIds);
+    // Combines several recordings, in the given order, into a new one.
+    QCoro::Task<CombineResult> combine(QStringList recordIds);
+    // Gives a recording an AI-made title and returns it; ApiException kNoNameReturned when the
+    // service names none.
+    QCoro::Task<QString> aiTitle(QString recordId);
+    // The recording's audio location from its single-record answer, by the usableAudioUrl rule.
+    QCoro::Task<std::optional<QString>> audioUrl(QString recordId);
+
+    static constexpr int kPageSize = 50;
+    static constexpr auto kNoNameReturned = "No name returned.";
 
 private:
     ApiClient &m_api;

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "data/models/Folder.h"
+
+#include <QAbstractListModel>
+#include <QCoroTask>
+#include <QList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+namespace parlonix {
+
+class FoldersApi;
+class TagsApi;
+
+// foldersProvider: the signed-in user's folders in the service's order (the move dialog lists
+// them all). Loaded on first use and after every invalidation; empty without a request while
+// nobody is signed in; loaded afresh when the user changes. The folders strip reads `strip`.
+class FoldersModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by AppRoot")
+    Q_PROPERTY(bool loading READ loading NOTIFY statusChanged)
+    Q_PROPERTY(bool failed READ failed NOTIFY statusChanged)
+    Q_PROPERTY(int count READ count NOTIFY foldersChanged)
+    // The strip's chips: top-level folders by position, each {id, name, color, fileCount, shared}.
+    Q_PROPERTY(QVariantList strip READ strip NOTIFY foldersChanged)
+public:
+    enum Role { IdRole = Qt::UserRole + 1, NameRole, ColorRole, FileCountRole, SharedRole, IsRootRole };
+
+    explicit FoldersModel(FoldersApi &api, QObject *parent = nullptr);
+
+    void setSubject(const std::optional<QString> &sub);
+    // Loads the list again (the strip then shows fresh counts); waits for it from C++.
+    QCoro::Task<void> reload();
+    Q_INVOKABLE void invalidate();
+
+    const QList<Folder> &folders() const { return m_folders; }
+    bool loading() const { return m_loading; }
+    bool failed() const { return m_failed; }
+    int count() const { return static_cast<int>(m_folders.size()); }
+    QVariantList strip() const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void statusChanged();
+    void foldersChanged();
+
+private:
+    void setFolders(QList<Folder> folders);
+
+    FoldersApi &m_api;
+    std::optional<QString> m_sub;
+    bool m_started = false;
+    bool m_loading = false;
+    bool m_failed = false;
+    QList<Folder> m_folders;
+    quint64 m_generation = 0;
+};
+
+// tagsProvider: the signed-in user's tags in the service's order, with the same lifetime rules
+// as the folders.
+class TagsModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by AppRoot")
+    Q_PROPERTY(bool loading READ loading NOTIFY statusChanged)
+    Q_PROPERTY(bool failed READ failed NOTIFY statusChanged)
+    Q_PROPERTY(int count READ count NOTIFY tagsChanged)
+public:
+    enum Role { IdRole = Qt::UserRole + 1, NameRole, ColorRole, FileCountRole };
+
+    explicit TagsModel(TagsApi &api, QObject *parent = nullptr);
+
+    void setSubject(const std::optional<QString> &sub);
+    QCoro::Task<void> reload();
+    Q_INVOKABLE void invalidate();
+
+    const QList<Tag> &tags() const { return m_tags; }
+    bool loading() const { return m_loading; }
+    bool failed() const { return m_failed; }
+    int count() const { return static_cast<int>(m_tags.size()); }
+    // The loaded tags of these ids, in the ids' order, as {id, name, color}; unknown ids are
+    // skipped (a recording's tag chips).
+    Q_INVOKABLE QVariantList chipsFor(const QStringList &tagIds) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void statusChanged();
+    void tagsChanged();
+
+private:
+    void setTags(QList<Tag> tags);
+
+    TagsApi &m_api;
+    std::optional<QString> m_sub;
+    bool m_started = false;
+    bool m_loading = false;
+    bool m_failed = false;
+    QList<Tag> m_tags;
+    quint64 m_generation = 0;
+};
+
+} // namespace parlonix
