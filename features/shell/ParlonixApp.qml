@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Parlonix.Core
 import Parlonix.Components
 import Parlonix.Auth
+import Parlonix.Library
 
 // The root view: the main window, the page builder and the screen of the current location.
 ApplicationWindow {
@@ -89,8 +90,9 @@ ApplicationWindow {
     // The screen of each shell route. Screens of families not built yet stand in as placeholders.
     function screenComponent(name) {
         switch (name) {
-        case "HomeScreen":
         case "LibraryScreen":
+            return libraryComponent
+        case "HomeScreen":
         case "EditorScreen":
         case "RecorderScreen":
         case "RecordingsScreen":
@@ -103,6 +105,11 @@ ApplicationWindow {
             return placeholderComponent
         }
         return null
+    }
+
+    Component {
+        id: libraryComponent
+        LibraryScreen {}
     }
 
     Component {

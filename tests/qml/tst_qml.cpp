@@ -56,7 +56,17 @@ private:
 class QmlStubService final : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit QmlStubService(QObject *parent = nullptr) : QObject(parent) {
+        m_server.handler = [this](const test::RecordedRequest &r) {
+            const auto it = m_answers.constFind(r.path());
+            if (it == m_answers.constEnd()) return test::StubResponse{404, {}, "text/plain", {}};
+            return test::StubResponse::json(it->second, it->first);
+        };
+    }
+    // Answers every later request to `path` with `status` and the JSON text `body`.
+    Q_INVOKABLE void answer(const QString &path, int status, const QString &body) {
+        m_answers.insert(path, {status, body.toUtf8()});
+    }
     QString origin() const { return m_server.origin(); }
     Q_INVOKABLE int count(const QString &path) const {
         return static_cast<int>(m_server.requestsTo(path).size());
@@ -70,6 +80,7 @@ public:
 
 private:
     test::StubServer m_server;
+    QHash<QString, std::pair<int, QByteArray>> m_answers;
 };
 
 } // namespace

@@ -4,11 +4,13 @@
 //   parlonix-screenshot --out shot.png [--route /transcriptions] [--signed-in]
 //                       [--login-state idle|busy|waiting|error] [--size 1280x800] [--wait 300]
 //                       [--locale sr-Cyrl-RS] [--sidebar expanded|collapsed|menu|language-picker]
+//                       [--stub-library] [--library-select N]
 //
 // --signed-in restores a demo user's session from a stand-in identity provider, so the shell
 // routes can be shown without a network. --login-state picks the look of the login screen.
 // --sidebar shows the shell's sidebar collapsed, with the user menu open, or with the UI language
-// picker open.
+// picker open. --stub-library answers the library's requests (recordings, folders, tags) from a
+// demo service on loopback; --library-select ticks the first N rows of the library screen.
 #include "core/AppRoot.h"
 #include "core/Application.h"
 #include "data/auth/IdentityClient.h"
@@ -17,12 +19,16 @@
 #include <QCommandLineParser>
 #include <QCoroSignal>
 #include <QGuiApplication>
+#include <QHttpServer>
+#include <QHttpServerResponse>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -79,6 +85,104 @@ QQuickItem *findItem(QQuickItem *item, const QString &name) {
     return nullptr;
 }
 
+// A demo service on loopback that answers the library's lists, so the library screen shows a
+// populated list.
+class DemoLibraryService {
+public:
+    DemoLibraryService() {
+        using Response = QHttpServerResponse;
+        m_server.route(QStringLiteral("/api/desktop/transcripts"), [] {
+            return Response(
+                QJsonObject{{QStringLiteral("res"), recordings()}, {QStringLiteral("hasMore"), true}});
+        });
+        m_server.route(QStringLiteral("/api/desktop/folders"), [] {
+            return Response(QJsonObject{{QStringLiteral("res"), folders()}});
+        });
+        m_server.route(QStringLiteral("/api/desktop/tags"), [] {
+            return Response(QJsonObject{{QStringLiteral("res"), tags()}});
+        });
+        // The HTTP server takes the listening socket as its child.
+        auto *tcp = new QTcpServer(&m_server);
+        if (tcp->listen(QHostAddress::LocalHost, 0)) m_server.bind(tcp);
+        m_port = tcp->serverPort();
+    }
+    QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+
+private:
+    static QJsonArray recordings() {
+        struct Demo {
+            const char *id, *name, *created;
+            int seconds;
+            const char *folder, *folderName;
+            QStringList tags;
+        };
+        const Demo demos[] = {
+            {"r1", "Weekly product sync", "2026-12-15T09:30:00Z", 2843, "f1", "Meetings", {"t1", "t2"}},
+            {"r2",
+             "Customer interview – Rossi & Partners",
+             "2026-12-14T15:05:00Z",
+             1925,
+             "f2",
+             "Research",
+             {"t3"}},
+            {"r3",
+             "Board meeting Q4 (full recording with questions from the audience)",
+             "2026-12-12T10:00:00Z",
+             7260,
+             "f1",
+             "Meetings",
+             {"t2"}},
+            {"r4", "Voice memo", "2026-12-11T18:42:00Z", 61, "", "", {}},
+            {"r5", "Onboarding call", "2026-12-10T11:15:00Z", 1310, "f3", "Sales", {"t1"}},
+            {"r6", "Podcast episode 12", "2026-12-08T08:00:00Z", 3600, "", "", {"t4"}},
+            {"r7", "Lecture notes", nullptr, 125, "f2", "Research", {}},
+            {"r8", "Team retro", "2026-12-01T16:30:00Z", 2710, "f1", "Meetings", {"t2", "t4"}},
+        };
+        QJsonArray out;
+        for (const Demo &d : demos) {
+            QJsonObject o{{QStringLiteral("recordID"), QLatin1String(d.id)},
+                          {QStringLiteral("fileName"), QString::fromUtf8(d.name)},
+                          {QStringLiteral("audioLength"), d.seconds},
+                          {QStringLiteral("fileLocation"),
+                           QStringLiteral("https://media.parlonix.test/%1.mp3").arg(QLatin1String(d.id))},
+                          {QStringLiteral("tagIDs"), QJsonArray::fromStringList(d.tags)}};
+            if (d.created) o.insert(QStringLiteral("createdAt"), QLatin1String(d.created));
+            if (*d.folder) {
+                o.insert(QStringLiteral("folderID"), QLatin1String(d.folder));
+                o.insert(QStringLiteral("folderName"), QLatin1String(d.folderName));
+            }
+            out.append(o);
+        }
+        return out;
+    }
+    static QJsonArray folders() {
+        const auto folder = [](const char *id, const char *name, const char *color, int position, int count,
+                               const char *org) {
+            return QJsonObject{{QStringLiteral("recordID"), QLatin1String(id)},
+                               {QStringLiteral("name"), QLatin1String(name)},
+                               {QStringLiteral("color"), QLatin1String(color)},
+                               {QStringLiteral("position"), position},
+                               {QStringLiteral("fileCount"), count},
+                               {QStringLiteral("organizationID"), QLatin1String(org)}};
+        };
+        return {folder("f2", "Research", "#7C3AED", 2, 2, ""), folder("f1", "Meetings", "#2D6CF6", 1, 3, ""),
+                folder("f3", "Sales", "#16A34A", 3, 1, "org-1")};
+    }
+    static QJsonArray tags() {
+        const auto tag = [](const char *id, const char *name, const char *color, int count) {
+            return QJsonObject{{QStringLiteral("recordID"), QLatin1String(id)},
+                               {QStringLiteral("name"), QLatin1String(name)},
+                               {QStringLiteral("color"), QLatin1String(color)},
+                               {QStringLiteral("fileCount"), count}};
+        };
+        return {tag("t1", "Important", "#DC2626", 2), tag("t2", "Follow-up", "#D97706", 3),
+                tag("t3", "Interview", "#0891B2", 1), tag("t4", "Archive", "#64748B", 2)};
+    }
+
+    QHttpServer m_server;
+    quint16 m_port = 0;
+};
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -112,7 +216,13 @@ int main(int argc, char *argv[]) {
     QCommandLineOption sidebar(QStringLiteral("sidebar"),
                                QStringLiteral("Sidebar look: expanded, collapsed, menu or language-picker."),
                                QStringLiteral("look"), QStringLiteral("expanded"));
+    QCommandLineOption stubLibrary(QStringLiteral("stub-library"),
+                                   QStringLiteral("Answer the library's lists from a demo service."));
+    QCommandLineOption librarySelect(QStringLiteral("library-select"),
+                                     QStringLiteral("Tick the first N rows of the library screen."),
+                                     QStringLiteral("n"), QStringLiteral("0"));
     parser.addOptions({out, route, signedIn, loginState, size, wait, locale, sidebar});
+    parser.addOptions({stubLibrary, librarySelect});
     parser.process(app);
     if (!parser.isSet(out)) {
         fprintf(stderr, "parlonix-screenshot: --out is required\n");
@@ -149,7 +259,13 @@ int main(int argc, char *argv[]) {
         static_cast<MemorySecureStore *>(platform.secureStore.get())
             ->entries.insert(QStringLiteral("qx_refresh_token"), QStringLiteral("demo-refresh"));
     }
-    AppRoot root(std::move(platform));
+    std::unique_ptr<DemoLibraryService> demoService;
+    AppConfig config = AppConfig::fromBuild();
+    if (parser.isSet(stubLibrary)) {
+        demoService = std::make_unique<DemoLibraryService>();
+        config.serviceOrigin = demoService->origin();
+    }
+    AppRoot root(std::move(platform), config);
     root.setIdentityClient(
         std::make_unique<DemoIdentityClient>(parser.isSet(signedIn), look == QLatin1String("waiting")));
     root.attachTo(&engine);
@@ -187,6 +303,16 @@ int main(int argc, char *argv[]) {
         if (sidebarLook == QLatin1String("menu")) bar->setProperty("userMenuOpen", true);
         if (sidebarLook == QLatin1String("language-picker"))
             QMetaObject::invokeMethod(bar, "showLanguagePicker");
+    });
+    QTimer::singleShot(settle, &app, [&] {
+        const int ticks = parser.value(librarySelect).toInt();
+        QQuickItem *library = findItem(window->contentItem(), QStringLiteral("libraryScreen"));
+        if (!library || ticks <= 0) return;
+        QObject *controller = library->property("controller").value<QObject *>();
+        const auto *rows = root.filteredLibrary();
+        for (int i = 0; controller && i < ticks && i < rows->count(); ++i)
+            QMetaObject::invokeMethod(controller, "setSelected", Q_ARG(QString, rows->items().at(i).recordId),
+                                      Q_ARG(bool, true));
     });
     int rc = 1;
     QTimer::singleShot(settle + (sidebarLook == QLatin1String("expanded") ? 0 : 400), &app, [&] {

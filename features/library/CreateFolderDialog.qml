@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Parlonix.Core
+import Parlonix.Components
+
+// The body of the "Create New Folder" dialog.
+ColumnLayout {
+    id: body
+    objectName: "createFolderDialog"
+    spacing: 8
+
+    FolderTagActions {
+        id: actions
+        root: AppRoot
+    }
+
+    function submit() {
+        if (actions.submitFolderName(nameField.text))
+            AppRoot.dialogs.pop()
+    }
+
+    Label {
+        text: qsTrId("folderName")
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+        color: Theme.text
+    }
+    TextField {
+        id: nameField
+        objectName: "folderNameField"
+        Layout.fillWidth: true
+        placeholderText: qsTrId("enterFolderName")
+        focus: true
+        Component.onCompleted: forceActiveFocus()
+        onAccepted: body.submit()
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        spacing: 8
+        Item { Layout.fillWidth: true }
+        Button {
+            objectName: "createFolderCancel"
+            text: qsTrId("cancel")
+            flat: true
+            onClicked: AppRoot.dialogs.pop()
+        }
+        Button {
+            objectName: "createFolderSubmit"
+            text: qsTrId("create")
+            highlighted: true
+            onClicked: body.submit()
+        }
+    }
+}

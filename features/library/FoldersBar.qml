@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls
+import Parlonix.Core
+import Parlonix.Components
+
+// The folders strip: a new-folder button, "All Files" and the top-level folders by position.
+// While the folders load or after a failure only the button and "All Files" show.
+ListView {
+    id: strip
+    objectName: "foldersBar"
+    readonly property FoldersModel folders: AppRoot.folders
+    readonly property var active: AppRoot.libraryFilters.activeFolder
+
+    implicitHeight: 36
+    orientation: ListView.Horizontal
+    spacing: 8
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    model: folders.loading || folders.failed ? [] : folders.strip
+
+    header: Row {
+        spacing: 8
+        rightPadding: 8
+        IconButton {
+            objectName: "newFolderButton"
+            width: 32
+            height: 32
+            iconName: "folderPlus"
+            iconColor: Theme.brand
+            tip: qsTrId("createNewFolder")
+            onClicked: AppRoot.dialogs.show(createFolderComponent, qsTrId("createNewFolder"), 420)
+        }
+        FilterChip {
+            objectName: "allFilesChip"
+            label: qsTrId("allFiles")
+            iconName: "folderOpen"
+            selected: strip.active === undefined || strip.active === null
+            onClicked: AppRoot.libraryFilters.showAllFolders()
+        }
+    }
+    delegate: FilterChip {
+        required property var modelData
+        objectName: "folderChip_" + modelData.id
+        label: modelData.name + " (" + modelData.fileCount + ")"
+        iconName: modelData.shared ? "group" : "folder"
+        accent: modelData.color
+        selected: strip.active === modelData.id
+        onClicked: AppRoot.libraryFilters.selectFolder(modelData.id)
+    }
+
+    Component {
+        id: createFolderComponent
+        CreateFolderDialog {}
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+import Parlonix.Components
+
+// A small square button with a line icon and a tool tip.
+ToolButton {
+    id: button
+    property string iconName
+    property string tip
+    property color iconColor: "#475569"
+
+    implicitWidth: 28
+    implicitHeight: 28
+    padding: 0
+    hoverEnabled: true
+    Accessible.name: tip
+    ToolTip.visible: hovered && tip.length > 0
+    ToolTip.text: tip
+    ToolTip.delay: Theme.toolTipDelay
+
+    contentItem: Item {
+        LibraryIcon {
+            anchors.centerIn: parent
+            width: 16
+            height: 16
+            name: button.iconName
+            color: button.iconColor
+        }
+    }
+    background: Rectangle {
+        radius: 6
+        color: button.pressed ? "#E2E8F0" : button.hovered ? "#F1F5F9" : "transparent"
+    }
+}

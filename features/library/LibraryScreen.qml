@@ -1,0 +1,231 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Parlonix.Core
+import Parlonix.Components
+
+// The library at /transcriptions: search, the list of recordings with its states, further
+// pages, and the bulk actions on the selected recordings.
+Rectangle {
+    id: screen
+    objectName: "libraryScreen"
+    color: Theme.background
+
+    readonly property LibraryController library: AppRoot.library
+    readonly property FilteredLibraryModel filtered: AppRoot.filteredLibrary
+
+    LibraryScreenController {
+        id: screenController
+        objectName: "libraryScreenController"
+        root: AppRoot
+    }
+    property alias controller: screenController
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 24
+        spacing: 16
+
+        // ---- Header ----
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            Label {
+                objectName: "libraryTitle"
+                Layout.fillWidth: true
+                text: qsTrId("myTranscriptions")
+                font.pixelSize: 24
+                font.weight: Font.Bold
+                color: Theme.text
+                elide: Text.ElideRight
+            }
+        }
+
+        // ---- Search ----
+        TextField {
+            id: searchField
+            objectName: "searchField"
+            Layout.fillWidth: true
+            Layout.maximumWidth: 520
+            leftPadding: 36
+            placeholderText: qsTrId("searchFiles")
+            text: screenController.searchText
+            onTextEdited: screenController.searchText = text
+            font.pixelSize: 14
+            background: Rectangle {
+                implicitHeight: 40
+                radius: 8
+                color: Theme.surface
+                border.color: searchField.activeFocus ? Theme.brand : Theme.border
+            }
+            LibraryIcon {
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                height: 16
+                name: "search"
+                color: Theme.textMuted
+            }
+        }
+
+        // ---- Folders and tags ----
+        FoldersBar {
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+        }
+        TagsBar {
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+        }
+
+        // ---- Content ----
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            radius: Theme.cardRadius
+            color: Theme.surface
+            border.color: Theme.border
+            clip: true
+
+            readonly property string state: screen.library.hasValue
+                                            ? (screen.filtered.count === 0 ? "empty" : "list")
+                                            : screen.library.status === LibraryController.Failed ? "error"
+                                            : "loading"
+            objectName: "libraryContent"
+
+            BusyIndicator {
+                objectName: "librarySpinner"
+                anchors.centerIn: parent
+                visible: parent.state === "loading"
+                running: visible
+            }
+
+            ColumnLayout {
+                objectName: "libraryError"
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 48, 480)
+                visible: parent.state === "error"
+                spacing: 12
+                LibraryIcon {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 36
+                    Layout.preferredHeight: 36
+                    name: "error"
+                    color: Theme.danger
+                }
+                Label {
+                    objectName: "libraryErrorText"
+                    Layout.fillWidth: true
+                    text: screen.library.errorText
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.dangerText
+                    font.pixelSize: 14
+                }
+                Button {
+                    objectName: "retryButton"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTrId("retry")
+                    onClicked: screen.library.requestRefresh()
+                }
+            }
+
+            ColumnLayout {
+                objectName: "libraryEmpty"
+                anchors.centerIn: parent
+                visible: parent.state === "empty"
+                spacing: 10
+                LibraryIcon {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 36
+                    Layout.preferredHeight: 36
+                    name: "empty"
+                    color: "#94A3B8"
+                }
+                Label {
+                    objectName: "libraryEmptyText"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: screenController.emptyText
+                    color: Theme.textMuted
+                    font.pixelSize: 14
+                }
+            }
+
+            ListView {
+                id: list
+                objectName: "libraryList"
+                anchors.fill: parent
+                anchors.margins: 1
+                topMargin: 4
+                visible: parent.state === "list"
+                model: screen.filtered
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                delegate: LibraryRow {
+                    width: ListView.view.width
+                    controller: screenController
+                    onMoveRequested: AppRoot.dialogs.show(moveComponent, qsTrId("moveToFolder"), 460, null, null,
+                                                          { recordId: recordId, fileName: fileName })
+                    onTagsRequested: AppRoot.dialogs.show(tagsComponent, qsTrId("tags"), 460, null, null,
+                                                          { recordId: recordId, fileName: fileName, tagIds: tagIds })
+                }
+                footer: Item {
+                    width: ListView.view.width
+                    height: screen.library.hasValue && (screen.library.hasMore || screen.library.loadingMore)
+                            ? 64 : 16
+                    Button {
+                        id: loadMore
+                        objectName: "loadMoreButton"
+                        anchors.centerIn: parent
+                        visible: screen.library.hasValue && screen.library.hasMore && !screen.library.loadingMore
+                        text: qsTrId("loadMore")
+                        hoverEnabled: true
+                        onClicked: screenController.startLoadMore()
+                        contentItem: Label {
+                            text: loadMore.text
+                            color: Theme.brand
+                            font.pixelSize: 13
+                            font.weight: Font.DemiBold
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        background: Rectangle {
+                            implicitWidth: 120
+                            implicitHeight: 36
+                            radius: Theme.buttonRadius
+                            color: loadMore.hovered ? "#EFF6FF" : Theme.surface
+                            border.color: Theme.brand
+                        }
+                    }
+                    BusyIndicator {
+                        objectName: "loadMoreSpinner"
+                        anchors.centerIn: parent
+                        width: 28
+                        height: 28
+                        visible: screen.library.loadingMore
+                        running: visible
+                    }
+                }
+                // Room for the bulk bar under the last row.
+                bottomMargin: screenController.selectedCount > 0 ? 72 : 0
+            }
+        }
+    }
+
+    Component {
+        id: moveComponent
+        MoveToFolderDialog {}
+    }
+    Component {
+        id: tagsComponent
+        ManageTagsDialog {}
+    }
+
+    BulkBar {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        visible: screenController.selectedCount > 0
+        controller: screenController
+    }
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+#include <exception>
+
+namespace parlonix {
+
+class AppRoot;
+
+// The library screen's own state and its actions: the search field with its debounce, the
+// selection (in the order the boxes were ticked), and the flows of the row and bulk actions
+// (AI title, download audio, delete one, bulk delete, combine) with their notices and
+// confirmations. One per opened screen; the screen sets `root`. Every flow does nothing while
+// nobody is signed in (checked after any confirmation).
+class LibraryScreenController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(parlonix::AppRoot *root READ root WRITE setRoot NOTIFY rootChanged)
+    // The search field's text; written to the library's search 300 ms after the last change.
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(QStringList selection READ selection NOTIFY selectionChanged)
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
+    // "{count} files selected" (fixed English, no singular form).
+    Q_PROPERTY(QString selectionText READ selectionText NOTIFY selectionChanged)
+    // The empty list's text: the search's or the library's.
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY emptyTextChanged)
+public:
+    static constexpr int kSearchDebounceMs = 300;
+
+    explicit LibraryScreenController(QObject *parent = nullptr);
+    ~LibraryScreenController() override;
+
+    AppRoot *root() const { return m_root; }
+    // Starts the screen afresh: empty field and selection, and the library's search cleared so
+    // the list shows what the empty field promises.
+    void setRoot(AppRoot *root);
+
+    QString searchText() const { return m_search; }
+    void setSearchText(const QString &text);
+
+    const QStringList &selection() const { return m_selection; }
+    int selectedCount() const { return static_cast<int>(m_selection.size()); }
+    QString selectionText() const;
+    QString emptyText() const;
+
+    Q_INVOKABLE bool isSelected(const QString &recordId) const { return m_selection.contains(recordId); }
+    Q_INVOKABLE void setSelected(const QString &recordId, bool selected);
+    Q_INVOKABLE void clearSelection();
+
+    // Opens the recording in the editor.
+    Q_INVOKABLE void open(const QString &recordId);
+
+    // The flows, awaitable from C++; each reports its outcome through notices and never raises.
+    QCoro::Task<void> makeAiTitle(QString recordId);
+    QCoro::Task<void> downloadAudio(QString recordId, QString audioUrl);
+    QCoro::Task<void> deleteOne(QString recordId);
+    QCoro::Task<void> deleteSelected();
+    QCoro::Task<void> combineSelected();
+    QCoro::Task<void> loadMore();
+
+    // The same flows for the screen, without waiting. An empty audioUrl means the row has none.
+    Q_INVOKABLE void startAiTitle(const QString &recordId);
+    Q_INVOKABLE void startDownloadAudio(const QString &recordId, const QString &audioUrl);
+    Q_INVOKABLE void startDelete(const QString &recordId);
+    Q_INVOKABLE void startDeleteSelected();
+    Q_INVOKABLE void startCombine();
+    Q_INVOKABLE void startLoadMore();
+
+Q_SIGNALS:
+    void rootChanged();
+    void searchTextChanged();
+    void selectionChanged();
+    void emptyTextChanged();
+
+private:
+    bool signedIn() const;
+    void setSelection(QStringList ids);
+    void writeSearch();
+
+    QPointer<AppRoot> m_root;
+    QString m_search;
+    QTimer m_debounce;
+    QStringList m_selection;
+};
+
+} // namespace parlonix

@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Parlonix.Core
+import Parlonix.Components
+
+// The body of the "Tags" dialog for one recording: create tags on the way, tick the recording's
+// tags and save them.
+ColumnLayout {
+    id: body
+    objectName: "manageTagsDialog"
+    property string recordId
+    property string fileName
+    property var tagIds: []
+    spacing: 10
+
+    ManageTagsSession {
+        id: session
+        root: AppRoot
+        recordId: body.recordId
+        initialTagIds: body.tagIds
+        onCreated: nameField.clear()
+        onSaved: AppRoot.dialogs.pop()
+    }
+
+    Label {
+        Layout.fillWidth: true
+        text: qsTrId("setTagsForFile").replace("{tags}", body.fileName)
+        elide: Text.ElideRight
+        color: Theme.textMuted
+        font.pixelSize: 13
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 8
+        TextField {
+            id: nameField
+            objectName: "tagNameField"
+            Layout.fillWidth: true
+            placeholderText: qsTrId("enterTagName")
+            maximumLength: 20
+            onAccepted: session.startQuickCreate(text)
+        }
+        Button {
+            objectName: "newTagButton"
+            text: "+ " + qsTrId("newTag")
+            onClicked: session.startQuickCreate(nameField.text)
+        }
+    }
+    ScrollView {
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.min(280, Math.max(tagColumn.implicitHeight, 24))
+        clip: true
+        ColumnLayout {
+            id: tagColumn
+            width: parent.width
+            spacing: 0
+            Label {
+                visible: session.tags.length === 0
+                text: qsTrId("noTagsYet")
+                color: Theme.textMuted
+                font.pixelSize: 13
+            }
+            Repeater {
+                model: session.tags
+                delegate: CheckDelegate {
+                    required property var modelData
+                    objectName: "tagRow_" + modelData.id
+                    Layout.fillWidth: true
+                    checked: session.selected.indexOf(modelData.id) >= 0
+                    onToggled: session.setSelected(modelData.id, checked)
+                    contentItem: RowLayout {
+                        spacing: 8
+                        Rectangle { Layout.preferredWidth: 8; Layout.preferredHeight: 8; radius: 4; color: modelData.color }
+                        Label { Layout.fillWidth: true; text: modelData.name; elide: Text.ElideRight; font.pixelSize: 14 }
+                        Label { text: "(" + modelData.fileCount + ")"; color: Theme.textMuted; font.pixelSize: 12 }
+                        Item { Layout.preferredWidth: 28 }
+                    }
+                }
+            }
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 8
+        Item { Layout.fillWidth: true }
+        Button {
+            objectName: "tagsCancel"
+            text: qsTrId("cancel")
+            flat: true
+            onClicked: AppRoot.dialogs.pop()
+        }
+        Button {
+            objectName: "tagsSave"
+            enabled: !session.saving
+            text: session.saving ? "" : qsTrId("save")
+            highlighted: true
+            onClicked: session.startSave()
+            BusyIndicator {
+                anchors.centerIn: parent
+                width: 20
+                height: 20
+                visible: session.saving
+                running: visible
+            }
+        }
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Parlonix.Core
+import Parlonix.Components
+
+// The body of the "Move to folder" dialog: the root row, then every loaded folder in the
+// service's order (sub-folders too). A tap closes the dialog and moves the recording.
+ColumnLayout {
+    id: body
+    objectName: "moveToFolderDialog"
+    property string recordId
+    property string fileName
+    spacing: 4
+
+    FolderTagActions {
+        id: actions
+        root: AppRoot
+    }
+
+    function choose(folderId) {
+        actions.moveTo(folderId, body.recordId)
+        AppRoot.dialogs.pop()
+    }
+
+    Label {
+        Layout.fillWidth: true
+        Layout.bottomMargin: 8
+        text: qsTrId("movingFile").replace("{file}", body.fileName)
+        elide: Text.ElideRight
+        color: Theme.textMuted
+        font.pixelSize: 13
+    }
+    ItemDelegate {
+        objectName: "moveToRoot"
+        Layout.fillWidth: true
+        onClicked: body.choose(undefined)
+        contentItem: RowLayout {
+            spacing: 10
+            LibraryIcon { Layout.preferredWidth: 16; Layout.preferredHeight: 16; name: "folderOpen" }
+            Label { Layout.fillWidth: true; text: qsTrId("rootNoFolder"); font.pixelSize: 14 }
+        }
+    }
+    Repeater {
+        model: AppRoot.folders.loading || AppRoot.folders.failed ? null : AppRoot.folders
+        delegate: ItemDelegate {
+            required property string folderId
+            required property string name
+            required property color color
+            required property int fileCount
+            objectName: "moveTo_" + folderId
+            Layout.fillWidth: true
+            onClicked: body.choose(folderId)
+            contentItem: RowLayout {
+                spacing: 10
+                LibraryIcon { Layout.preferredWidth: 16; Layout.preferredHeight: 16; name: "folder"; color: parent.parent.color }
+                Label { Layout.fillWidth: true; text: name; elide: Text.ElideRight; font.pixelSize: 14 }
+                Label { text: "(" + fileCount + " files)"; color: Theme.textMuted; font.pixelSize: 12 }
+            }
+        }
+    }
+}

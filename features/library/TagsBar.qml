@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import Parlonix.Core
+import Parlonix.Components
+
+// The tags strip: "All Tags" and every tag in the service's order. It takes no room at all while
+// there are no tags (or they are loading or failed).
+ListView {
+    id: strip
+    objectName: "tagsBar"
+    readonly property TagsModel tags: AppRoot.tags
+    readonly property var active: AppRoot.libraryFilters.activeTags
+
+    visible: tags.count > 0 && !tags.loading && !tags.failed
+    implicitHeight: visible ? 36 : 0
+    orientation: ListView.Horizontal
+    spacing: 8
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    model: visible ? tags : null
+
+    header: Item {
+        width: allTags.width + 8
+        height: 32
+        FilterChip {
+            id: allTags
+            objectName: "allTagsChip"
+            label: qsTrId("allTags")
+            iconName: "tag"
+            selected: strip.active.length === 0
+            onClicked: AppRoot.libraryFilters.showAllTags()
+        }
+    }
+    delegate: FilterChip {
+        required property string tagId
+        required property string name
+        required property color color
+        required property int fileCount
+        objectName: "tagChip_" + tagId
+        label: name + " (" + fileCount + ")"
+        dot: true
+        accent: color
+        selected: strip.active.indexOf(tagId) >= 0
+        onClicked: AppRoot.libraryFilters.toggleTag(tagId)
+    }
+}
