@@ -28,7 +28,7 @@ ListView {
             iconName: "folderPlus"
             iconColor: Theme.brand
             tip: qsTrId("createNewFolder")
-            onClicked: AppRoot.dialogs.show(createFolderComponent, qsTrId("createNewFolder"), 420)
+            onClicked: strip.showCreateFolder()
         }
         FilterChip {
             objectName: "allFilesChip"
@@ -46,6 +46,10 @@ ListView {
         accent: modelData.color
         selected: strip.active === modelData.id
         onClicked: AppRoot.libraryFilters.selectFolder(modelData.id)
+    }
+
+    function showCreateFolder() {
+        AppRoot.dialogs.show(createFolderComponent, qsTrId("createNewFolder"), 420)
     }
 
     Component {

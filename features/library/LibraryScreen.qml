@@ -164,10 +164,8 @@ Rectangle {
                 delegate: LibraryRow {
                     width: ListView.view.width
                     controller: screenController
-                    onMoveRequested: AppRoot.dialogs.show(moveComponent, qsTrId("moveToFolder"), 460, null, null,
-                                                          { recordId: recordId, fileName: fileName })
-                    onTagsRequested: AppRoot.dialogs.show(tagsComponent, qsTrId("tags"), 460, null, null,
-                                                          { recordId: recordId, fileName: fileName, tagIds: tagIds })
+                    onMoveRequested: screen.showMoveToFolder(recordId, fileName)
+                    onTagsRequested: screen.showManageTags(recordId, fileName, tagIds)
                 }
                 footer: Item {
                     width: ListView.view.width
@@ -210,6 +208,16 @@ Rectangle {
                 bottomMargin: screenController.selectedCount > 0 ? 72 : 0
             }
         }
+    }
+
+    function showMoveToFolder(recordId, fileName) {
+        AppRoot.dialogs.show(moveComponent, qsTrId("moveToFolder"), 460, null, null,
+                             { recordId: recordId, fileName: fileName })
+    }
+
+    function showManageTags(recordId, fileName, tagIds) {
+        AppRoot.dialogs.show(tagsComponent, qsTrId("tags"), 460, null, null,
+                             { recordId: recordId, fileName: fileName, tagIds: tagIds })
     }
 
     Component {

@@ -63,19 +63,19 @@ ColumnLayout {
             }
             Repeater {
                 model: session.tags
-                delegate: CheckDelegate {
+                delegate: RowLayout {
                     required property var modelData
-                    objectName: "tagRow_" + modelData.id
                     Layout.fillWidth: true
-                    checked: session.selected.indexOf(modelData.id) >= 0
-                    onToggled: session.setSelected(modelData.id, checked)
-                    contentItem: RowLayout {
-                        spacing: 8
-                        Rectangle { Layout.preferredWidth: 8; Layout.preferredHeight: 8; radius: 4; color: modelData.color }
-                        Label { Layout.fillWidth: true; text: modelData.name; elide: Text.ElideRight; font.pixelSize: 14 }
-                        Label { text: "(" + modelData.fileCount + ")"; color: Theme.textMuted; font.pixelSize: 12 }
-                        Item { Layout.preferredWidth: 28 }
+                    spacing: 8
+                    CheckBox {
+                        objectName: "tagRow_" + modelData.id
+                        checked: session.selected.indexOf(modelData.id) >= 0
+                        onToggled: session.setSelected(modelData.id, checked)
+                        Accessible.name: modelData.name
                     }
+                    Rectangle { Layout.preferredWidth: 8; Layout.preferredHeight: 8; radius: 4; color: modelData.color }
+                    Label { Layout.fillWidth: true; text: modelData.name; elide: Text.ElideRight; font.pixelSize: 14 }
+                    Label { text: "(" + modelData.fileCount + ")"; color: Theme.textMuted; font.pixelSize: 12 }
                 }
             }
         }

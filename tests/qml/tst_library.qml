@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Parlonix.Core
+import Parlonix.Components
 import Parlonix.Library
 
 TestCase {
@@ -18,9 +19,13 @@ TestCase {
             height: 700
             visible: true
             property alias screen: libraryScreen
-            LibraryScreen {
-                id: libraryScreen
+            ModalHost {
+                objectName: "modalHost"
                 anchors.fill: parent
+                LibraryScreen {
+                    id: libraryScreen
+                    anchors.fill: parent
+                }
             }
         }
     }
@@ -45,6 +50,20 @@ TestCase {
         }
         win = createTemporaryObject(screenComponent, null)
         screen = win.screen
+        AppRoot.libraryFilters.showAllFolders()
+        AppRoot.libraryFilters.showAllTags()
+    }
+
+    function cleanup() {
+        while (AppRoot.dialogs.openCount > 0)
+            AppRoot.dialogs.pop()
+    }
+
+    // An item of the topmost dialog (dialogs live in the window's overlay, not in the content).
+    function dialogItem(name) {
+        const dialogs = item("modalHost").dialogs
+        if (dialogs.length === 0 || !dialogs[dialogs.length - 1].opened) return null
+        return findChild(dialogs[dialogs.length - 1].contentItem, name)
     }
 
     function item(name) {
@@ -131,5 +150,79 @@ TestCase {
         mouseClick(item("bulkCancel"))
         verify(!item("bulkBar").visible)
         verify(!findChild(item("libraryRow_r0"), "rowCheck").checked)
+    }
+
+    // The tags strip takes no room without tags; chips set the filter cells.
+    function test_strips() {
+        stubService.answer("/api/desktop/folders", 200, JSON.stringify({ res: [
+            { recordID: "f2", name: "Second", position: 2 }, { recordID: "f1", name: "First", position: 1 },
+            { recordID: "s", name: "Sub", position: 0, masterFolderID: "f1" }] }))
+        AppRoot.folders.invalidate()
+        AppRoot.tags.invalidate()
+        tryVerify(() => !AppRoot.folders.loading && !AppRoot.tags.loading)
+        waitForRendering(win.contentItem)
+        verify(!item("tagsBar").visible)
+        compare(item("tagsBar").height, 0)
+        verify(!item("folderChip_s"))
+        verify(item("folderChip_f1").x < item("folderChip_f2").x)
+        mouseClick(item("folderChip_f2"))
+        compare(AppRoot.libraryFilters.activeFolder, "f2")
+        verify(item("folderChip_f2").selected)
+        mouseClick(item("allFilesChip"))
+        compare(AppRoot.libraryFilters.activeFolder, undefined)
+
+        stubService.answer("/api/desktop/tags", 200, JSON.stringify({ res: [
+            { recordID: "t1", name: "Red" }, { recordID: "t2", name: "Blue" }] }))
+        AppRoot.tags.invalidate()
+        tryVerify(() => item("tagsBar").visible)
+        waitForRendering(win.contentItem)
+        mouseClick(item("tagChip_t2"))
+        mouseClick(item("tagChip_t1"))
+        compare(AppRoot.libraryFilters.activeTags, ["t2", "t1"])
+        mouseClick(item("tagChip_t2"))
+        compare(AppRoot.libraryFilters.activeTags, ["t1"])
+        mouseClick(item("allTagsChip"))
+        compare(AppRoot.libraryFilters.activeTags, [])
+    }
+
+    // A blank name keeps the dialog open; a name closes it and creates the folder.
+    function test_createFolderDialog() {
+        stubService.answer("/api/desktop/folders/create", 200, "{\"recordID\":\"new\"}")
+        mouseClick(item("newFolderButton"))
+        tryVerify(() => dialogItem("folderNameField") !== null)
+        const field = dialogItem("folderNameField")
+        tryVerify(() => field.activeFocus)
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Return)
+        compare(AppRoot.dialogs.openCount, 1)
+        compare(AppRoot.toasts.data(AppRoot.toasts.index(0, 0), 258), qsTrId("pleaseEnterAFolderName"))
+        keyClick("Q")
+        mouseClick(dialogItem("createFolderSubmit"))
+        compare(AppRoot.dialogs.openCount, 0)
+        tryVerify(() => stubService.count("/api/desktop/folders/create") === 1)
+        compare(stubService.lastJson("/api/desktop/folders/create").name, "Q")
+    }
+
+    // The tag name takes 20 characters at most; moving to the root sends the all-zero id.
+    function test_rowDialogs() {
+        loadWith(page(["Alpha"], false))
+        mouseClick(findChild(item("libraryRow_r0"), "tagsButton"))
+        tryVerify(() => dialogItem("tagNameField") !== null)
+        const field = dialogItem("tagNameField")
+        field.forceActiveFocus()
+        for (let i = 0; i < 21; ++i)
+            keyClick("a")
+        compare(field.text.length, 20)
+        mouseClick(dialogItem("tagsCancel"))
+        compare(AppRoot.dialogs.openCount, 0)
+
+        stubService.answer("/api/desktop/folders/move-transcript", 200, "{}")
+        mouseClick(findChild(item("libraryRow_r0"), "moveButton"))
+        tryVerify(() => dialogItem("moveToRoot") !== null)
+        mouseClick(dialogItem("moveToRoot"))
+        compare(AppRoot.dialogs.openCount, 0)
+        tryVerify(() => stubService.count("/api/desktop/folders/move-transcript") === 1)
+        compare(stubService.lastJson("/api/desktop/folders/move-transcript"),
+                { transcriptId: "r0", folderId: "00000000-0000-0000-0000-000000000000" })
     }
 }

@@ -4,7 +4,7 @@
 //   parlonix-screenshot --out shot.png [--route /transcriptions] [--signed-in]
 //                       [--login-state idle|busy|waiting|error] [--size 1280x800] [--wait 300]
 //                       [--locale sr-Cyrl-RS] [--sidebar expanded|collapsed|menu|language-picker]
-//                       [--stub-library] [--library-select N]
+//                       [--stub-library] [--library-select N] [--library-dialog folder|move|tags]
 //
 // --signed-in restores a demo user's session from a stand-in identity provider, so the shell
 // routes can be shown without a network. --login-state picks the look of the login screen.
@@ -222,7 +222,10 @@ int main(int argc, char *argv[]) {
                                      QStringLiteral("Tick the first N rows of the library screen."),
                                      QStringLiteral("n"), QStringLiteral("0"));
     parser.addOptions({out, route, signedIn, loginState, size, wait, locale, sidebar});
-    parser.addOptions({stubLibrary, librarySelect});
+    QCommandLineOption libraryDialog(
+        QStringLiteral("library-dialog"),
+        QStringLiteral("Open a library dialog: folder, move or tags (first row)."), QStringLiteral("dialog"));
+    parser.addOptions({stubLibrary, librarySelect, libraryDialog});
     parser.process(app);
     if (!parser.isSet(out)) {
         fprintf(stderr, "parlonix-screenshot: --out is required\n");
@@ -307,6 +310,20 @@ int main(int argc, char *argv[]) {
     QTimer::singleShot(settle, &app, [&] {
         const int ticks = parser.value(librarySelect).toInt();
         QQuickItem *library = findItem(window->contentItem(), QStringLiteral("libraryScreen"));
+        const QString dialog = parser.value(libraryDialog);
+        const auto *shown = root.filteredLibrary();
+        if (library && dialog == QLatin1String("folder")) {
+            if (QQuickItem *bar = findItem(library, QStringLiteral("foldersBar")))
+                QMetaObject::invokeMethod(bar, "showCreateFolder");
+        } else if (library && shown->count() > 0 && !dialog.isEmpty()) {
+            const TranscriptListItem &first = shown->items().first();
+            if (dialog == QLatin1String("move"))
+                QMetaObject::invokeMethod(library, "showMoveToFolder", Q_ARG(QVariant, first.recordId),
+                                          Q_ARG(QVariant, first.fileName));
+            else if (dialog == QLatin1String("tags"))
+                QMetaObject::invokeMethod(library, "showManageTags", Q_ARG(QVariant, first.recordId),
+                                          Q_ARG(QVariant, first.fileName), Q_ARG(QVariant, first.tagIds));
+        }
         if (!library || ticks <= 0) return;
         QObject *controller = library->property("controller").value<QObject *>();
         const auto *rows = root.filteredLibrary();
@@ -315,7 +332,8 @@ int main(int argc, char *argv[]) {
                                       Q_ARG(bool, true));
     });
     int rc = 1;
-    QTimer::singleShot(settle + (sidebarLook == QLatin1String("expanded") ? 0 : 400), &app, [&] {
+    const bool settlesLonger = sidebarLook != QLatin1String("expanded") || parser.isSet(libraryDialog);
+    QTimer::singleShot(settle + (settlesLonger ? 400 : 0), &app, [&] {
         const QImage image = window->grabWindow();
         if (image.isNull() || !image.save(parser.value(out))) {
             fprintf(stderr, "parlonix-screenshot: could not write %s\n", qPrintable(parser.value(out)));
