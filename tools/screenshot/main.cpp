@@ -3,10 +3,14 @@
 //
 //   parlonix-screenshot --out shot.png [--route /transcriptions] [--signed-in]
 //                       [--login-state idle|busy|waiting|error] [--size 1280x800] [--wait 300]
-//                       [--locale sr-Cyrl-RS] [--sidebar expanded|collapsed|menu|language-picker]
+//                       [--sign-in-as ada@parlonix.test] [--locale sr-Cyrl-RS] [--sidebar
+//                       expanded|collapsed|menu|language-picker]
 //
 // --signed-in restores a demo user's session from a stand-in identity provider, so the shell
-// routes can be shown without a network. --login-state picks the look of the login screen.
+// routes can be shown without a network. --sign-in-as EMAIL signs that demo account in on the
+// configured identity provider instead (the sandbox; a debug build takes PARLONIX_SERVICE_ORIGIN
+// and PARLONIX_IDP_ORIGIN from the environment), so the screens show the service's real data. --login-state
+// picks the look of the login screen.
 // --sidebar shows the shell's sidebar collapsed, with the user menu open, or with the UI language
 // picker open.
 #include "core/AppRoot.h"
@@ -19,6 +23,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -71,6 +77,27 @@ private:
     bool m_loginWaits;
 };
 
+// The person at the browser on the sandbox's sign-in page: the login hint names the demo account,
+// so the provider sends the browser straight back to the app's loopback listener.
+class HintingBrowser final : public UrlOpener {
+public:
+    explicit HintingBrowser(QString email) : m_email(std::move(email)) {}
+    bool openUrl(const QUrl &url) override {
+        if (url.path() != QLatin1String("/authorize")) return true;
+        QUrl hinted = url;
+        hinted.setQuery(url.query(QUrl::FullyEncoded) + QStringLiteral("&login_hint=") +
+                            QString::fromLatin1(QUrl::toPercentEncoding(m_email)),
+                        QUrl::StrictMode);
+        QNetworkReply *reply = m_nam.get(QNetworkRequest(hinted)); // follows the redirect
+        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+        return true;
+    }
+
+private:
+    QString m_email;
+    QNetworkAccessManager m_nam;
+};
+
 // Finds an item of the scene by object name (items made by loaders are not QObject children).
 QQuickItem *findItem(QQuickItem *item, const QString &name) {
     if (item->objectName() == name) return item;
@@ -112,7 +139,11 @@ int main(int argc, char *argv[]) {
     QCommandLineOption sidebar(QStringLiteral("sidebar"),
                                QStringLiteral("Sidebar look: expanded, collapsed, menu or language-picker."),
                                QStringLiteral("look"), QStringLiteral("expanded"));
-    parser.addOptions({out, route, signedIn, loginState, size, wait, locale, sidebar});
+    QCommandLineOption signInAs(
+        QStringLiteral("sign-in-as"),
+        QStringLiteral("Sign this demo account in on the configured identity provider (the sandbox)."),
+        QStringLiteral("email"));
+    parser.addOptions({out, route, signedIn, signInAs, loginState, size, wait, locale, sidebar});
     parser.process(app);
     if (!parser.isSet(out)) {
         fprintf(stderr, "parlonix-screenshot: --out is required\n");
@@ -149,9 +180,13 @@ int main(int argc, char *argv[]) {
         static_cast<MemorySecureStore *>(platform.secureStore.get())
             ->entries.insert(QStringLiteral("qx_refresh_token"), QStringLiteral("demo-refresh"));
     }
+    const bool realSignIn = parser.isSet(signInAs);
+    if (realSignIn) platform.urls = std::make_unique<HintingBrowser>(parser.value(signInAs));
     AppRoot root(std::move(platform));
-    root.setIdentityClient(
-        std::make_unique<DemoIdentityClient>(parser.isSet(signedIn), look == QLatin1String("waiting")));
+    if (!realSignIn) {
+        root.setIdentityClient(
+            std::make_unique<DemoIdentityClient>(parser.isSet(signedIn), look == QLatin1String("waiting")));
+    }
     root.attachTo(&engine);
     root.localeController()->setEngine(&engine);
     if (parser.isSet(locale)) {
@@ -166,6 +201,14 @@ int main(int argc, char *argv[]) {
     AuthController *auth = root.authController();
     const QString location = parser.value(route);
     QObject::connect(auth, &AuthController::stateChanged, &root, [&] {
+        if (realSignIn) {
+            if (auth->kind() == AuthState::AuthUnauthenticated && !auth->state().message()) auth->signIn();
+            if (auth->kind() == AuthState::AuthAuthenticated) root.router()->go(location);
+            if (auth->kind() == AuthState::AuthUnauthenticated && auth->state().message())
+                fprintf(stderr, "parlonix-screenshot: sign-in failed: %s\n",
+                        qPrintable(*auth->state().message()));
+            return;
+        }
         const bool signsIn = look == QLatin1String("error") || look == QLatin1String("waiting");
         if (auth->kind() == AuthState::AuthUnauthenticated && signsIn && !auth->state().message())
             auth->signIn();
