@@ -53,10 +53,17 @@ run)
     build build/release release
     sandbox_pid=""
     if [ -f sandbox/server.js ]; then
-        node sandbox/server.js --reset &
+        ready=$(mktemp)
+        node sandbox/server.js --reset >"$ready" &
         sandbox_pid=$!
-        trap '[ -n "$sandbox_pid" ] && kill "$sandbox_pid" 2>/dev/null' EXIT
-        sleep 1
+        trap '[ -n "$sandbox_pid" ] && kill "$sandbox_pid" 2>/dev/null; rm -f "$ready"' EXIT
+        # It prints its origins once the demo data is seeded: start the app only then.
+        for _ in $(seq 600); do
+            grep -q '^identity ' "$ready" && break
+            kill -0 "$sandbox_pid" 2>/dev/null || { echo "The sandbox service did not start." >&2; exit 1; }
+            sleep 0.1
+        done
+        cat "$ready"
     fi
     ./build/release/bin/Parlonix ;;
 test)

@@ -93,11 +93,21 @@ async function start(options) {
   const store = new Store(options.data);
   const ctx = { store, config, faults: new Faults(), log, serviceOrigin: null, identityOrigin: null };
 
-  const serviceServer = http.createServer((req, res) => ctx.service.handle(req, res));
-  const idpServer = http.createServer((req, res) => ctx.idp.handle(req, res));
+  // The ports are taken before the demo data is seeded (which reads the large fixtures), so a
+  // client that comes early is told to come back rather than left without an answer.
+  const starting = (res) => {
+    res.writeHead(503, { 'Content-Type': 'application/json', 'Retry-After': '1' });
+    res.end(JSON.stringify({ Error: 'The sandbox is starting; try again in a moment.' }));
+  };
+  const serviceServer = http.createServer((req, res) => (ctx.service ? ctx.service.handle(req, res) : starting(res)));
+  const idpServer = http.createServer((req, res) => (ctx.idp ? ctx.idp.handle(req, res) : starting(res)));
   // Long uploads must not be cut by the default request time-out.
   serviceServer.requestTimeout = 0;
   serviceServer.on('upgrade', (req, socket, head) => {
+    if (!ctx.live) {
+      socket.end('HTTP/1.1 503 Service Unavailable\r\nRetry-After: 1\r\nConnection: close\r\n\r\n');
+      return;
+    }
     ctx.live.handleUpgrade(req, socket, head).catch((e) => {
       log(`upgrade failed: ${e && e.stack ? e.stack : e}`);
       socket.destroy();

@@ -2,6 +2,7 @@
 
 #include "DocText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -85,6 +86,22 @@ void appendJsonString(QByteArray &out, QStringView s) {
     out += '"';
     qsizetype i = 0;
     while (i < s.size()) {
+        // Most of a transcript is plain ASCII that needs no escape: copy such a run in one go.
+        qsizetype run = i;
+        while (run < s.size()) {
+            const char16_t r = s[run].unicode();
+            if (r < 0x20 || r >= 0x80 || r == '"' || r == '\\') break;
+            ++run;
+        }
+        if (run > i) {
+            const qsizetype at = out.size();
+            out.resize(at + (run - i));
+            char *dst = out.data() + at;
+            for (qsizetype k = i; k < run; ++k)
+                *dst++ = static_cast<char>(s[k].unicode());
+            i = run;
+            continue;
+        }
         const char16_t c = s[i].unicode();
         if (c >= 0x80) {
             // A run of non-ASCII code units goes through the UTF-8 encoder whole, so surrogate
@@ -187,8 +204,11 @@ public:
 private:
     void newline() {
         if (!m_indented) return;
-        m_out += '\n';
-        for (int i = 0; i < m_level; ++i)
+        // A line break and two spaces per level, appended at once (documents nest 5 deep).
+        static constexpr char kIndent[] = "\n                                ";
+        constexpr int kMaxLevel = (sizeof kIndent - 2) / 2;
+        m_out.append(kIndent, 1 + 2 * std::min(m_level, kMaxLevel));
+        for (int i = kMaxLevel; i < m_level; ++i)
             m_out += "  ";
     }
 

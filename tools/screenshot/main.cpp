@@ -3,11 +3,15 @@
 //
 //   parlonix-screenshot --out shot.png [--route /transcriptions] [--signed-in]
 //                       [--login-state idle|busy|waiting|error] [--size 1280x800] [--wait 300]
-//                       [--locale sr-Cyrl-RS] [--sidebar expanded|collapsed|menu|language-picker]
+//                       [--sign-in-as ada@parlonix.test] [--locale sr-Cyrl-RS] [--sidebar
+//                       expanded|collapsed|menu|language-picker]
 //                       [--stub-library] [--library-select N] [--library-dialog folder|move|tags]
 //
 // --signed-in restores a demo user's session from a stand-in identity provider, so the shell
-// routes can be shown without a network. --login-state picks the look of the login screen.
+// routes can be shown without a network. --sign-in-as EMAIL signs that demo account in on the
+// configured identity provider instead (the sandbox; a debug build takes PARLONIX_SERVICE_ORIGIN
+// and PARLONIX_IDP_ORIGIN from the environment), so the screens show the service's real data. --login-state
+// picks the look of the login screen.
 // --sidebar shows the shell's sidebar collapsed, with the user menu open, or with the UI language
 // picker open. --stub-library answers the library's requests (recordings, folders, tags) from a
 // demo service on loopback; --library-select ticks the first N rows of the library screen.
@@ -24,6 +28,8 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -75,6 +81,27 @@ private:
     }
     bool m_answerRefresh;
     bool m_loginWaits;
+};
+
+// The person at the browser on the sandbox's sign-in page: the login hint names the demo account,
+// so the provider sends the browser straight back to the app's loopback listener.
+class HintingBrowser final : public UrlOpener {
+public:
+    explicit HintingBrowser(QString email) : m_email(std::move(email)) {}
+    bool openUrl(const QUrl &url) override {
+        if (url.path() != QLatin1String("/authorize")) return true;
+        QUrl hinted = url;
+        hinted.setQuery(url.query(QUrl::FullyEncoded) + QStringLiteral("&login_hint=") +
+                            QString::fromLatin1(QUrl::toPercentEncoding(m_email)),
+                        QUrl::StrictMode);
+        QNetworkReply *reply = m_nam.get(QNetworkRequest(hinted)); // follows the redirect
+        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+        return true;
+    }
+
+private:
+    QString m_email;
+    QNetworkAccessManager m_nam;
 };
 
 // Finds an item of the scene by object name (items made by loaders are not QObject children).
@@ -216,6 +243,11 @@ int main(int argc, char *argv[]) {
     QCommandLineOption sidebar(QStringLiteral("sidebar"),
                                QStringLiteral("Sidebar look: expanded, collapsed, menu or language-picker."),
                                QStringLiteral("look"), QStringLiteral("expanded"));
+    QCommandLineOption signInAs(
+        QStringLiteral("sign-in-as"),
+        QStringLiteral("Sign this demo account in on the configured identity provider (the sandbox)."),
+        QStringLiteral("email"));
+    parser.addOptions({out, route, signedIn, signInAs, loginState, size, wait, locale, sidebar});
     QCommandLineOption stubLibrary(QStringLiteral("stub-library"),
                                    QStringLiteral("Answer the library's lists from a demo service."));
     QCommandLineOption librarySelect(QStringLiteral("library-select"),
@@ -268,9 +300,13 @@ int main(int argc, char *argv[]) {
         demoService = std::make_unique<DemoLibraryService>();
         config.serviceOrigin = demoService->origin();
     }
+    const bool realSignIn = parser.isSet(signInAs);
+    if (realSignIn) platform.urls = std::make_unique<HintingBrowser>(parser.value(signInAs));
     AppRoot root(std::move(platform), config);
-    root.setIdentityClient(
-        std::make_unique<DemoIdentityClient>(parser.isSet(signedIn), look == QLatin1String("waiting")));
+    if (!realSignIn) {
+        root.setIdentityClient(
+            std::make_unique<DemoIdentityClient>(parser.isSet(signedIn), look == QLatin1String("waiting")));
+    }
     root.attachTo(&engine);
     root.localeController()->setEngine(&engine);
     if (parser.isSet(locale)) {
@@ -285,6 +321,14 @@ int main(int argc, char *argv[]) {
     AuthController *auth = root.authController();
     const QString location = parser.value(route);
     QObject::connect(auth, &AuthController::stateChanged, &root, [&] {
+        if (realSignIn) {
+            if (auth->kind() == AuthState::AuthUnauthenticated && !auth->state().message()) auth->signIn();
+            if (auth->kind() == AuthState::AuthAuthenticated) root.router()->go(location);
+            if (auth->kind() == AuthState::AuthUnauthenticated && auth->state().message())
+                fprintf(stderr, "parlonix-screenshot: sign-in failed: %s\n",
+                        qPrintable(*auth->state().message()));
+            return;
+        }
         const bool signsIn = look == QLatin1String("error") || look == QLatin1String("waiting");
         if (auth->kind() == AuthState::AuthUnauthenticated && signsIn && !auth->state().message())
             auth->signIn();

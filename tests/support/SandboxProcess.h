@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace parlonix::test {
+
+// The sandbox on free loopback ports, stopped by its process id at the end.
+class SandboxProcess {
+public:
+    ~SandboxProcess() {
+        if (m_process.state() == QProcess::NotRunning) return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    bool start(const QString &node, const QString &dir) {
+        m_process.setProgram(node);
+        m_process.setArguments({dir + QStringLiteral("/server.js"), QStringLiteral("--port"),
+                                QStringLiteral("0"), QStringLiteral("--idp-port"), QStringLiteral("0"),
+                                QStringLiteral("--data"), m_data.path(), QStringLiteral("--fixtures"),
+                                m_data.filePath(QStringLiteral("none")), QStringLiteral("--reset"),
+                                QStringLiteral("--quiet")});
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+        QByteArray out;
+        for (int i = 0; i < 60 && (service.isEmpty() || identity.isEmpty()); ++i) {
+            if (!m_process.waitForReadyRead(1000) && m_process.state() == QProcess::NotRunning) return false;
+            out += m_process.readAllStandardOutput();
+            for (const QByteArray &line : out.split('\n')) {
+                if (line.startsWith("service ")) service = QString::fromLatin1(line.mid(8).trimmed());
+                if (line.startsWith("identity ")) identity = QString::fromLatin1(line.mid(9).trimmed());
+            }
+        }
+        return !service.isEmpty() && !identity.isEmpty();
+    }
+    QString service;
+    QString identity;
+
+private:
+    QProcess m_process;
+    QTemporaryDir m_data;
+};
+
+} // namespace parlonix::test
