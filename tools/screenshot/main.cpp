@@ -253,7 +253,6 @@ int main(int argc, char *argv[]) {
     QCommandLineOption librarySelect(QStringLiteral("library-select"),
                                      QStringLiteral("Tick the first N rows of the library screen."),
                                      QStringLiteral("n"), QStringLiteral("0"));
-    parser.addOptions({out, route, signedIn, loginState, size, wait, locale, sidebar});
     QCommandLineOption libraryDialog(
         QStringLiteral("library-dialog"),
         QStringLiteral("Open a library dialog: folder, move or tags (first row)."), QStringLiteral("dialog"));
