@@ -51,7 +51,7 @@ public:
     // The loaded state; the empty state when none is at hand.
     const LibraryState &state() const { return m_state; }
     QString errorText() const { return m_error; }
-    bool hasMore() const { return hasValue() && m_state.hasMore; }
+    bool hasMore() const { return m_status == Ready && m_state.hasMore; }
     bool loadingMore() const { return m_status == Ready && m_state.loadingMore; }
     TranscriptListModel *itemsModel() const { return m_items; }
 

@@ -4,7 +4,7 @@ import Parlonix.Core
 import Parlonix.Components
 
 // The folders strip: a new-folder button, "All Files" and the top-level folders by position.
-// While the folders load or after a failure only the button and "All Files" show.
+// While the folders first load or after a failure only the button and "All Files" show.
 ListView {
     id: strip
     objectName: "foldersBar"
@@ -16,7 +16,8 @@ ListView {
     spacing: 8
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    model: folders.loading || folders.failed ? [] : folders.strip
+    // A reload keeps the chips it had until the new list is there.
+    model: folders.failed ? [] : folders.strip
 
     header: Row {
         spacing: 8

@@ -42,7 +42,7 @@ ColumnLayout {
         }
     }
     Repeater {
-        model: AppRoot.folders.loading || AppRoot.folders.failed ? null : AppRoot.folders
+        model: AppRoot.folders.failed ? null : AppRoot.folders
         delegate: ItemDelegate {
             required property string folderId
             required property string name

@@ -4,14 +4,15 @@ import Parlonix.Core
 import Parlonix.Components
 
 // The tags strip: "All Tags" and every tag in the service's order. It takes no room at all while
-// there are no tags (or they are loading or failed).
+// there are no tags (none yet, or the list failed to load).
 ListView {
     id: strip
     objectName: "tagsBar"
     readonly property TagsModel tags: AppRoot.tags
     readonly property var active: AppRoot.libraryFilters.activeTags
 
-    visible: tags.count > 0 && !tags.loading && !tags.failed
+    // A reload keeps the chips it had until the new list is there.
+    visible: tags.count > 0 && !tags.failed
     implicitHeight: visible ? 36 : 0
     orientation: ListView.Horizontal
     spacing: 8
