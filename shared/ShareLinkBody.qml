@@ -20,7 +20,9 @@ Item {
     component ActionButton: Button {
         id: button
         property color textColor: "#0F172A"
-        property color fill: "transparent"
+        // Filled buttons carry the brand colour; the others are outlined.
+        property bool filled: false
+        property color fill: "#2D6CF6"
         property color borderColor: "#CBD5E1"
         font.pixelSize: 13
         font.weight: Font.DemiBold
@@ -28,7 +30,7 @@ Item {
         contentItem: Label {
             text: button.text
             font: button.font
-            color: button.enabled ? button.textColor : "#94A3B8"
+            color: button.enabled || button.filled ? button.textColor : "#94A3B8"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
@@ -37,9 +39,9 @@ Item {
             implicitHeight: 36
             implicitWidth: 64
             radius: 8
-            color: button.down ? Qt.darker(button.fill === Qt.color("transparent") ? "#F1F5F9" : button.fill, 1.1)
-                 : button.hovered && button.fill === Qt.color("transparent") ? "#F8FAFC" : button.fill
-            border.width: 1
+            color: button.filled ? (button.down ? Qt.darker(button.fill, 1.15) : button.fill)
+                                 : (button.down ? "#E2E8F0" : button.hovered ? "#F8FAFC" : "#FFFFFF")
+            border.width: button.filled ? 0 : 1
             border.color: button.borderColor
             opacity: button.enabled ? 1 : 0.6
         }
@@ -113,8 +115,7 @@ Item {
                 objectName: "shareCopy"
                 text: qsTrId("copyLink")
                 textColor: "#FFFFFF"
-                fill: "#2D6CF6"
-                borderColor: "#2D6CF6"
+                filled: true
                 onClicked: body.controller?.copyLink()
             }
             ActionButton {
@@ -172,8 +173,7 @@ Item {
             Layout.fillWidth: true
             text: (body.controller?.busy ?? false) ? qsTrId("generating") : qsTrId("createShareLink")
             textColor: "#FFFFFF"
-            fill: "#2D6CF6"
-            borderColor: "#2D6CF6"
+            filled: true
             enabled: !(body.controller?.busy ?? true)
             onClicked: body.controller?.startCreate()
         }

@@ -1,12 +1,14 @@
 // The export flow against an in-process service: format picker and save dialog answered by
 // script, the file written to a scratch folder, the outcome read from the notices.
 #include "core/ApiException.h"
+#include "core/LocaleController.h"
 #include "data/api/ApiClient.h"
 #include "data/api/Endpoints.h"
 #include "data/api/TranscriptsApi.h"
 #include "features/library/export/ExportFlow.h"
 #include "features/library/export/LocalExport.h"
 #include "platform/Desktop.h"
+#include "platform/SecureStore.h"
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
 #include "support/StubServer.h"
@@ -82,7 +84,6 @@ struct Harness {
         test::runTask(flow.run(context, title, recordId, std::move(doc), transcriptionId));
     }
     const ToastData &onlyToast() const {
-        [[maybe_unused]] static const ToastData none;
         if (toasts.toasts().size() != 1) qFatal("expected one notice, got %d", int(toasts.toasts().size()));
         return toasts.toasts().front();
     }
@@ -96,8 +97,12 @@ struct Harness {
 
 class TestExportFlow : public QObject {
     Q_OBJECT
+    MemorySecureStore m_store;
+    std::unique_ptr<LocaleController> m_locale;
+
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English)); }
+    // The English string table, so labels and titles read as the user sees them.
+    void initTestCase() { m_locale = std::make_unique<LocaleController>(m_store, QStringList{"en-US"}); }
 
     // The query goes out in the service's order, and empty ids are left out.
     void exportQueryOrder_data() {
@@ -149,14 +154,14 @@ private Q_SLOTS:
         h.files.answers = {h.savePath()};
         h.run("Board meeting", "rec-1");
 
-        QCOMPARE(h.pickerTitles, QStringList{qtTrId("exportTranscript")});
+        QCOMPARE(h.pickerTitles, QStringList{"Export transcript"});
         QCOMPARE(h.pickerWidth, 380);
         QCOMPARE(h.files.asked, QStringList{"save:" + suggested});
         QCOMPARE(h.saved(), h.exportAnswer.body);
         QVERIFY(h.server.requestsTo(kSingle).isEmpty());
         QCOMPARE(h.onlyToast().type, ToastType::Success);
         QCOMPARE(h.onlyToast().message, "Exported " + suggested);
-        QCOMPARE(h.onlyToast().title, qtTrId("export"));
+        QCOMPARE(h.onlyToast().title, QStringLiteral("Export"));
     }
 
     // Which service failures the device's own rendering covers, and which it must not hide.
@@ -191,7 +196,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(h.files.asked.isEmpty());
             QCOMPARE(h.onlyToast().type, ToastType::Error);
-            QCOMPARE(h.onlyToast().title, qtTrId("exportFailed"));
+            QCOMPARE(h.onlyToast().title, QStringLiteral("Export failed"));
             QCOMPARE(h.onlyToast().message, message);
         }
     }

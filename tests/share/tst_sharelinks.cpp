@@ -28,7 +28,7 @@ const QString kStatus = QString::fromLatin1(endpoints::kShareStatus);
 const QString kCreate = QString::fromLatin1(endpoints::kShareCreate);
 const QString kRevoke = QString::fromLatin1(endpoints::kShareRevoke);
 const QByteArray kLink =
-    R"({"token":"tok","url":"https://parlonix.test/s/tok","viewCount":"3","canEdit":true})";
+    "{\"token\":\"tok\",\"url\":\"https://parlonix.test/s/tok\",\"viewCount\":\"3\",\"canEdit\":true}";
 const QByteArray kNoLink = R"({"token":null,"url":null,"viewCount":0,"canEdit":false})";
 
 QJsonObject bodyOf(const RecordedRequest &r) { return QJsonDocument::fromJson(r.body).object(); }
@@ -146,7 +146,8 @@ private Q_SLOTS:
         h.createAnswer = StubResponse::json(R"("created")");
         QVERIFY(!test::runTask(h.transcripts.shareCreate(false, "r", "s")).hasLink());
         h.revokeAnswer = {500, R"({"error":"gone"})", "application/json", {}};
-        QCOMPARE(test::taskError<ApiException>(h.transcripts.shareRevoke("r", "s"))->statusCode(), 500);
+        QCOMPARE(test::taskError<ApiException>(h.transcripts.shareRevoke("r", "s"))->statusCode().value_or(0),
+                 500);
     }
 
     // The views the loaded status leads to.
@@ -158,10 +159,12 @@ private Q_SLOTS:
         QTest::newRow("link, views as text") << kLink << true << "Viewed 3 time(s)" << true;
         QTest::newRow("token without url")
             << QByteArray(R"({"token":"t","url":"","viewCount":5})") << false << "Viewed 5 time(s)" << false;
-        QTest::newRow("never viewed") << QByteArray(R"({"token":"t","url":"https://x.test/t","viewCount":0})")
-                                      << true << "Not viewed yet" << false;
-        QTest::newRow("no count") << QByteArray(R"({"token":"t","url":"https://x.test/t","canEdit":"true"})")
-                                  << true << "Not viewed yet" << false;
+        QTest::newRow("never viewed")
+            << QByteArray("{\"token\":\"t\",\"url\":\"https://x.test/t\",\"viewCount\":0}") << true
+            << "Not viewed yet" << false;
+        QTest::newRow("no count")
+            << QByteArray("{\"token\":\"t\",\"url\":\"https://x.test/t\",\"canEdit\":\"true\"}") << true
+            << "Not viewed yet" << false;
         QTest::newRow("not an object") << QByteArray("[]") << false << "Not viewed yet" << false;
     }
     void loadedViews() {
@@ -274,7 +277,7 @@ private Q_SLOTS:
     // Only web pages go to the browser.
     void openOnlyWebLinks() {
         Harness h;
-        h.statusAnswer = R"({"token":"t","url":"file:///etc/passwd"})";
+        h.statusAnswer = "{\"token\":\"t\",\"url\":\"file:///etc/passwd\"}";
         h.load();
         QVERIFY(h.controller->hasLink());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a web address"));
