@@ -167,6 +167,13 @@ Item {
             model: [qsTrId("permissionViewer"), qsTrId("permissionEditor")]
             currentIndex: (body.controller?.canEdit ?? false) ? 1 : 0
             onActivated: index => { if (body.controller) body.controller.canEdit = index === 1 }
+            background: Rectangle {
+                implicitHeight: 40
+                radius: 8
+                color: permission.pressed ? "#F1F5F9" : "#FFFFFF"
+                border.width: permission.visualFocus ? 2 : 1
+                border.color: permission.visualFocus ? "#93C5FD" : "#CBD5E1"
+            }
         }
         ActionButton {
             objectName: "shareCreate"
