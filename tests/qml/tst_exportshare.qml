@@ -78,6 +78,7 @@ Item {
 
         // Signed in, the dialog opens and shows the service's refusal as its only content.
         function test_shareDialogShowsTheLoadError() {
+            tryCompare(AppRoot.auth, "kind", AuthState.AuthUnauthenticated)
             fakeIdentity.mode = "accept"
             AppRoot.auth.signIn()
             tryVerify(() => AppRoot.auth.authSub !== "")
