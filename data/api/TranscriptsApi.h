@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/TranscriptDetail.h"
+// Export files and public links.
 #include "data/models/ExportResult.h"
 #include "data/models/ShareStatus.h"
 

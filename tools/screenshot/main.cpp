@@ -119,10 +119,11 @@ int main(int argc, char *argv[]) {
     QCommandLineOption sidebar(QStringLiteral("sidebar"),
                                QStringLiteral("Sidebar look: expanded, collapsed, menu or language-picker."),
                                QStringLiteral("look"), QStringLiteral("expanded"));
-    QCommandLineOption dialog(QStringLiteral("dialog"),
-                              QStringLiteral("Dialog to open: export-picker, share-loading, share-error, share-link, "
-                                             "share-create, share-creating or share-revoke."),
-                              QStringLiteral("name"));
+    QCommandLineOption dialog(
+        QStringLiteral("dialog"),
+        QStringLiteral("Dialog to open: export-picker, share-loading, share-error, share-link, "
+                       "share-create, share-creating or share-revoke."),
+        QStringLiteral("name"));
     parser.addOptions({out, route, signedIn, loginState, size, wait, locale, sidebar, dialog});
     parser.process(app);
     if (!parser.isSet(out)) {
@@ -152,11 +153,11 @@ int main(int argc, char *argv[]) {
     }
 
     const QString dialogName = parser.value(dialog);
-    if (parser.isSet(dialog) &&
-        !QStringList{QStringLiteral("export-picker"), QStringLiteral("share-loading"), QStringLiteral("share-error"),
-                     QStringLiteral("share-link"), QStringLiteral("share-create"), QStringLiteral("share-creating"),
-                     QStringLiteral("share-revoke")}
-             .contains(dialogName)) {
+    if (parser.isSet(dialog) && !QStringList{QStringLiteral("export-picker"), QStringLiteral("share-loading"),
+                                             QStringLiteral("share-error"), QStringLiteral("share-link"),
+                                             QStringLiteral("share-create"), QStringLiteral("share-creating"),
+                                             QStringLiteral("share-revoke")}
+                                     .contains(dialogName)) {
         fprintf(stderr, "parlonix-screenshot: unknown --dialog %s\n", qPrintable(dialogName));
         return 2;
     }
@@ -241,15 +242,16 @@ int main(int argc, char *argv[]) {
     });
     int rc = 1;
     const int dialogDelay = dialogName.isEmpty() ? 0 : 500;
-    QTimer::singleShot(settle + dialogDelay + (sidebarLook == QLatin1String("expanded") ? 0 : 400), &app, [&] {
-        const QImage image = window->grabWindow();
-        if (image.isNull() || !image.save(parser.value(out))) {
-            fprintf(stderr, "parlonix-screenshot: could not write %s\n", qPrintable(parser.value(out)));
-        } else {
-            rc = 0;
-        }
-        QCoreApplication::quit();
-    });
+    QTimer::singleShot(
+        settle + dialogDelay + (sidebarLook == QLatin1String("expanded") ? 0 : 400), &app, [&] {
+            const QImage image = window->grabWindow();
+            if (image.isNull() || !image.save(parser.value(out))) {
+                fprintf(stderr, "parlonix-screenshot: could not write %s\n", qPrintable(parser.value(out)));
+            } else {
+                rc = 0;
+            }
+            QCoreApplication::quit();
+        });
     QGuiApplication::exec();
     return rc;
 }
