@@ -9,6 +9,8 @@
 #include "data/auth/AuthController.h"
 #include "data/settings/StorageSettingsController.h"
 #include "data/settings/TranscriptPrefsController.h"
+#include "features/editor/share/ShareLinks.h"
+#include "features/library/export/ExportFlow.h"
 #include "platform/Platform.h"
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
@@ -54,6 +56,9 @@ class AppRoot : public QObject {
     // shows the sidebar.
     Q_PROPERTY(
         bool sidebarCollapsed READ sidebarCollapsed WRITE setSidebarCollapsed NOTIFY sidebarCollapsedChanged)
+    // Saving a transcript to a file (exportTranscript), and the "Public link" dialog.
+    Q_PROPERTY(parlonix::ExportFlow *exportFlow READ exportFlow CONSTANT)
+    Q_PROPERTY(parlonix::ShareLinks *shareLinks READ shareLinks CONSTANT)
 public:
     explicit AppRoot(Platform platform, QObject *parent = nullptr);
     AppRoot(Platform platform, AppConfig config, QObject *parent = nullptr);
@@ -101,6 +106,9 @@ public:
     // without waiting (a failure of that request is ignored). Unknown codes change nothing.
     Q_INVOKABLE void chooseUiLanguage(const QString &code);
 
+    ExportFlow *exportFlow();
+    ShareLinks *shareLinks();
+
 Q_SIGNALS:
     void sidebarCollapsedChanged();
 
@@ -125,6 +133,8 @@ private:
     StorageSettingsController *m_storageSettings = nullptr;
     UsageController *m_usage = nullptr;
     bool m_sidebarCollapsed = false;
+    ExportFlow *m_exportFlow = nullptr;
+    ShareLinks *m_shareLinks = nullptr;
 };
 
 } // namespace parlonix

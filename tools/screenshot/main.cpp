@@ -3,8 +3,10 @@
 //
 //   parlonix-screenshot --out shot.png [--route /transcriptions] [--signed-in]
 //                       [--login-state idle|busy|waiting|error] [--size 1280x800] [--wait 300]
-//                       [--sign-in-as ada@parlonix.test] [--locale sr-Cyrl-RS] [--sidebar
-//                       expanded|collapsed|menu|language-picker]
+//                       [--sign-in-as ada@parlonix.test] [--locale sr-Cyrl-RS]
+//                       [--sidebar expanded|collapsed|menu|language-picker]
+//                       [--dialog export-picker|share-loading|share-error|share-link|share-create|
+//                                 share-creating|share-revoke]
 //
 // --signed-in restores a demo user's session from a stand-in identity provider, so the shell
 // routes can be shown without a network. --sign-in-as EMAIL signs that demo account in on the
@@ -12,10 +14,14 @@
 // and PARLONIX_IDP_ORIGIN from the environment), so the screens show the service's real data. --login-state
 // picks the look of the login screen.
 // --sidebar shows the shell's sidebar collapsed, with the user menu open, or with the UI language
-// picker open.
+// picker open. --dialog opens the export format picker, or the "Public link" dialog (signed in)
+// in one of its views: loading, error, the link, the create view, creating, or the revoke question.
 #include "core/AppRoot.h"
 #include "core/Application.h"
 #include "data/auth/IdentityClient.h"
+#include "data/models/ShareStatus.h"
+#include "features/editor/share/ShareLinks.h"
+#include "features/library/export/ExportFlow.h"
 #include "platform/SecureStore.h"
 
 #include <QCommandLineParser>
@@ -29,6 +35,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -143,7 +150,12 @@ int main(int argc, char *argv[]) {
         QStringLiteral("sign-in-as"),
         QStringLiteral("Sign this demo account in on the configured identity provider (the sandbox)."),
         QStringLiteral("email"));
-    parser.addOptions({out, route, signedIn, signInAs, loginState, size, wait, locale, sidebar});
+    QCommandLineOption dialog(
+        QStringLiteral("dialog"),
+        QStringLiteral("Dialog to open: export-picker, share-loading, share-error, share-link, "
+                       "share-create, share-creating or share-revoke."),
+        QStringLiteral("name"));
+    parser.addOptions({out, route, signedIn, signInAs, loginState, size, wait, locale, sidebar, dialog});
     parser.process(app);
     if (!parser.isSet(out)) {
         fprintf(stderr, "parlonix-screenshot: --out is required\n");
@@ -171,6 +183,16 @@ int main(int argc, char *argv[]) {
         return 2;
     }
 
+    const QString dialogName = parser.value(dialog);
+    if (parser.isSet(dialog) && !QStringList{QStringLiteral("export-picker"), QStringLiteral("share-loading"),
+                                             QStringLiteral("share-error"), QStringLiteral("share-link"),
+                                             QStringLiteral("share-create"), QStringLiteral("share-creating"),
+                                             QStringLiteral("share-revoke")}
+                                     .contains(dialogName)) {
+        fprintf(stderr, "parlonix-screenshot: unknown --dialog %s\n", qPrintable(dialogName));
+        return 2;
+    }
+
     QTemporaryDir scratch;
     QQmlEngine engine;
     addQmlImportPaths(engine);
@@ -182,7 +204,12 @@ int main(int argc, char *argv[]) {
     }
     const bool realSignIn = parser.isSet(signInAs);
     if (realSignIn) platform.urls = std::make_unique<HintingBrowser>(parser.value(signInAs));
-    AppRoot root(std::move(platform));
+    // Dialogs talk to a service that takes requests and never answers, so every view holds still.
+    AppConfig config = AppConfig::fromBuild();
+    QTcpServer silentService;
+    if (!dialogName.isEmpty() && silentService.listen(QHostAddress::LocalHost, 0))
+        config.serviceOrigin = QStringLiteral("http://127.0.0.1:%1").arg(silentService.serverPort());
+    AppRoot root(std::move(platform), config);
     if (!realSignIn) {
         root.setIdentityClient(
             std::make_unique<DemoIdentityClient>(parser.isSet(signedIn), look == QLatin1String("waiting")));
@@ -231,16 +258,43 @@ int main(int argc, char *argv[]) {
         if (sidebarLook == QLatin1String("language-picker"))
             QMetaObject::invokeMethod(bar, "showLanguagePicker");
     });
-    int rc = 1;
-    QTimer::singleShot(settle + (sidebarLook == QLatin1String("expanded") ? 0 : 400), &app, [&] {
-        const QImage image = window->grabWindow();
-        if (image.isNull() || !image.save(parser.value(out))) {
-            fprintf(stderr, "parlonix-screenshot: could not write %s\n", qPrintable(parser.value(out)));
-        } else {
-            rc = 0;
+    // Dialogs open once the shell is on screen; the share dialog is then put into the asked view
+    // (its own request to the absent service is ignored from then on).
+    QTimer::singleShot(settle, &app, [&] {
+        if (dialogName == QLatin1String("export-picker")) {
+            [[maybe_unused]] auto picking = root.exportFlow()->pickFormat();
+        } else if (dialogName.startsWith(QLatin1String("share-"))) {
+            root.shareLinks()->open(QStringLiteral("demo-recording"));
         }
-        QCoreApplication::quit();
     });
+    QTimer::singleShot(settle + 100, &app, [&] {
+        ShareLinkController *share = root.shareLinks()->current();
+        if (!share) return;
+        ShareStatus link;
+        link.token = QStringLiteral("k3v9q2");
+        link.url = QStringLiteral("https://app.parlonix.test/s/k3v9q2x7m4p8w1z6");
+        link.viewCount = 3;
+        if (dialogName == QLatin1String("share-error"))
+            share->showError(QStringLiteral("ApiException(500): The share service is not available."));
+        else if (dialogName == QLatin1String("share-link") || dialogName == QLatin1String("share-revoke"))
+            share->showLoaded(link);
+        else if (dialogName == QLatin1String("share-create") || dialogName == QLatin1String("share-creating"))
+            share->showLoaded(ShareStatus{});
+        if (dialogName == QLatin1String("share-creating")) share->startCreate();
+        if (dialogName == QLatin1String("share-revoke")) share->startRevoke();
+    });
+    int rc = 1;
+    const int dialogDelay = dialogName.isEmpty() ? 0 : 500;
+    QTimer::singleShot(
+        settle + dialogDelay + (sidebarLook == QLatin1String("expanded") ? 0 : 400), &app, [&] {
+            const QImage image = window->grabWindow();
+            if (image.isNull() || !image.save(parser.value(out))) {
+                fprintf(stderr, "parlonix-screenshot: could not write %s\n", qPrintable(parser.value(out)));
+            } else {
+                rc = 0;
+            }
+            QCoreApplication::quit();
+        });
     QGuiApplication::exec();
     return rc;
 }
