@@ -225,4 +225,18 @@ TagsModel *AppRoot::tags() {
     return m_tags;
 }
 
+ExportFlow *AppRoot::exportFlow() {
+    if (!m_exportFlow)
+        m_exportFlow = new ExportFlow(transcriptsApi(), *dialogs(), *toasts(), *m_platform.fileDialogs, this);
+    return m_exportFlow;
+}
+
+ShareLinks *AppRoot::shareLinks() {
+    if (!m_shareLinks) {
+        ShareLinkDeps deps{transcriptsApi(), *dialogs(), *toasts(), *m_platform.clipboard, *m_platform.urls};
+        m_shareLinks = new ShareLinks(deps, *authController(), this);
+    }
+    return m_shareLinks;
+}
+
 } // namespace parlonix

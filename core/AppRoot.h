@@ -12,6 +12,8 @@
 #include "data/auth/AuthController.h"
 #include "data/settings/StorageSettingsController.h"
 #include "data/settings/TranscriptPrefsController.h"
+#include "features/editor/share/ShareLinks.h"
+#include "features/library/export/ExportFlow.h"
 #include "platform/Platform.h"
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
@@ -66,6 +68,9 @@ class AppRoot : public QObject {
     Q_PROPERTY(parlonix::FilteredLibraryModel *filteredLibrary READ filteredLibrary CONSTANT)
     Q_PROPERTY(parlonix::FoldersModel *folders READ folders CONSTANT)
     Q_PROPERTY(parlonix::TagsModel *tags READ tags CONSTANT)
+    // Saving a transcript to a file (exportTranscript), and the "Public link" dialog.
+    Q_PROPERTY(parlonix::ExportFlow *exportFlow READ exportFlow CONSTANT)
+    Q_PROPERTY(parlonix::ShareLinks *shareLinks READ shareLinks CONSTANT)
 public:
     explicit AppRoot(Platform platform, QObject *parent = nullptr);
     AppRoot(Platform platform, AppConfig config, QObject *parent = nullptr);
@@ -121,6 +126,8 @@ public:
     TagsApi &tagsApi();       // tagsApiProvider
     FoldersModel *folders();
     TagsModel *tags();
+    ExportFlow *exportFlow();
+    ShareLinks *shareLinks();
 
 Q_SIGNALS:
     void sidebarCollapsedChanged();
@@ -153,6 +160,8 @@ private:
     FilteredLibraryModel *m_filteredLibrary = nullptr;
     FoldersModel *m_folders = nullptr;
     TagsModel *m_tags = nullptr;
+    ExportFlow *m_exportFlow = nullptr;
+    ShareLinks *m_shareLinks = nullptr;
 };
 
 } // namespace parlonix

@@ -67,6 +67,10 @@
         <source>Answer</source>
         <translation>Answer</translation>
     </message>
+    <message id="anyoneWithThisLinkCanView">
+        <source>Anyone with this link can view and download the transcript. They cannot play the audio.</source>
+        <translation>Anyone with this link can view and download the transcript. They cannot play the audio.</translation>
+    </message>
     <message id="appDefault">
         <source>Documents/Parlonix/Recordings</source>
         <translation>Documents/Parlonix/Recordings</translation>
@@ -179,6 +183,10 @@
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
+    <message id="copyLink">
+        <source>Copy link</source>
+        <translation>Copy link</translation>
+    </message>
     <message id="couldNotConnectToLive">
         <source>Could not connect to live transcription.</source>
         <translation>Could not connect to live transcription.</translation>
@@ -206,6 +214,10 @@
     <message id="createOrganization">
         <source>Create organization</source>
         <translation>Create organization</translation>
+    </message>
+    <message id="createShareLink">
+        <source>Create share link</source>
+        <translation>Create share link</translation>
     </message>
     <message id="csvFile">
         <source>CSV (.csv)</source>
@@ -443,6 +455,10 @@
         <source>Leave organization</source>
         <translation>Leave organization</translation>
     </message>
+    <message id="linkCopied">
+        <source>Link copied</source>
+        <translation>Link copied</translation>
+    </message>
     <message id="listeningSpeakIntoYourMicrophone">
         <source>Listening… speak into your microphone.</source>
         <translation>Listening… speak into your microphone.</translation>
@@ -623,6 +639,10 @@
         <source>No microphones found</source>
         <translation>No microphones found</translation>
     </message>
+    <message id="noPublicLinkYet">
+        <source>No public link yet. Anyone you share the link with can view and download this transcript.</source>
+        <translation>No public link yet. Anyone you share the link with can view and download this transcript.</translation>
+    </message>
     <message id="noRecordingsYetOpenRecorder">
         <source>No recordings yet. Open the Recorder to capture your first one.</source>
         <translation>No recordings yet. Open the Recorder to capture your first one.</translation>
@@ -634,6 +654,10 @@
     <message id="noTagsYet">
         <source>No tags yet.</source>
         <translation>No tags yet.</translation>
+    </message>
+    <message id="notViewedYet">
+        <source>Not viewed yet</source>
+        <translation>Not viewed yet</translation>
     </message>
     <message id="noVocabularyTermsYet">
         <source>No vocabulary terms yet.</source>
@@ -675,6 +699,10 @@
         <source>Only the owner can edit organization settings.</source>
         <translation>Only the owner can edit organization settings.</translation>
     </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
     <message id="openQuestions">
         <source>Open Questions</source>
         <translation>Open Questions</translation>
@@ -715,9 +743,21 @@
         <source>Pending invites</source>
         <translation>Pending invites</translation>
     </message>
+    <message id="permission">
+        <source>Permission</source>
+        <translation>Permission</translation>
+    </message>
+    <message id="permissionEditor">
+        <source>Editor — can edit</source>
+        <translation>Editor — can edit</translation>
+    </message>
     <message id="permissionNeeded">
         <source>Permission needed</source>
         <translation>Permission needed</translation>
+    </message>
+    <message id="permissionViewer">
+        <source>Viewer — read &amp; download</source>
+        <translation>Viewer — read &amp; download</translation>
     </message>
     <message id="plainTextFile">
         <source>Plain text (.txt)</source>
@@ -838,6 +878,14 @@
     <message id="retry">
         <source>Retry</source>
         <translation>Retry</translation>
+    </message>
+    <message id="revoke">
+        <source>Revoke</source>
+        <translation>Revoke</translation>
+    </message>
+    <message id="revokeThisShareLinkConfirm">
+        <source>Revoke this share link? Anyone who has it will lose access.</source>
+        <translation>Revoke this share link? Anyone who has it will lose access.</translation>
     </message>
     <message id="risks">
         <source>Risks</source>
@@ -1106,6 +1154,10 @@
     <message id="viewDetails">
         <source>View details</source>
         <translation>View details</translation>
+    </message>
+    <message id="viewedTimes">
+        <source>Viewed %1 time(s)</source>
+        <translation>Viewed %1 time(s)</translation>
     </message>
     <message id="waitingToStart">
         <source>Waiting to start…</source>

@@ -67,6 +67,10 @@
         <source>Answer</source>
         <translation>Risposta</translation>
     </message>
+    <message id="anyoneWithThisLinkCanView">
+        <source>Anyone with this link can view and download the transcript. They cannot play the audio.</source>
+        <translation>Chiunque abbia questo link può visualizzare e scaricare la trascrizione, ma non può riprodurre l'audio.</translation>
+    </message>
     <message id="appDefault">
         <source>Documents/Parlonix/Recordings</source>
         <translation>Documenti/Parlonix/Recordings</translation>
@@ -179,6 +183,10 @@
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
+    <message id="copyLink">
+        <source>Copy link</source>
+        <translation>Copia link</translation>
+    </message>
     <message id="couldNotConnectToLive">
         <source>Could not connect to live transcription.</source>
         <translation>Impossibile connettersi alla trascrizione dal vivo.</translation>
@@ -206,6 +214,10 @@
     <message id="createOrganization">
         <source>Create organization</source>
         <translation>Crea organizzazione</translation>
+    </message>
+    <message id="createShareLink">
+        <source>Create share link</source>
+        <translation>Crea link di condivisione</translation>
     </message>
     <message id="csvFile">
         <source>CSV (.csv)</source>
@@ -443,6 +455,10 @@
         <source>Leave organization</source>
         <translation>Abbandona l'organizzazione</translation>
     </message>
+    <message id="linkCopied">
+        <source>Link copied</source>
+        <translation>Link copiato</translation>
+    </message>
     <message id="listeningSpeakIntoYourMicrophone">
         <source>Listening… speak into your microphone.</source>
         <translation>In ascolto… parla nel microfono.</translation>
@@ -623,6 +639,10 @@
         <source>No microphones found</source>
         <translation>Nessun microfono trovato</translation>
     </message>
+    <message id="noPublicLinkYet">
+        <source>No public link yet. Anyone you share the link with can view and download this transcript.</source>
+        <translation>Nessun link pubblico. Chiunque riceva il link potrà visualizzare e scaricare questa trascrizione.</translation>
+    </message>
     <message id="noRecordingsYetOpenRecorder">
         <source>No recordings yet. Open the Recorder to capture your first one.</source>
         <translation>Ancora nessuna registrazione. Apri il Registratore per registrare la prima.</translation>
@@ -634,6 +654,10 @@
     <message id="noTagsYet">
         <source>No tags yet.</source>
         <translation>Ancora nessun tag.</translation>
+    </message>
+    <message id="notViewedYet">
+        <source>Not viewed yet</source>
+        <translation>Non ancora visualizzato</translation>
     </message>
     <message id="noVocabularyTermsYet">
         <source>No vocabulary terms yet.</source>
@@ -675,6 +699,10 @@
         <source>Only the owner can edit organization settings.</source>
         <translation>Solo il proprietario può modificare le impostazioni dell'organizzazione.</translation>
     </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
     <message id="openQuestions">
         <source>Open Questions</source>
         <translation>Domande aperte</translation>
@@ -715,9 +743,21 @@
         <source>Pending invites</source>
         <translation>Inviti in sospeso</translation>
     </message>
+    <message id="permission">
+        <source>Permission</source>
+        <translation>Permesso</translation>
+    </message>
+    <message id="permissionEditor">
+        <source>Editor — can edit</source>
+        <translation>Editor — può modificare</translation>
+    </message>
     <message id="permissionNeeded">
         <source>Permission needed</source>
         <translation>Autorizzazione necessaria</translation>
+    </message>
+    <message id="permissionViewer">
+        <source>Viewer — read &amp; download</source>
+        <translation>Lettore — lettura e download</translation>
     </message>
     <message id="plainTextFile">
         <source>Plain text (.txt)</source>
@@ -838,6 +878,14 @@
     <message id="retry">
         <source>Retry</source>
         <translation>Riprova</translation>
+    </message>
+    <message id="revoke">
+        <source>Revoke</source>
+        <translation>Revoca</translation>
+    </message>
+    <message id="revokeThisShareLinkConfirm">
+        <source>Revoke this share link? Anyone who has it will lose access.</source>
+        <translation>Revocare questo link di condivisione? Chi lo possiede perderà l'accesso.</translation>
     </message>
     <message id="risks">
         <source>Risks</source>
@@ -1106,6 +1154,10 @@
     <message id="viewDetails">
         <source>View details</source>
         <translation>Visualizza dettagli</translation>
+    </message>
+    <message id="viewedTimes">
+        <source>Viewed %1 time(s)</source>
+        <translation>Visualizzato %1 volta/e</translation>
     </message>
     <message id="waitingToStart">
         <source>Waiting to start…</source>

@@ -67,6 +67,10 @@
         <source>Answer</source>
         <translation>Odgovor</translation>
     </message>
+    <message id="anyoneWithThisLinkCanView">
+        <source>Anyone with this link can view and download the transcript. They cannot play the audio.</source>
+        <translation>Vsak, ki ima to povezavo, si lahko ogleda in prenese prepis, ne more pa predvajati zvoka.</translation>
+    </message>
     <message id="appDefault">
         <source>Documents/Parlonix/Recordings</source>
         <translation>Dokumenti/Parlonix/Recordings</translation>
@@ -179,6 +183,10 @@
         <source>Copy</source>
         <translation>Kopiraj</translation>
     </message>
+    <message id="copyLink">
+        <source>Copy link</source>
+        <translation>Kopiraj povezavo</translation>
+    </message>
     <message id="couldNotConnectToLive">
         <source>Could not connect to live transcription.</source>
         <translation>Povezava s prepisovanjem v živo ni uspela.</translation>
@@ -206,6 +214,10 @@
     <message id="createOrganization">
         <source>Create organization</source>
         <translation>Ustvari organizacijo</translation>
+    </message>
+    <message id="createShareLink">
+        <source>Create share link</source>
+        <translation>Ustvari povezavo za deljenje</translation>
     </message>
     <message id="csvFile">
         <source>CSV (.csv)</source>
@@ -443,6 +455,10 @@
         <source>Leave organization</source>
         <translation>Zapusti organizacijo</translation>
     </message>
+    <message id="linkCopied">
+        <source>Link copied</source>
+        <translation>Povezava kopirana</translation>
+    </message>
     <message id="listeningSpeakIntoYourMicrophone">
         <source>Listening… speak into your microphone.</source>
         <translation>Poslušam… govorite v mikrofon.</translation>
@@ -623,6 +639,10 @@
         <source>No microphones found</source>
         <translation>Ni najdenih mikrofonov</translation>
     </message>
+    <message id="noPublicLinkYet">
+        <source>No public link yet. Anyone you share the link with can view and download this transcript.</source>
+        <translation>Javne povezave še ni. Vsak, s komer delite povezavo, si lahko ogleda in prenese ta prepis.</translation>
+    </message>
     <message id="noRecordingsYetOpenRecorder">
         <source>No recordings yet. Open the Recorder to capture your first one.</source>
         <translation>Še ni posnetkov. Odprite Snemalnik in posnemite prvega.</translation>
@@ -634,6 +654,10 @@
     <message id="noTagsYet">
         <source>No tags yet.</source>
         <translation>Še ni oznak.</translation>
+    </message>
+    <message id="notViewedYet">
+        <source>Not viewed yet</source>
+        <translation>Še ni ogledano</translation>
     </message>
     <message id="noVocabularyTermsYet">
         <source>No vocabulary terms yet.</source>
@@ -675,6 +699,10 @@
         <source>Only the owner can edit organization settings.</source>
         <translation>Nastavitve organizacije lahko ureja samo lastnik.</translation>
     </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Odpri</translation>
+    </message>
     <message id="openQuestions">
         <source>Open Questions</source>
         <translation>Odprta vprašanja</translation>
@@ -715,9 +743,21 @@
         <source>Pending invites</source>
         <translation>Čakajoča povabila</translation>
     </message>
+    <message id="permission">
+        <source>Permission</source>
+        <translation>Dovoljenje</translation>
+    </message>
+    <message id="permissionEditor">
+        <source>Editor — can edit</source>
+        <translation>Urednik — lahko ureja</translation>
+    </message>
     <message id="permissionNeeded">
         <source>Permission needed</source>
         <translation>Potrebno je dovoljenje</translation>
+    </message>
+    <message id="permissionViewer">
+        <source>Viewer — read &amp; download</source>
+        <translation>Bralec — branje in prenos</translation>
     </message>
     <message id="plainTextFile">
         <source>Plain text (.txt)</source>
@@ -838,6 +878,14 @@
     <message id="retry">
         <source>Retry</source>
         <translation>Poskusi znova</translation>
+    </message>
+    <message id="revoke">
+        <source>Revoke</source>
+        <translation>Odvzemi</translation>
+    </message>
+    <message id="revokeThisShareLinkConfirm">
+        <source>Revoke this share link? Anyone who has it will lose access.</source>
+        <translation>Želite odvzeti to povezavo za deljenje? Vsi, ki jo imajo, bodo izgubili dostop.</translation>
     </message>
     <message id="risks">
         <source>Risks</source>
@@ -1106,6 +1154,10 @@
     <message id="viewDetails">
         <source>View details</source>
         <translation>Prikaži podrobnosti</translation>
+    </message>
+    <message id="viewedTimes">
+        <source>Viewed %1 time(s)</source>
+        <translation>Ogledano %1-krat</translation>
     </message>
     <message id="waitingToStart">
         <source>Waiting to start…</source>

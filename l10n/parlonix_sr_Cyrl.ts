@@ -67,6 +67,10 @@
         <source>Answer</source>
         <translation>Одговор</translation>
     </message>
+    <message id="anyoneWithThisLinkCanView">
+        <source>Anyone with this link can view and download the transcript. They cannot play the audio.</source>
+        <translation>Свако ко има овај линк може да прегледа и преузме транскрипт, али не може да пусти звук.</translation>
+    </message>
     <message id="appDefault">
         <source>Documents/Parlonix/Recordings</source>
         <translation>Документи/Parlonix/Recordings</translation>
@@ -179,6 +183,10 @@
         <source>Copy</source>
         <translation>Копирај</translation>
     </message>
+    <message id="copyLink">
+        <source>Copy link</source>
+        <translation>Копирај линк</translation>
+    </message>
     <message id="couldNotConnectToLive">
         <source>Could not connect to live transcription.</source>
         <translation>Повезивање са транскрипцијом уживо није успело.</translation>
@@ -206,6 +214,10 @@
     <message id="createOrganization">
         <source>Create organization</source>
         <translation>Креирај организацију</translation>
+    </message>
+    <message id="createShareLink">
+        <source>Create share link</source>
+        <translation>Направи линк за дељење</translation>
     </message>
     <message id="csvFile">
         <source>CSV (.csv)</source>
@@ -443,6 +455,10 @@
         <source>Leave organization</source>
         <translation>Напусти организацију</translation>
     </message>
+    <message id="linkCopied">
+        <source>Link copied</source>
+        <translation>Линк је копиран</translation>
+    </message>
     <message id="listeningSpeakIntoYourMicrophone">
         <source>Listening… speak into your microphone.</source>
         <translation>Слушам… говорите у микрофон.</translation>
@@ -623,6 +639,10 @@
         <source>No microphones found</source>
         <translation>Није пронађен ниједан микрофон</translation>
     </message>
+    <message id="noPublicLinkYet">
+        <source>No public link yet. Anyone you share the link with can view and download this transcript.</source>
+        <translation>Још нема јавног линка. Свако с ким поделите линк може да прегледа и преузме овај транскрипт.</translation>
+    </message>
     <message id="noRecordingsYetOpenRecorder">
         <source>No recordings yet. Open the Recorder to capture your first one.</source>
         <translation>Још нема снимака. Отворите Снимач да направите први.</translation>
@@ -634,6 +654,10 @@
     <message id="noTagsYet">
         <source>No tags yet.</source>
         <translation>Још нема ознака.</translation>
+    </message>
+    <message id="notViewedYet">
+        <source>Not viewed yet</source>
+        <translation>Још није прегледано</translation>
     </message>
     <message id="noVocabularyTermsYet">
         <source>No vocabulary terms yet.</source>
@@ -675,6 +699,10 @@
         <source>Only the owner can edit organization settings.</source>
         <translation>Само власник може да мења подешавања организације.</translation>
     </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Отвори</translation>
+    </message>
     <message id="openQuestions">
         <source>Open Questions</source>
         <translation>Отворена питања</translation>
@@ -715,9 +743,21 @@
         <source>Pending invites</source>
         <translation>Позивнице на чекању</translation>
     </message>
+    <message id="permission">
+        <source>Permission</source>
+        <translation>Дозвола</translation>
+    </message>
+    <message id="permissionEditor">
+        <source>Editor — can edit</source>
+        <translation>Уредник — може да уређује</translation>
+    </message>
     <message id="permissionNeeded">
         <source>Permission needed</source>
         <translation>Потребна је дозвола</translation>
+    </message>
+    <message id="permissionViewer">
+        <source>Viewer — read &amp; download</source>
+        <translation>Читалац — читање и преузимање</translation>
     </message>
     <message id="plainTextFile">
         <source>Plain text (.txt)</source>
@@ -838,6 +878,14 @@
     <message id="retry">
         <source>Retry</source>
         <translation>Покушај поново</translation>
+    </message>
+    <message id="revoke">
+        <source>Revoke</source>
+        <translation>Опозови</translation>
+    </message>
+    <message id="revokeThisShareLinkConfirm">
+        <source>Revoke this share link? Anyone who has it will lose access.</source>
+        <translation>Опозвати овај линк за дељење? Свако ко га има изгубиће приступ.</translation>
     </message>
     <message id="risks">
         <source>Risks</source>
@@ -1106,6 +1154,10 @@
     <message id="viewDetails">
         <source>View details</source>
         <translation>Прикажи детаље</translation>
+    </message>
+    <message id="viewedTimes">
+        <source>Viewed %1 time(s)</source>
+        <translation>Прегледано %1 пут(а)</translation>
     </message>
     <message id="waitingToStart">
         <source>Waiting to start…</source>

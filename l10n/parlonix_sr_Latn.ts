@@ -67,6 +67,10 @@
         <source>Answer</source>
         <translation>Odgovor</translation>
     </message>
+    <message id="anyoneWithThisLinkCanView">
+        <source>Anyone with this link can view and download the transcript. They cannot play the audio.</source>
+        <translation>Svako ko ima ovaj link može da pregleda i preuzme transkript, ali ne može da pusti zvuk.</translation>
+    </message>
     <message id="appDefault">
         <source>Documents/Parlonix/Recordings</source>
         <translation>Dokumenti/Parlonix/Recordings</translation>
@@ -179,6 +183,10 @@
         <source>Copy</source>
         <translation>Kopiraj</translation>
     </message>
+    <message id="copyLink">
+        <source>Copy link</source>
+        <translation>Kopiraj link</translation>
+    </message>
     <message id="couldNotConnectToLive">
         <source>Could not connect to live transcription.</source>
         <translation>Povezivanje sa transkripcijom uživo nije uspelo.</translation>
@@ -206,6 +214,10 @@
     <message id="createOrganization">
         <source>Create organization</source>
         <translation>Kreiraj organizaciju</translation>
+    </message>
+    <message id="createShareLink">
+        <source>Create share link</source>
+        <translation>Napravi link za deljenje</translation>
     </message>
     <message id="csvFile">
         <source>CSV (.csv)</source>
@@ -443,6 +455,10 @@
         <source>Leave organization</source>
         <translation>Napusti organizaciju</translation>
     </message>
+    <message id="linkCopied">
+        <source>Link copied</source>
+        <translation>Link je kopiran</translation>
+    </message>
     <message id="listeningSpeakIntoYourMicrophone">
         <source>Listening… speak into your microphone.</source>
         <translation>Slušam… govorite u mikrofon.</translation>
@@ -623,6 +639,10 @@
         <source>No microphones found</source>
         <translation>Nije pronađen nijedan mikrofon</translation>
     </message>
+    <message id="noPublicLinkYet">
+        <source>No public link yet. Anyone you share the link with can view and download this transcript.</source>
+        <translation>Još nema javnog linka. Svako s kim podelite link može da pregleda i preuzme ovaj transkript.</translation>
+    </message>
     <message id="noRecordingsYetOpenRecorder">
         <source>No recordings yet. Open the Recorder to capture your first one.</source>
         <translation>Još nema snimaka. Otvorite Snimač da napravite prvi.</translation>
@@ -634,6 +654,10 @@
     <message id="noTagsYet">
         <source>No tags yet.</source>
         <translation>Još nema oznaka.</translation>
+    </message>
+    <message id="notViewedYet">
+        <source>Not viewed yet</source>
+        <translation>Još nije pregledano</translation>
     </message>
     <message id="noVocabularyTermsYet">
         <source>No vocabulary terms yet.</source>
@@ -675,6 +699,10 @@
         <source>Only the owner can edit organization settings.</source>
         <translation>Samo vlasnik može da menja podešavanja organizacije.</translation>
     </message>
+    <message id="open">
+        <source>Open</source>
+        <translation>Otvori</translation>
+    </message>
     <message id="openQuestions">
         <source>Open Questions</source>
         <translation>Otvorena pitanja</translation>
@@ -715,9 +743,21 @@
         <source>Pending invites</source>
         <translation>Pozivnice na čekanju</translation>
     </message>
+    <message id="permission">
+        <source>Permission</source>
+        <translation>Dozvola</translation>
+    </message>
+    <message id="permissionEditor">
+        <source>Editor — can edit</source>
+        <translation>Urednik — može da uređuje</translation>
+    </message>
     <message id="permissionNeeded">
         <source>Permission needed</source>
         <translation>Potrebna je dozvola</translation>
+    </message>
+    <message id="permissionViewer">
+        <source>Viewer — read &amp; download</source>
+        <translation>Čitalac — čitanje i preuzimanje</translation>
     </message>
     <message id="plainTextFile">
         <source>Plain text (.txt)</source>
@@ -838,6 +878,14 @@
     <message id="retry">
         <source>Retry</source>
         <translation>Pokušaj ponovo</translation>
+    </message>
+    <message id="revoke">
+        <source>Revoke</source>
+        <translation>Opozovi</translation>
+    </message>
+    <message id="revokeThisShareLinkConfirm">
+        <source>Revoke this share link? Anyone who has it will lose access.</source>
+        <translation>Opozvati ovaj link za deljenje? Svako ko ga ima izgubiće pristup.</translation>
     </message>
     <message id="risks">
         <source>Risks</source>
@@ -1106,6 +1154,10 @@
     <message id="viewDetails">
         <source>View details</source>
         <translation>Prikaži detalje</translation>
+    </message>
+    <message id="viewedTimes">
+        <source>Viewed %1 time(s)</source>
+        <translation>Pregledano %1 put(a)</translation>
     </message>
     <message id="waitingToStart">
         <source>Waiting to start…</source>

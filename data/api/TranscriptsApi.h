@@ -2,6 +2,9 @@
 
 #include "data/models/TranscriptDetail.h"
 #include "data/models/TranscriptListItem.h"
+// Export files and public links.
+#include "data/models/ExportResult.h"
+#include "data/models/ShareStatus.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -51,6 +54,20 @@ public:
 
 private:
     ApiClient &m_api;
+
+public:
+    // ---- Export (TranscriptsExportApi.cpp) ----
+    // The service's rendering of a recording (or of one of its transcriptions) in `format`,
+    // judged by the download rules. The file name comes from the answer's content-disposition
+    // header, else "transcript.{format}".
+    QCoro::Task<ExportResult> exportFile(QString format, QString recordId, QString transcriptionId = {});
+    // The name a content-disposition header suggests, or absent.
+    static std::optional<QString> contentDispositionFileName(const QString &header);
+
+    // ---- Public links (TranscriptsShareApi.cpp) ----
+    QCoro::Task<ShareStatus> shareStatus(QString recordId, QString sub);
+    QCoro::Task<ShareStatus> shareCreate(bool canEdit, QString recordId, QString sub);
+    QCoro::Task<void> shareRevoke(QString recordId, QString sub);
 };
 
 } // namespace parlonix

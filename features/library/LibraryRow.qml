@@ -157,6 +157,13 @@ Rectangle {
                 onClicked: row.controller.startDownloadAudio(row.recordId, row.audioUrl)
             }
             IconButton {
+                objectName: "exportButton"
+                iconName: "export"
+                tip: qsTrId("exportTranscript")
+                // The screen is the flow's context: closing it ends the flow quietly.
+                onClicked: AppRoot.exportFlow.exportTranscript(row.fileName, row.recordId, row.ListView.view)
+            }
+            IconButton {
                 objectName: "moveButton"
                 iconName: "folder"
                 tip: qsTrId("moveToFolder")

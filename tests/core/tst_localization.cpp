@@ -115,8 +115,8 @@ private Q_SLOTS:
             keys << id;
             englishText.insert(id, text);
         }
-        QCOMPARE(keys.size(), 286);
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 286);
+        QCOMPARE(keys.size(), 299);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 299);
         QVERIFY(keys.contains("copy") && keys.contains("back") && keys.contains("signInToContinue") &&
                 keys.contains("signInPortInUse"));
 

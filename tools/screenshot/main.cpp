@@ -3,8 +3,10 @@
 //
 //   parlonix-screenshot --out shot.png [--route /transcriptions] [--signed-in]
 //                       [--login-state idle|busy|waiting|error] [--size 1280x800] [--wait 300]
-//                       [--sign-in-as ada@parlonix.test] [--locale sr-Cyrl-RS] [--sidebar
-//                       expanded|collapsed|menu|language-picker]
+//                       [--sign-in-as ada@parlonix.test] [--locale sr-Cyrl-RS]
+//                       [--sidebar expanded|collapsed|menu|language-picker]
+//                       [--dialog export-picker|share-loading|share-error|share-link|share-create|
+//                                 share-creating|share-revoke]
 //                       [--stub-library] [--library-select N] [--library-dialog folder|move|tags]
 //
 // --signed-in restores a demo user's session from a stand-in identity provider, so the shell
@@ -13,11 +15,16 @@
 // and PARLONIX_IDP_ORIGIN from the environment), so the screens show the service's real data. --login-state
 // picks the look of the login screen.
 // --sidebar shows the shell's sidebar collapsed, with the user menu open, or with the UI language
-// picker open. --stub-library answers the library's requests (recordings, folders, tags) from a
+// picker open. --dialog opens the export format picker, or the "Public link" dialog (signed in)
+// in one of its views: loading, error, the link, the create view, creating, or the revoke question.
+// --stub-library answers the library's requests (recordings, folders, tags) from a
 // demo service on loopback; --library-select ticks the first N rows of the library screen.
 #include "core/AppRoot.h"
 #include "core/Application.h"
 #include "data/auth/IdentityClient.h"
+#include "data/models/ShareStatus.h"
+#include "features/editor/share/ShareLinks.h"
+#include "features/library/export/ExportFlow.h"
 #include "platform/SecureStore.h"
 
 #include <QCommandLineParser>
@@ -247,7 +254,12 @@ int main(int argc, char *argv[]) {
         QStringLiteral("sign-in-as"),
         QStringLiteral("Sign this demo account in on the configured identity provider (the sandbox)."),
         QStringLiteral("email"));
-    parser.addOptions({out, route, signedIn, signInAs, loginState, size, wait, locale, sidebar});
+    QCommandLineOption dialog(
+        QStringLiteral("dialog"),
+        QStringLiteral("Dialog to open: export-picker, share-loading, share-error, share-link, "
+                       "share-create, share-creating or share-revoke."),
+        QStringLiteral("name"));
+    parser.addOptions({out, route, signedIn, signInAs, loginState, size, wait, locale, sidebar, dialog});
     QCommandLineOption stubLibrary(QStringLiteral("stub-library"),
                                    QStringLiteral("Answer the library's lists from a demo service."));
     QCommandLineOption librarySelect(QStringLiteral("library-select"),
@@ -284,6 +296,16 @@ int main(int argc, char *argv[]) {
         return 2;
     }
 
+    const QString dialogName = parser.value(dialog);
+    if (parser.isSet(dialog) && !QStringList{QStringLiteral("export-picker"), QStringLiteral("share-loading"),
+                                             QStringLiteral("share-error"), QStringLiteral("share-link"),
+                                             QStringLiteral("share-create"), QStringLiteral("share-creating"),
+                                             QStringLiteral("share-revoke")}
+                                     .contains(dialogName)) {
+        fprintf(stderr, "parlonix-screenshot: unknown --dialog %s\n", qPrintable(dialogName));
+        return 2;
+    }
+
     QTemporaryDir scratch;
     QQmlEngine engine;
     addQmlImportPaths(engine);
@@ -301,6 +323,10 @@ int main(int argc, char *argv[]) {
     }
     const bool realSignIn = parser.isSet(signInAs);
     if (realSignIn) platform.urls = std::make_unique<HintingBrowser>(parser.value(signInAs));
+    // Dialogs talk to a service that takes requests and never answers, so every view holds still.
+    QTcpServer silentService;
+    if (!demoService && !dialogName.isEmpty() && silentService.listen(QHostAddress::LocalHost, 0))
+        config.serviceOrigin = QStringLiteral("http://127.0.0.1:%1").arg(silentService.serverPort());
     AppRoot root(std::move(platform), config);
     if (!realSignIn) {
         root.setIdentityClient(
@@ -353,17 +379,17 @@ int main(int argc, char *argv[]) {
     QTimer::singleShot(settle, &app, [&] {
         const int ticks = parser.value(librarySelect).toInt();
         QQuickItem *library = findItem(window->contentItem(), QStringLiteral("libraryScreen"));
-        const QString dialog = parser.value(libraryDialog);
+        const QString libDialog = parser.value(libraryDialog);
         const auto *shown = root.filteredLibrary();
-        if (library && dialog == QLatin1String("folder")) {
+        if (library && libDialog == QLatin1String("folder")) {
             if (QQuickItem *bar = findItem(library, QStringLiteral("foldersBar")))
                 QMetaObject::invokeMethod(bar, "showCreateFolder");
-        } else if (library && shown->count() > 0 && !dialog.isEmpty()) {
+        } else if (library && shown->count() > 0 && !libDialog.isEmpty()) {
             const TranscriptListItem &first = shown->items().first();
-            if (dialog == QLatin1String("move"))
+            if (libDialog == QLatin1String("move"))
                 QMetaObject::invokeMethod(library, "showMoveToFolder", Q_ARG(QVariant, first.recordId),
                                           Q_ARG(QVariant, first.fileName));
-            else if (dialog == QLatin1String("tags"))
+            else if (libDialog == QLatin1String("tags"))
                 QMetaObject::invokeMethod(library, "showManageTags", Q_ARG(QVariant, first.recordId),
                                           Q_ARG(QVariant, first.fileName), Q_ARG(QVariant, first.tagIds));
         }
@@ -374,17 +400,43 @@ int main(int argc, char *argv[]) {
             QMetaObject::invokeMethod(controller, "setSelected", Q_ARG(QString, rows->items().at(i).recordId),
                                       Q_ARG(bool, true));
     });
-    int rc = 1;
-    const bool settlesLonger = sidebarLook != QLatin1String("expanded") || parser.isSet(libraryDialog);
-    QTimer::singleShot(settle + (settlesLonger ? 400 : 0), &app, [&] {
-        const QImage image = window->grabWindow();
-        if (image.isNull() || !image.save(parser.value(out))) {
-            fprintf(stderr, "parlonix-screenshot: could not write %s\n", qPrintable(parser.value(out)));
-        } else {
-            rc = 0;
+    // Dialogs open once the shell is on screen; the share dialog is then put into the asked view
+    // (its own request to the absent service is ignored from then on).
+    QTimer::singleShot(settle, &app, [&] {
+        if (dialogName == QLatin1String("export-picker")) {
+            [[maybe_unused]] auto picking = root.exportFlow()->pickFormat();
+        } else if (dialogName.startsWith(QLatin1String("share-"))) {
+            root.shareLinks()->open(QStringLiteral("demo-recording"));
         }
-        QCoreApplication::quit();
     });
+    QTimer::singleShot(settle + 100, &app, [&] {
+        ShareLinkController *share = root.shareLinks()->current();
+        if (!share) return;
+        ShareStatus link;
+        link.token = QStringLiteral("k3v9q2");
+        link.url = QStringLiteral("https://app.parlonix.test/s/k3v9q2x7m4p8w1z6");
+        link.viewCount = 3;
+        if (dialogName == QLatin1String("share-error"))
+            share->showError(QStringLiteral("ApiException(500): The share service is not available."));
+        else if (dialogName == QLatin1String("share-link") || dialogName == QLatin1String("share-revoke"))
+            share->showLoaded(link);
+        else if (dialogName == QLatin1String("share-create") || dialogName == QLatin1String("share-creating"))
+            share->showLoaded(ShareStatus{});
+        if (dialogName == QLatin1String("share-creating")) share->startCreate();
+        if (dialogName == QLatin1String("share-revoke")) share->startRevoke();
+    });
+    int rc = 1;
+    const int dialogDelay = dialogName.isEmpty() && !parser.isSet(libraryDialog) ? 0 : 500;
+    QTimer::singleShot(
+        settle + dialogDelay + (sidebarLook == QLatin1String("expanded") ? 0 : 400), &app, [&] {
+            const QImage image = window->grabWindow();
+            if (image.isNull() || !image.save(parser.value(out))) {
+                fprintf(stderr, "parlonix-screenshot: could not write %s\n", qPrintable(parser.value(out)));
+            } else {
+                rc = 0;
+            }
+            QCoreApplication::quit();
+        });
     QGuiApplication::exec();
     return rc;
 }
