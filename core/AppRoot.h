@@ -28,6 +28,10 @@ class TranscriptProviders;
 class TranscriptsApi;
 class UsersApi;
 class OrganizationsApi;
+class AudioApi;
+class UploadDialogController;
+class UploadFlow;
+class PreviewController;
 
 // The one state container of the application. It owns the platform seams and every controller,
 // creates each controller on first use and wires its dependencies. There is no global instance:
@@ -54,6 +58,14 @@ class AppRoot : public QObject {
     // shows the sidebar.
     Q_PROPERTY(
         bool sidebarCollapsed READ sidebarCollapsed WRITE setSidebarCollapsed NOTIFY sidebarCollapsedChanged)
+    // The upload card (uploadDialogProvider), the upload flow and the shared preview player
+    // (previewControllerProvider).
+    Q_PROPERTY(parlonix::UploadDialogController *uploadDialog READ uploadDialog CONSTANT)
+    Q_PROPERTY(parlonix::UploadFlow *uploadFlow READ uploadFlow CONSTANT)
+    Q_PROPERTY(parlonix::PreviewController *preview READ preview CONSTANT)
+    Q_MOC_INCLUDE("features/library/upload/PreviewController.h")
+    Q_MOC_INCLUDE("features/library/upload/UploadDialogController.h")
+    Q_MOC_INCLUDE("features/library/upload/UploadFlow.h")
 public:
     explicit AppRoot(Platform platform, QObject *parent = nullptr);
     AppRoot(Platform platform, AppConfig config, QObject *parent = nullptr);
@@ -101,6 +113,13 @@ public:
     // without waiting (a failure of that request is ignored). Unknown codes change nothing.
     Q_INVOKABLE void chooseUiLanguage(const QString &code);
 
+    AudioApi &audioApi(); // audioApiProvider
+    UploadDialogController *uploadDialog();
+    UploadFlow *uploadFlow();
+    // The player is made (after the playback back end starts) on the first press of a play
+    // control.
+    PreviewController *preview();
+
 Q_SIGNALS:
     void sidebarCollapsedChanged();
 
@@ -125,6 +144,10 @@ private:
     StorageSettingsController *m_storageSettings = nullptr;
     UsageController *m_usage = nullptr;
     bool m_sidebarCollapsed = false;
+    std::unique_ptr<AudioApi> m_audio;
+    UploadDialogController *m_uploadDialog = nullptr;
+    UploadFlow *m_uploadFlow = nullptr;
+    PreviewController *m_preview = nullptr;
 };
 
 } // namespace parlonix

@@ -1,7 +1,8 @@
 // Renders the shared components (dialogs, notices, the language picker, flags, level meters)
 // offscreen to PNG files, so they can be looked at on a machine without a display.
 //
-//   parlonix-gallery --out-dir shots [--scene confirm|toasts|picker|meter]... [--filter an]
+//   parlonix-gallery --out-dir shots [--scene confirm|toasts|picker|meter|preview|upload-processing]...
+//                    [--filter an]
 #include "core/AppRoot.h"
 #include "core/Application.h"
 

@@ -4,14 +4,16 @@
 //   parlonix-screenshot --out shot.png [--route /transcriptions] [--signed-in]
 //                       [--login-state idle|busy|waiting|error] [--size 1280x800] [--wait 300]
 //                       [--locale sr-Cyrl-RS] [--sidebar expanded|collapsed|menu|language-picker]
+//                       [--upload-card preparing|processing]
 //
 // --signed-in restores a demo user's session from a stand-in identity provider, so the shell
 // routes can be shown without a network. --login-state picks the look of the login screen.
 // --sidebar shows the shell's sidebar collapsed, with the user menu open, or with the UI language
-// picker open.
+// picker open. --upload-card shows the upload card of a demo file in one of its phases.
 #include "core/AppRoot.h"
 #include "core/Application.h"
 #include "data/auth/IdentityClient.h"
+#include "features/library/upload/UploadDialogController.h"
 #include "platform/SecureStore.h"
 
 #include <QCommandLineParser>
@@ -112,7 +114,10 @@ int main(int argc, char *argv[]) {
     QCommandLineOption sidebar(QStringLiteral("sidebar"),
                                QStringLiteral("Sidebar look: expanded, collapsed, menu or language-picker."),
                                QStringLiteral("look"), QStringLiteral("expanded"));
-    parser.addOptions({out, route, signedIn, loginState, size, wait, locale, sidebar});
+    QCommandLineOption uploadCard(QStringLiteral("upload-card"),
+                                  QStringLiteral("Show the upload card: preparing or processing."),
+                                  QStringLiteral("phase"));
+    parser.addOptions({out, route, signedIn, loginState, size, wait, locale, sidebar, uploadCard});
     parser.process(app);
     if (!parser.isSet(out)) {
         fprintf(stderr, "parlonix-screenshot: --out is required\n");
@@ -137,6 +142,13 @@ int main(int argc, char *argv[]) {
              .contains(sidebarLook)) {
         fprintf(stderr,
                 "parlonix-screenshot: --sidebar must be expanded, collapsed, menu or language-picker\n");
+        return 2;
+    }
+
+    const QString uploadPhase = parser.value(uploadCard);
+    if (parser.isSet(uploadCard) &&
+        !QStringList{QStringLiteral("preparing"), QStringLiteral("processing")}.contains(uploadPhase)) {
+        fprintf(stderr, "parlonix-screenshot: --upload-card must be preparing or processing\n");
         return 2;
     }
 
@@ -182,6 +194,11 @@ int main(int argc, char *argv[]) {
     // The sidebar's looks are set once the shell is on screen, then given time to lay out.
     QTimer::singleShot(settle, &app, [&] {
         if (sidebarLook == QLatin1String("collapsed")) root.setSidebarCollapsed(true);
+        if (!uploadPhase.isEmpty()) {
+            root.uploadDialog()->open(
+                QStringLiteral("Quarterly review with the regional sales teams (March).mp4"), 1572864);
+            if (uploadPhase == QLatin1String("processing")) root.uploadDialog()->processing();
+        }
         QQuickItem *bar = findItem(window->contentItem(), QStringLiteral("sidebar"));
         if (!bar) return;
         if (sidebarLook == QLatin1String("menu")) bar->setProperty("userMenuOpen", true);
