@@ -57,8 +57,15 @@ RowLayout {
         }
     }
 
+    // Wide enough for "00:00 / 00:00", so the row does not shift while the position runs.
+    TextMetrics {
+        id: widest
+        font.pixelSize: 12
+        text: "00:00 / 00:00"
+    }
     Label {
         objectName: "previewReadout"
+        Layout.preferredWidth: Math.ceil(widest.advanceWidth) + 2
         text: cell.active ? cell.preview.readout : "–:–"
         color: cell.active ? "#0F172A" : "#94A3B8"
         font.pixelSize: 12

@@ -67,6 +67,7 @@ int main(int argc, char *argv[]) {
         addQmlImportPaths(engine);
         AppRoot root(Platform::inMemory(scratch.path()));
         root.attachTo(&engine);
+        root.localeController()->setEngine(&engine); // the string table of the system's language
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/gallery/Gallery.qml")));
         std::unique_ptr<QObject> object(component.createWithInitialProperties({{"scene", name}}));
         auto *window = qobject_cast<QQuickWindow *>(object.get());
