@@ -1,6 +1,5 @@
 #include "core/AppRoot.h"
 
-#include "core/AudioBackend.h"
 #include "core/LanguageCatalog.h"
 #include "data/api/AudioApi.h"
 #include "data/api/OrganizationsApi.h"
@@ -194,13 +193,8 @@ UploadFlow *AppRoot::uploadFlow() {
 }
 
 PreviewController *AppRoot::preview() {
-    if (!m_preview) {
-        auto makePlayer = [this] {
-            ensureDesktopAudioBackend();
-            return m_platform.makePlayer();
-        };
-        m_preview = new PreviewController(std::move(makePlayer), authController(), this);
-    }
+    // The system's player factory starts the playback back end before its first player.
+    if (!m_preview) m_preview = new PreviewController(m_platform.makePlayer, authController(), this);
     return m_preview;
 }
 

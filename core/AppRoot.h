@@ -116,8 +116,7 @@ public:
     AudioApi &audioApi(); // audioApiProvider
     UploadDialogController *uploadDialog();
     UploadFlow *uploadFlow();
-    // The player is made (after the playback back end starts) on the first press of a play
-    // control.
+    // The player is made on the first press of a play control.
     PreviewController *preview();
 
 Q_SIGNALS:
