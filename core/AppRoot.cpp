@@ -1,12 +1,16 @@
 #include "core/AppRoot.h"
 
 #include "core/LanguageCatalog.h"
+#include "data/api/AudioApi.h"
 #include "data/api/OrganizationsApi.h"
 #include "data/api/TranscriptProviders.h"
 #include "data/api/TranscriptsApi.h"
 #include "data/api/UsersApi.h"
 #include "data/auth/Auth0Desktop.h"
 #include "data/auth/TokenStore.h"
+#include "features/library/upload/PreviewController.h"
+#include "features/library/upload/UploadDialogController.h"
+#include "features/library/upload/UploadFlow.h"
 
 #include <QQmlEngine>
 #include <QUrl>
@@ -183,6 +187,29 @@ ShareLinks *AppRoot::shareLinks() {
         m_shareLinks = new ShareLinks(deps, *authController(), this);
     }
     return m_shareLinks;
+}
+
+AudioApi &AppRoot::audioApi() {
+    if (!m_audio) m_audio = std::make_unique<AudioApi>(*apiClient());
+    return *m_audio;
+}
+
+UploadDialogController *AppRoot::uploadDialog() {
+    if (!m_uploadDialog) m_uploadDialog = new UploadDialogController(this);
+    return m_uploadDialog;
+}
+
+UploadFlow *AppRoot::uploadFlow() {
+    if (!m_uploadFlow)
+        m_uploadFlow = new UploadFlow(*authController(), *m_platform.fileDialogs, *m_platform.mediaProbe,
+                                      *uploadDialog(), audioApi(), *toasts(), this);
+    return m_uploadFlow;
+}
+
+PreviewController *AppRoot::preview() {
+    // The system's player factory starts the playback back end before its first player.
+    if (!m_preview) m_preview = new PreviewController(m_platform.makePlayer, authController(), this);
+    return m_preview;
 }
 
 } // namespace parlonix
