@@ -1,6 +1,7 @@
 #include "core/AppRoot.h"
 
 #include "core/LanguageCatalog.h"
+#include "data/api/AudioApi.h"
 #include "data/api/FoldersApi.h"
 #include "data/api/OrganizationsApi.h"
 #include "data/api/TranscriptProviders.h"
@@ -8,6 +9,9 @@
 #include "data/api/UsersApi.h"
 #include "data/auth/Auth0Desktop.h"
 #include "data/auth/TokenStore.h"
+#include "features/library/upload/PreviewController.h"
+#include "features/library/upload/UploadDialogController.h"
+#include "features/library/upload/UploadFlow.h"
 
 #include <QQmlEngine>
 #include <QUrl>
@@ -237,6 +241,37 @@ ShareLinks *AppRoot::shareLinks() {
         m_shareLinks = new ShareLinks(deps, *authController(), this);
     }
     return m_shareLinks;
+}
+
+AudioApi &AppRoot::audioApi() {
+    if (!m_audio) m_audio = std::make_unique<AudioApi>(*apiClient());
+    return *m_audio;
+}
+
+UploadDialogController *AppRoot::uploadDialog() {
+    if (!m_uploadDialog) m_uploadDialog = new UploadDialogController(this);
+    return m_uploadDialog;
+}
+
+UploadFlow *AppRoot::uploadFlow() {
+    if (!m_uploadFlow) {
+        m_uploadFlow = new UploadFlow(*authController(), *m_platform.fileDialogs, *m_platform.mediaProbe,
+                                      *uploadDialog(), audioApi(), *toasts(), this);
+        // An accepted upload is the newest recording: the library reloads its first page.
+        connect(m_uploadFlow, &UploadFlow::uploadAccepted, this, [this] { library()->requestRefresh(); });
+    }
+    return m_uploadFlow;
+}
+
+PreviewController *AppRoot::preview() {
+    // The system's player factory starts the playback back end before its first player.
+    if (!m_preview) {
+        m_preview = new PreviewController(m_platform.makePlayer, authController(), this);
+        // A row without a usable audio location asks the service for the recording's.
+        m_preview->setAudioUrlLookup(
+            [this](QString recordId) { return transcriptsApi().audioUrl(std::move(recordId)); });
+    }
+    return m_preview;
 }
 
 } // namespace parlonix

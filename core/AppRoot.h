@@ -35,6 +35,10 @@ class UsersApi;
 class OrganizationsApi;
 class FoldersApi;
 class TagsApi;
+class AudioApi;
+class UploadDialogController;
+class UploadFlow;
+class PreviewController;
 
 // The one state container of the application. It owns the platform seams and every controller,
 // creates each controller on first use and wires its dependencies. There is no global instance:
@@ -71,6 +75,14 @@ class AppRoot : public QObject {
     // Saving a transcript to a file (exportTranscript), and the "Public link" dialog.
     Q_PROPERTY(parlonix::ExportFlow *exportFlow READ exportFlow CONSTANT)
     Q_PROPERTY(parlonix::ShareLinks *shareLinks READ shareLinks CONSTANT)
+    // The upload card (uploadDialogProvider), the upload flow and the shared preview player
+    // (previewControllerProvider).
+    Q_PROPERTY(parlonix::UploadDialogController *uploadDialog READ uploadDialog CONSTANT)
+    Q_PROPERTY(parlonix::UploadFlow *uploadFlow READ uploadFlow CONSTANT)
+    Q_PROPERTY(parlonix::PreviewController *preview READ preview CONSTANT)
+    Q_MOC_INCLUDE("features/library/upload/PreviewController.h")
+    Q_MOC_INCLUDE("features/library/upload/UploadDialogController.h")
+    Q_MOC_INCLUDE("features/library/upload/UploadFlow.h")
 public:
     explicit AppRoot(Platform platform, QObject *parent = nullptr);
     AppRoot(Platform platform, AppConfig config, QObject *parent = nullptr);
@@ -128,6 +140,11 @@ public:
     TagsModel *tags();
     ExportFlow *exportFlow();
     ShareLinks *shareLinks();
+    AudioApi &audioApi(); // audioApiProvider
+    UploadDialogController *uploadDialog();
+    UploadFlow *uploadFlow();
+    // The player is made on the first press of a play control.
+    PreviewController *preview();
 
 Q_SIGNALS:
     void sidebarCollapsedChanged();
@@ -162,6 +179,10 @@ private:
     TagsModel *m_tags = nullptr;
     ExportFlow *m_exportFlow = nullptr;
     ShareLinks *m_shareLinks = nullptr;
+    std::unique_ptr<AudioApi> m_audio;
+    UploadDialogController *m_uploadDialog = nullptr;
+    UploadFlow *m_uploadFlow = nullptr;
+    PreviewController *m_preview = nullptr;
 };
 
 } // namespace parlonix

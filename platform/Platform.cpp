@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "core/AudioBackend.h"
+
 namespace parlonix {
 
 Platform Platform::system(QQmlEngine *engine) {
@@ -10,7 +12,11 @@ Platform Platform::system(QQmlEngine *engine) {
     p.folders = std::make_unique<SystemFolders>();
     p.fileDialogs = std::make_unique<QuickFileDialogs>(engine);
     p.microphone = std::make_unique<QtMicrophoneCapture>();
-    p.makePlayer = [] { return std::make_unique<QtAudioPlayer>(); };
+    // The playback back end starts with the first player, never at start-up.
+    p.makePlayer = [] {
+        ensureDesktopAudioBackend();
+        return std::make_unique<QtAudioPlayer>();
+    };
     p.mediaProbe = std::make_unique<AvMediaProbe>();
     p.windows = std::make_unique<QtWindowManager>();
     return p;

@@ -85,6 +85,10 @@ Rectangle {
                 }
             }
         }
+        PreviewCell {
+            recordId: row.recordId
+            audioUrl: row.audioUrl
+        }
         Label {
             objectName: "rowDuration"
             Layout.preferredWidth: 64

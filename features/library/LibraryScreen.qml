@@ -39,6 +39,33 @@ Rectangle {
                 color: Theme.text
                 elide: Text.ElideRight
             }
+            Button {
+                id: uploadButton
+                objectName: "libraryUploadButton"
+                text: qsTrId("uploadAudioOrVideoFile")
+                hoverEnabled: true
+                onClicked: AppRoot.uploadFlow.pickAndUploadAudio()
+                contentItem: RowLayout {
+                    spacing: 8
+                    LibraryIcon {
+                        Layout.preferredWidth: 16
+                        Layout.preferredHeight: 16
+                        name: "upload"
+                        color: "#FFFFFF"
+                    }
+                    Label {
+                        text: uploadButton.text
+                        color: "#FFFFFF"
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                    }
+                }
+                background: Rectangle {
+                    implicitHeight: 40
+                    radius: Theme.buttonRadius
+                    color: uploadButton.pressed ? "#1E40AF" : uploadButton.hovered ? "#1D4ED8" : Theme.brand
+                }
+            }
         }
 
         // ---- Search ----

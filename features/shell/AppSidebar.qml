@@ -223,7 +223,7 @@ Rectangle {
                         selected: nav.selected(modelData.route, sidebar.location)
                         onActivated: {
                             if (modelData.route !== "") AppRoot.router.go(modelData.route)
-                            // The upload row starts the upload flow once that flow exists.
+                            else if (modelData.key === "upload") AppRoot.uploadFlow.pickAndUploadAudio()
                         }
                     }
                 }

@@ -46,7 +46,6 @@ ApplicationWindow {
         objectName: "pageSurface"
         anchors.fill: parent
 
-        // UploadOverlay (the upload progress card) wraps here, outside the notices.
         ToastOverlay {
             anchors.fill: parent
 
@@ -63,6 +62,12 @@ ApplicationWindow {
                                    : loginComponent
                 }
             }
+        }
+
+        // The upload progress card at the bottom left, over the routed content.
+        UploadOverlay {
+            objectName: "uploadOverlay"
+            anchors.fill: parent
         }
     }
 

@@ -7,6 +7,7 @@
 #include "data/auth/IdentityClient.h"
 #include "features/library/FolderTagActions.h"
 #include "features/library/LibraryScreenController.h"
+#include "features/library/upload/UploadFlow.h"
 #include "platform/Desktop.h"
 #include "platform/SecureStore.h"
 #include "support/StubServer.h"
@@ -330,6 +331,14 @@ private Q_SLOTS:
         QCOMPARE(app.notice(), notice(ToastType::Error, qtTrId("error"), "down"));
         QVERIFY(app.root->library()->hasMore());
         QCOMPARE(app.ids(), QStringList{"a"});
+    }
+
+    // An accepted upload reloads the library's first page.
+    void uploadRefreshesTheLibrary() {
+        App app;
+        const int pages = app.count(endpoints::kTranscripts);
+        Q_EMIT app.root->uploadFlow()->uploadAccepted(QStringLiteral("new"));
+        QTRY_COMPARE_WITH_TIMEOUT(app.count(endpoints::kTranscripts), pages + 1, 5000);
     }
 
     void folderFlows() {

@@ -68,8 +68,45 @@ ApplicationWindow {
                         VuMeter { width: 260; height: 18; dark: true; level: 0.93 }
                     }
                 }
+                // Library rows' play controls: the first row is bound to the shared player.
+                Column {
+                    visible: window.scene === "preview"
+                    spacing: 6
+                    Repeater {
+                        model: [
+                            { id: "rec-a", name: "Board meeting" },
+                            { id: "rec-b", name: "Customer call – Acme" },
+                            { id: "rec-c", name: "Interview with a very long title for the row" },
+                        ]
+                        Rectangle {
+                            required property var modelData
+                            width: 420
+                            height: 48
+                            radius: 8
+                            color: "#FFFFFF"
+                            border.color: "#E2E8F0"
+                            Row {
+                                x: 12
+                                spacing: 12
+                                anchors.verticalCenter: parent.verticalCenter
+                                PreviewCell { recordId: modelData.id; audioUrl: "https://cdn.test/" + modelData.id + ".mp3" }
+                                Label {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: modelData.name
+                                    font.pixelSize: 14
+                                    color: "#0F172A"
+                                }
+                            }
+                        }
+                    }
+                }
             }
         }
+    }
+
+    // The upload card, as the application frame places it.
+    UploadOverlay {
+        anchors.fill: parent
     }
 
     Component {
@@ -112,6 +149,12 @@ ApplicationWindow {
             AppRoot.toasts.info("Transcription started. We will let you know when it is ready.")
         } else if (scene === "modal") {
             AppRoot.dialogs.show(folderList, "Move to folder", 460, folderFooter, () => {})
+        } else if (scene === "preview") {
+            AppRoot.preview.toggleLocalFile("rec-a", "/tmp/board-meeting.wav")
+            AppRoot.uploadDialog.open("Quarterly review with the regional sales teams (March).mp4", 1572864)
+        } else if (scene === "upload-processing") {
+            AppRoot.uploadDialog.open("Standup.m4a", 0)
+            AppRoot.uploadDialog.processing()
         } else if (scene === "picker") {
             picker.open()
         }

@@ -1,7 +1,8 @@
 // Renders the shared components (dialogs, notices, the language picker, flags, level meters)
 // offscreen to PNG files, so they can be looked at on a machine without a display.
 //
-//   parlonix-gallery --out-dir shots [--scene confirm|toasts|picker|meter]... [--filter an]
+//   parlonix-gallery --out-dir shots [--scene confirm|toasts|picker|meter|preview|upload-processing]...
+//                    [--filter an]
 #include "core/AppRoot.h"
 #include "core/Application.h"
 
@@ -66,6 +67,7 @@ int main(int argc, char *argv[]) {
         addQmlImportPaths(engine);
         AppRoot root(Platform::inMemory(scratch.path()));
         root.attachTo(&engine);
+        root.localeController()->setEngine(&engine); // the string table of the system's language
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/gallery/Gallery.qml")));
         std::unique_ptr<QObject> object(component.createWithInitialProperties({{"scene", name}}));
         auto *window = qobject_cast<QQuickWindow *>(object.get());

@@ -6,7 +6,7 @@
 //                       [--sign-in-as ada@parlonix.test] [--locale sr-Cyrl-RS]
 //                       [--sidebar expanded|collapsed|menu|language-picker]
 //                       [--dialog export-picker|share-loading|share-error|share-link|share-create|
-//                                 share-creating|share-revoke]
+//                                 share-creating|share-revoke] [--upload-card preparing|processing]
 //                       [--stub-library] [--library-select N] [--library-dialog folder|move|tags]
 //
 // --signed-in restores a demo user's session from a stand-in identity provider, so the shell
@@ -17,6 +17,7 @@
 // --sidebar shows the shell's sidebar collapsed, with the user menu open, or with the UI language
 // picker open. --dialog opens the export format picker, or the "Public link" dialog (signed in)
 // in one of its views: loading, error, the link, the create view, creating, or the revoke question.
+// --upload-card shows the upload card of a demo file in one of its phases.
 // --stub-library answers the library's requests (recordings, folders, tags) from a
 // demo service on loopback; --library-select ticks the first N rows of the library screen.
 #include "core/AppRoot.h"
@@ -25,6 +26,7 @@
 #include "data/models/ShareStatus.h"
 #include "features/editor/share/ShareLinks.h"
 #include "features/library/export/ExportFlow.h"
+#include "features/library/upload/UploadDialogController.h"
 #include "platform/SecureStore.h"
 
 #include <QCommandLineParser>
@@ -259,7 +261,11 @@ int main(int argc, char *argv[]) {
         QStringLiteral("Dialog to open: export-picker, share-loading, share-error, share-link, "
                        "share-create, share-creating or share-revoke."),
         QStringLiteral("name"));
-    parser.addOptions({out, route, signedIn, signInAs, loginState, size, wait, locale, sidebar, dialog});
+    QCommandLineOption uploadCard(QStringLiteral("upload-card"),
+                                  QStringLiteral("Show the upload card: preparing or processing."),
+                                  QStringLiteral("phase"));
+    parser.addOptions(
+        {out, route, signedIn, signInAs, loginState, size, wait, locale, sidebar, dialog, uploadCard});
     QCommandLineOption stubLibrary(QStringLiteral("stub-library"),
                                    QStringLiteral("Answer the library's lists from a demo service."));
     QCommandLineOption librarySelect(QStringLiteral("library-select"),
@@ -303,6 +309,12 @@ int main(int argc, char *argv[]) {
                                              QStringLiteral("share-revoke")}
                                      .contains(dialogName)) {
         fprintf(stderr, "parlonix-screenshot: unknown --dialog %s\n", qPrintable(dialogName));
+        return 2;
+    }
+    const QString uploadPhase = parser.value(uploadCard);
+    if (parser.isSet(uploadCard) &&
+        !QStringList{QStringLiteral("preparing"), QStringLiteral("processing")}.contains(uploadPhase)) {
+        fprintf(stderr, "parlonix-screenshot: --upload-card must be preparing or processing\n");
         return 2;
     }
 
@@ -370,6 +382,11 @@ int main(int argc, char *argv[]) {
     // The sidebar's looks are set once the shell is on screen, then given time to lay out.
     QTimer::singleShot(settle, &app, [&] {
         if (sidebarLook == QLatin1String("collapsed")) root.setSidebarCollapsed(true);
+        if (!uploadPhase.isEmpty()) {
+            root.uploadDialog()->open(
+                QStringLiteral("Quarterly review with the regional sales teams (March).mp4"), 1572864);
+            if (uploadPhase == QLatin1String("processing")) root.uploadDialog()->processing();
+        }
         QQuickItem *bar = findItem(window->contentItem(), QStringLiteral("sidebar"));
         if (!bar) return;
         if (sidebarLook == QLatin1String("menu")) bar->setProperty("userMenuOpen", true);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QJsonValue>
+#include <QString>
+
+namespace parlonix {
+
+class ApiClient;
+
+// The answer of a media upload: the new recording's id, "" when the service names none.
+struct UploadResult {
+    QString recordId;
+
+    // A non-object answer gives the empty result.
+    static UploadResult fromJson(const QJsonValue &answer);
+    bool operator==(const UploadResult &) const = default;
+};
+
+// The media upload endpoint of the service.
+class AudioApi {
+public:
+    explicit AudioApi(ApiClient &api) : m_api(api) {}
+
+    // Posts the file, streamed from disk, as multipart form data with its duration in whole
+    // seconds (0 when none was measured). The service extracts the audio and starts a
+    // transcription; the answer carries the new recording's id. Service failures raise
+    // ApiException; a file that cannot be read or a dead connection raises TransportError.
+    QCoro::Task<UploadResult> uploadSingleFile(qint64 durationSeconds, QString filePath);
+
+private:
+    ApiClient &m_api;
+};
+
+} // namespace parlonix

@@ -1,0 +1,28 @@
+import QtQuick
+import Parlonix.Core
+
+// Draws the upload card 16 from the bottom-left corner of the window whenever an upload is
+// shown, over whatever it wraps (or, placed beside the content, over its siblings). The rest of
+// the area lets the pointer through.
+Item {
+    id: root
+    default property alias content: contentArea.data
+    property UploadDialogController controller: AppRoot.uploadDialog
+    readonly property alias card: card
+
+    Item {
+        id: contentArea
+        anchors.fill: parent
+    }
+
+    UploadCard {
+        id: card
+        z: 900
+        controller: root.controller
+        visible: root.controller.visible
+        width: 360
+        height: implicitHeight
+        x: 16
+        y: root.height - height - 16
+    }
+}
