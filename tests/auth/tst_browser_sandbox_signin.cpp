@@ -1,9 +1,10 @@
 // A person signs in with a real browser on the sandbox's own sign-in page: headless Chromium,
 // driven over its DevTools protocol, opens the authorization page the app asks for, presses the
 // demo account's button, follows the provider's redirect to the app's loopback listener and ends
-// on the app's success page. The app is then signed in and the service lists the demo library.
+// on the app's success page. The app is then signed in and its library lists the demo recordings.
 #include "AuthHarness.h"
-#include "data/api/Endpoints.h"
+#include "data/api/LibraryController.h"
+#include "data/api/TranscriptsApi.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
 
@@ -178,10 +179,17 @@ private Q_SLOTS:
                             .section(QLatin1Char(':'), -1)
                             .section(QLatin1Char('/'), 0, 0))));
 
-        // Signed in, the service lists Grace's demo library.
-        const QJsonValue page = test::runTask(
-            api.getJson(QString::fromLatin1(endpoints::kTranscripts), {{QStringLiteral("pageSize"), 50}}));
-        QVERIFY(!page[QStringLiteral("res")].toArray().isEmpty());
+        // Signed in, the library lists Grace's demo recordings, newest first.
+        TranscriptsApi transcripts(api);
+        LibraryController library(transcripts);
+        library.setSubject(controller.authSub());
+        test::runTask(library.refresh());
+        QCOMPARE(library.status(), LibraryController::Ready);
+        QStringList titles;
+        for (const TranscriptListItem &item : library.state().items)
+            titles << item.fileName;
+        QVERIFY2(titles.contains(QStringLiteral("Notes on nanoseconds")), qPrintable(titles.join(u", ")));
+        QVERIFY(titles.contains(QStringLiteral("Team onboarding walkthrough")));
     }
 };
 
