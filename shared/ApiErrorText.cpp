@@ -1,5 +1,7 @@
 #include "shared/ApiErrorText.h"
 
+#include "data/api/TransportError.h"
+
 namespace parlonix {
 
 QString apiErrorText(const ApiException &failure) {
@@ -11,6 +13,21 @@ QString apiErrorText(const ApiException &failure) {
     default:
         return failure.message();
     }
+}
+
+QString failureText(std::exception_ptr failure) {
+    QString text;
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const ApiException &e) {
+        text = apiErrorText(e);
+    } catch (const TransportError &e) {
+        text = e.message();
+    } catch (const std::exception &e) {
+        text = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    return text.isEmpty() ? qtTrId("requestFailed") : text;
 }
 
 } // namespace parlonix

@@ -3,11 +3,16 @@
 #include "core/ApiException.h"
 
 #include <QString>
+#include <exception>
 
 namespace parlonix {
 
 // The text of a notice for a service failure: 402 means the minutes ran out, 401 that the account
 // is not set up yet; anything else shows the failure's own message.
 QString apiErrorText(const ApiException &failure);
+
+// The text of a notice for any failure of a service call: apiErrorText for a service answer, the
+// message of a transport failure or of any other error, "Request failed" when there is none.
+QString failureText(std::exception_ptr failure);
 
 } // namespace parlonix

@@ -43,6 +43,10 @@ int ToastController::apiError(const ApiException &failure, const QString &title)
     return error(parlonix::apiErrorText(failure), title);
 }
 
+int ToastController::failure(std::exception_ptr failure, const QString &title) {
+    return error(parlonix::failureText(failure), title);
+}
+
 QString ToastController::apiErrorText(const QVariant &statusCode, const QString &message) const {
     bool ok = false;
     const int status = statusCode.toInt(&ok);

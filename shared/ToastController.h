@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <exception>
 
 class QTimer;
 
@@ -58,6 +59,8 @@ public:
     Q_INVOKABLE int info(const QString &message, const QString &title = {});
     // A service failure as an error notice, its text from apiErrorText.
     int apiError(const ApiException &failure, const QString &title);
+    // Any failure of a service call as an error notice, its text from failureText.
+    int failure(std::exception_ptr failure, const QString &title);
 
     // Removes the notice and forgets its timer; an unknown id changes nothing.
     Q_INVOKABLE void dismiss(int id);

@@ -2,29 +2,12 @@
 
 #include "data/api/LibraryModels.h"
 #include "data/api/TranscriptsApi.h"
-#include "data/api/TransportError.h"
 #include "shared/ApiErrorText.h"
 
 #include <QPointer>
 #include <exception>
 
 namespace parlonix {
-
-namespace {
-QString failureText(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException &e) {
-        return apiErrorText(e);
-    } catch (const TransportError &e) {
-        return e.message();
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    return QString();
-}
-} // namespace
 
 LibraryController::LibraryController(TranscriptsApi &api, QObject *parent)
     : QObject(parent), m_api(api), m_items(new TranscriptListModel(this)) {}

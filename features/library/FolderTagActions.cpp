@@ -2,24 +2,8 @@
 
 #include "core/AppRoot.h"
 #include "data/api/FoldersApi.h"
-#include "data/api/TransportError.h"
 
 namespace parlonix {
-
-namespace {
-void reportError(ToastController *toasts, std::exception_ptr failure) {
-    const QString title = qtTrId("error");
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException &e) {
-        toasts->apiError(e, title);
-    } catch (const TransportError &e) {
-        toasts->error(e.message(), title);
-    } catch (const std::exception &e) {
-        toasts->error(QString::fromUtf8(e.what()), title);
-    }
-}
-} // namespace
 
 bool FolderTagActions::submitFolderName(const QString &name) {
     if (!m_root) return false;
@@ -40,7 +24,7 @@ QCoro::Task<void> FolderTagActions::createFolder(QString name) {
     try {
         co_await root->foldersApi().create(name);
     } catch (...) {
-        if (root) reportError(toasts, std::current_exception());
+        if (root) toasts->failure(std::current_exception(), qtTrId("error"));
         co_return;
     }
     if (!root) co_return;
@@ -62,7 +46,7 @@ QCoro::Task<void> FolderTagActions::moveTranscript(std::optional<QString> folder
         co_await root->foldersApi().moveTranscript(folderId, recordId);
         if (root) co_await root->library()->refresh();
     } catch (...) {
-        if (root) reportError(toasts, std::current_exception());
+        if (root) toasts->failure(std::current_exception(), qtTrId("error"));
         co_return;
     }
     if (!root) co_return;
@@ -128,7 +112,7 @@ QCoro::Task<void> ManageTagsSession::quickCreate(QString name) {
     try {
         id = co_await root->tagsApi().create(trimmed);
     } catch (...) {
-        if (root) reportError(toasts, std::current_exception());
+        if (root) toasts->failure(std::current_exception(), qtTrId("error"));
         co_return;
     }
     if (!root) co_return;
@@ -159,7 +143,7 @@ QCoro::Task<void> ManageTagsSession::save() {
         co_await root->tagsApi().setForTranscript(m_selected, m_recordId);
     } catch (...) {
         if (self) self->setSaving(false);
-        if (root) reportError(toasts, std::current_exception());
+        if (root) toasts->failure(std::current_exception(), qtTrId("error"));
         co_return;
     }
     if (self) {

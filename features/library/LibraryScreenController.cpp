@@ -2,27 +2,10 @@
 
 #include "core/AppRoot.h"
 #include "data/api/TranscriptsApi.h"
-#include "data/api/TransportError.h"
 
 #include <QUrl>
 
 namespace parlonix {
-
-namespace {
-// An error notice for a failure of the service or the network. The notices belong to the
-// window, not to the screen: they are shown even when the screen was closed meanwhile.
-void reportFailure(ToastController *toasts, std::exception_ptr failure, const QString &title) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException &e) {
-        toasts->apiError(e, title);
-    } catch (const TransportError &e) {
-        toasts->error(e.message(), title);
-    } catch (const std::exception &e) {
-        toasts->error(QString::fromUtf8(e.what()), title);
-    }
-}
-} // namespace
 
 LibraryScreenController::LibraryScreenController(QObject *parent) : QObject(parent) {
     m_debounce.setSingleShot(true);
@@ -103,7 +86,7 @@ QCoro::Task<void> LibraryScreenController::makeAiTitle(QString recordId) {
         co_await root->transcriptsApi().aiTitle(recordId);
         if (root) co_await root->library()->refresh();
     } catch (...) {
-        if (root) reportFailure(toasts, std::current_exception(), qtTrId("requestFailed"));
+        if (root) toasts->failure(std::current_exception(), qtTrId("requestFailed"));
         co_return;
     }
     if (root) toasts->success(qtTrId("fileRenameCompletedSuccessfully"), qtTrId("fileRename"));
@@ -118,7 +101,7 @@ QCoro::Task<void> LibraryScreenController::downloadAudio(QString recordId, QStri
         try {
             url = co_await root->transcriptsApi().audioUrl(recordId);
         } catch (...) {
-            if (root) reportFailure(toasts, std::current_exception(), qtTrId("download"));
+            if (root) toasts->failure(std::current_exception(), qtTrId("download"));
             co_return;
         }
     }
@@ -146,7 +129,7 @@ QCoro::Task<void> LibraryScreenController::deleteOne(QString recordId) {
     try {
         co_await root->transcriptsApi().deleteTranscript(recordId);
     } catch (...) {
-        if (root) reportFailure(toasts, std::current_exception(), qtTrId("requestFailed"));
+        if (root) toasts->failure(std::current_exception(), qtTrId("requestFailed"));
         co_return;
     }
     if (!root) co_return;
@@ -174,7 +157,7 @@ QCoro::Task<void> LibraryScreenController::deleteSelected() {
     try {
         deleted = co_await root->transcriptsApi().deleteBulk(ids);
     } catch (...) {
-        if (root) reportFailure(toasts, std::current_exception(), qtTrId("error"));
+        if (root) toasts->failure(std::current_exception(), qtTrId("error"));
         co_return;
     }
     if (!root) co_return;
@@ -204,7 +187,7 @@ QCoro::Task<void> LibraryScreenController::combineSelected() {
     try {
         result = co_await root->transcriptsApi().combine(m_selection);
     } catch (...) {
-        if (root) reportFailure(toasts, std::current_exception(), qtTrId("error"));
+        if (root) toasts->failure(std::current_exception(), qtTrId("error"));
         co_return;
     }
     if (!root) co_return;
@@ -224,7 +207,7 @@ QCoro::Task<void> LibraryScreenController::loadMore() {
         co_await root->library()->loadMore();
     } catch (...) {
         // The list and its button stay as they were; the user learns why nothing came.
-        if (root) reportFailure(toasts, std::current_exception(), qtTrId("error"));
+        if (root) toasts->failure(std::current_exception(), qtTrId("error"));
     }
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace parlonix::test {
@@ -34,12 +39,25 @@ public:
         }
         return !service.isEmpty() && !identity.isEmpty();
     }
+    // A request to the sandbox's own control interface, answered as JSON.
+    QJsonObject admin(const QByteArray &method, const QString &path, const QByteArray &body = {}) {
+        QNetworkRequest request(QUrl(service + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+        QNetworkReply *reply = m_nam.sendCustomRequest(request, method, body);
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        if (!reply->isFinished()) done.wait(10000);
+        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        reply->deleteLater();
+        return answer;
+    }
+
     QString service;
     QString identity;
 
 private:
     QProcess m_process;
     QTemporaryDir m_data;
+    QNetworkAccessManager m_nam;
 };
 
 } // namespace parlonix::test

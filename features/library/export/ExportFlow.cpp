@@ -22,7 +22,8 @@ namespace {
 // Still there, or never given: a flow without a screen is never "closed meanwhile".
 bool contextGone(const QPointer<QObject> &context, bool hadContext) { return hadContext && context.isNull(); }
 
-QString failureText(const std::exception &failure) {
+// Export failures show the service's own text form, status included (not the notice rules).
+QString exportFailureText(const std::exception &failure) {
     if (const auto *api = dynamic_cast<const ApiException *>(&failure)) return api->toString();
     if (const auto *transport = dynamic_cast<const TransportError *>(&failure)) return transport->message();
     return QString::fromStdString(failure.what());
@@ -161,7 +162,7 @@ QCoro::Task<void> ExportFlow::runGuarded(QPointer<QObject> context, bool hadCont
         writeFile(*path, result->bytes);
         savedName = result->fileName;
     } catch (const std::exception &e) {
-        failure = failureText(e);
+        failure = exportFailureText(e);
     } catch (...) {
         failure = QStringLiteral("Unknown error");
     }

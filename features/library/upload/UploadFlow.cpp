@@ -3,7 +3,6 @@
 #include "UploadDialogController.h"
 #include "UploadFormat.h"
 #include "data/api/AudioApi.h"
-#include "data/api/TransportError.h"
 #include "data/auth/AuthController.h"
 #include "platform/Desktop.h"
 #include "platform/MediaProbe.h"
@@ -53,14 +52,8 @@ QCoro::Task<void> UploadFlow::upload(QString path) {
     try {
         recordId = (co_await m_audio.uploadSingleFile(duration, path)).recordId;
         failed = false;
-    } catch (const ApiException &e) {
-        failure = apiErrorText(e);
-    } catch (const TransportError &e) {
-        failure = e.message();
-    } catch (const std::exception &e) {
-        failure = QString::fromStdString(e.what());
     } catch (...) {
-        failure = qtTrId("requestFailed");
+        failure = failureText(std::current_exception());
     }
     // The root (and with it the card and the notices) may have gone while the upload ran.
     if (!self) co_return;
