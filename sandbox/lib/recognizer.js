@@ -87,6 +87,13 @@ function generateResult({ seconds, seed, voiced, speakers = 2, language = 'en' }
     while (i < voiced.windows.length && !voiced.windows[i]) i++;
     return i * voiced.windowMs;
   };
+  // Where the run of sound that holds `ms` ends (ms itself when it is silent).
+  const voicedRunEnd = (ms) => {
+    if (!voiced) return endMs;
+    let i = Math.floor(ms / voiced.windowMs);
+    while (i < voiced.windows.length && voiced.windows[i]) i++;
+    return Math.min(endMs, Math.max(ms, i * voiced.windowMs));
+  };
 
   const push = (text, start, end) => {
     const tok = { text, start_ms: start, end_ms: end, confidence: Math.round((0.6 + rand() * 0.4) * 1000) / 1000 };
@@ -101,8 +108,16 @@ function generateResult({ seconds, seed, voiced, speakers = 2, language = 'en' }
     if (t >= endMs) break;
     for (const { word, punct } of sentenceWords(makeSentence(rand))) {
       if (t >= endMs) break;
+      // A word and its punctuation stay inside the sound they are heard in: too little sound
+      // left for one moves the word to the next run of sound.
+      let runEnd = voicedRunEnd(t);
+      if (voiced && runEnd - t < 100) {
+        t = nextVoiced(runEnd);
+        if (t >= endMs) break;
+        runEnd = voicedRunEnd(t);
+      }
       const dur = 180 + Math.floor(rand() * 320);
-      const end = Math.min(endMs, t + dur);
+      const end = Math.min(voiced ? runEnd - 40 : endMs, t + dur);
       const pieces = wordPieces(rand, word);
       if (pieces.length === 2) {
         const mid = t + Math.floor((end - t) / 2);
@@ -111,8 +126,8 @@ function generateResult({ seconds, seed, voiced, speakers = 2, language = 'en' }
       } else {
         push(pieces[0], t, end);
       }
-      t = Math.max(end, t + 120);
-      for (const p of punct) push(p, t, Math.min(endMs, t + 40));
+      for (const p of punct) push(p, end, Math.min(endMs, end + 40));
+      t = Math.max(end + (punct.length ? 40 : 0), t + 120);
       t += Math.floor(rand() * 160);
       if (!isVoiced(t)) t = nextVoiced(t);
     }

@@ -115,3 +115,17 @@ test('uploads', async (t) => {
     assert.equal(Number(head.headers.get('content-length')), total, 'the whole file arrived');
   });
 });
+
+test('generated words and their punctuation start inside the sound, whatever the seed', () => {
+  const { generateResult } = require('../lib/recognizer');
+  // 4 s of sound, 4 s of silence, 4 s of sound, in 100 ms windows.
+  const windows = Array.from({ length: 120 }, (_, i) => i < 40 || i >= 80);
+  for (let seed = 1; seed <= 500; seed++) {
+    const { tokens } = generateResult({ seconds: 12, seed: seed * 7919, voiced: { windowMs: 100, windows }, speakers: 2 });
+    assert.ok(tokens.length >= 8, `seed ${seed}: only ${tokens.length} tokens`);
+    for (const tok of tokens) {
+      assert.ok(tok.start_ms < 4000 || (tok.start_ms >= 8000 && tok.start_ms < 12000), `seed ${seed}: token at ${tok.start_ms} ms starts in the silence`);
+      assert.ok(tok.end_ms >= tok.start_ms, `seed ${seed}: token ends before it starts`);
+    }
+  }
+});
