@@ -8,12 +8,52 @@
 
 namespace parlonix {
 
+namespace {
+
+// Starts over for another user (or at first use): the old list goes at once, the new one loads.
+bool takeSubject(UserListLoad &load, const std::optional<QString> &sub) {
+    if (load.started && sub == load.sub) return false;
+    load.started = true;
+    load.sub = sub;
+    return true;
+}
+
+// Loads a per-user list into its model: no request while nobody is signed in, the loading and
+// failed flags around the request, and the answer dropped when the model went or a newer load
+// started meanwhile. A failure leaves the list empty and the model failed.
+template <typename Model, typename Request, typename Apply>
+QCoro::Task<void> reloadUserList(Model *model, UserListLoad &load, const char *what, Request request,
+                                 Apply apply) {
+    const quint64 generation = ++load.generation;
+    if (!load.sub) {
+        load.loading = false;
+        load.failed = false;
+        Q_EMIT model->statusChanged();
+        co_return;
+    }
+    QPointer<Model> self(model);
+    load.loading = true;
+    load.failed = false;
+    Q_EMIT model->statusChanged();
+    std::optional<decltype(co_await request())> loaded;
+    try {
+        loaded = co_await request();
+    } catch (const std::exception &e) {
+        qInfo("The %s did not load: %s", what, e.what());
+    }
+    if (!self || generation != load.generation) co_return;
+    load.loading = false;
+    load.failed = !loaded.has_value();
+    apply(std::move(loaded).value_or(typename decltype(loaded)::value_type()));
+    Q_EMIT model->statusChanged();
+}
+
+} // namespace
+
 FoldersModel::FoldersModel(FoldersApi &api, QObject *parent) : QAbstractListModel(parent), m_api(api) {}
 
 void FoldersModel::setSubject(const std::optional<QString> &sub) {
-    if (m_started && sub == m_sub) return;
-    m_started = true;
-    m_sub = sub;
+    if (!takeSubject(m_load, sub)) return;
     setFolders({});
     invalidate();
 }
@@ -21,28 +61,9 @@ void FoldersModel::setSubject(const std::optional<QString> &sub) {
 void FoldersModel::invalidate() { [[maybe_unused]] auto task = reload(); }
 
 QCoro::Task<void> FoldersModel::reload() {
-    const quint64 generation = ++m_generation;
-    if (!m_sub) {
-        m_loading = false;
-        m_failed = false;
-        Q_EMIT statusChanged();
-        co_return;
-    }
-    QPointer<FoldersModel> self(this);
-    m_loading = true;
-    m_failed = false;
-    Q_EMIT statusChanged();
-    std::optional<QList<Folder>> loaded;
-    try {
-        loaded = co_await m_api.load();
-    } catch (const std::exception &e) {
-        qInfo("The folders did not load: %s", e.what());
-    }
-    if (!self || generation != m_generation) co_return;
-    m_loading = false;
-    m_failed = !loaded.has_value();
-    setFolders(loaded.value_or(QList<Folder>()));
-    Q_EMIT statusChanged();
+    return reloadUserList(
+        this, m_load, "folders", [this] { return m_api.load(); },
+        [this](QList<Folder> loaded) { setFolders(std::move(loaded)); });
 }
 
 void FoldersModel::setFolders(QList<Folder> folders) {
@@ -99,9 +120,7 @@ QHash<int, QByteArray> FoldersModel::roleNames() const {
 TagsModel::TagsModel(TagsApi &api, QObject *parent) : QAbstractListModel(parent), m_api(api) {}
 
 void TagsModel::setSubject(const std::optional<QString> &sub) {
-    if (m_started && sub == m_sub) return;
-    m_started = true;
-    m_sub = sub;
+    if (!takeSubject(m_load, sub)) return;
     setTags({});
     invalidate();
 }
@@ -109,28 +128,9 @@ void TagsModel::setSubject(const std::optional<QString> &sub) {
 void TagsModel::invalidate() { [[maybe_unused]] auto task = reload(); }
 
 QCoro::Task<void> TagsModel::reload() {
-    const quint64 generation = ++m_generation;
-    if (!m_sub) {
-        m_loading = false;
-        m_failed = false;
-        Q_EMIT statusChanged();
-        co_return;
-    }
-    QPointer<TagsModel> self(this);
-    m_loading = true;
-    m_failed = false;
-    Q_EMIT statusChanged();
-    std::optional<QList<Tag>> loaded;
-    try {
-        loaded = co_await m_api.load();
-    } catch (const std::exception &e) {
-        qInfo("The tags did not load: %s", e.what());
-    }
-    if (!self || generation != m_generation) co_return;
-    m_loading = false;
-    m_failed = !loaded.has_value();
-    setTags(loaded.value_or(QList<Tag>()));
-    Q_EMIT statusChanged();
+    return reloadUserList(
+        this, m_load, "tags", [this] { return m_api.load(); },
+        [this](QList<Tag> loaded) { setTags(std::move(loaded)); });
 }
 
 void TagsModel::setTags(QList<Tag> tags) {

@@ -14,6 +14,16 @@ namespace parlonix {
 class FoldersApi;
 class TagsApi;
 
+// Where a per-user list stands: whose it is, whether it loads or failed, and which load is the
+// newest (an older answer is dropped).
+struct UserListLoad {
+    std::optional<QString> sub;
+    bool started = false;
+    bool loading = false;
+    bool failed = false;
+    quint64 generation = 0;
+};
+
 // foldersProvider: the signed-in user's folders in the service's order (the move dialog lists
 // them all). Loaded on first use and after every invalidation; empty without a request while
 // nobody is signed in; loaded afresh when the user changes. The folders strip reads `strip`.
@@ -37,8 +47,8 @@ public:
     Q_INVOKABLE void invalidate();
 
     const QList<Folder> &folders() const { return m_folders; }
-    bool loading() const { return m_loading; }
-    bool failed() const { return m_failed; }
+    bool loading() const { return m_load.loading; }
+    bool failed() const { return m_load.failed; }
     int count() const { return static_cast<int>(m_folders.size()); }
     QVariantList strip() const;
 
@@ -54,12 +64,8 @@ private:
     void setFolders(QList<Folder> folders);
 
     FoldersApi &m_api;
-    std::optional<QString> m_sub;
-    bool m_started = false;
-    bool m_loading = false;
-    bool m_failed = false;
+    UserListLoad m_load;
     QList<Folder> m_folders;
-    quint64 m_generation = 0;
 };
 
 // tagsProvider: the signed-in user's tags in the service's order, with the same lifetime rules
@@ -81,8 +87,8 @@ public:
     Q_INVOKABLE void invalidate();
 
     const QList<Tag> &tags() const { return m_tags; }
-    bool loading() const { return m_loading; }
-    bool failed() const { return m_failed; }
+    bool loading() const { return m_load.loading; }
+    bool failed() const { return m_load.failed; }
     int count() const { return static_cast<int>(m_tags.size()); }
     // The loaded tags of these ids, in the ids' order, as {id, name, color}; unknown ids are
     // skipped (a recording's tag chips).
@@ -100,12 +106,8 @@ private:
     void setTags(QList<Tag> tags);
 
     TagsApi &m_api;
-    std::optional<QString> m_sub;
-    bool m_started = false;
-    bool m_loading = false;
-    bool m_failed = false;
+    UserListLoad m_load;
     QList<Tag> m_tags;
-    quint64 m_generation = 0;
 };
 
 } // namespace parlonix
