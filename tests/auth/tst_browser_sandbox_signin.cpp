@@ -132,14 +132,12 @@ class TestBrowserSandboxSignIn : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void signInOnTheSandboxPage() {
-        const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-        const QString dir = test::sourceDir() + QStringLiteral("/sandbox");
-        if (node.isEmpty() || !QFileInfo::exists(dir + QStringLiteral("/node_modules")))
+        if (!test::SandboxProcess::available())
             QSKIP("Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
         if (!QFileInfo(QString::fromLatin1(kChromium)).isExecutable()) QSKIP("Chromium is not installed");
 
         test::SandboxProcess sandbox;
-        QVERIFY(sandbox.start(node, dir));
+        QVERIFY(sandbox.start());
         DrivenChromium browser;
         QVERIFY2(browser.start(), "Chromium's DevTools endpoint did not come up");
 

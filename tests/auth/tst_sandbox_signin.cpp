@@ -43,12 +43,10 @@ class TestSandboxSignIn : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void signInAgainstTheSandbox() {
-        const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-        const QString dir = test::sourceDir() + QStringLiteral("/sandbox");
-        if (node.isEmpty() || !QFileInfo::exists(dir + QStringLiteral("/node_modules")))
+        if (!test::SandboxProcess::available())
             QSKIP("Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
         test::SandboxProcess sandbox;
-        QVERIFY(sandbox.start(node, dir));
+        QVERIFY(sandbox.start());
 
         MemorySecureStore store;
         HintingBrowser browser;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "support/TestSupport.h"
+
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace parlonix::test {
@@ -19,7 +23,16 @@ public:
         if (!m_process.waitForFinished(5000)) m_process.kill();
         m_process.waitForFinished(5000);
     }
-    bool start(const QString &node, const QString &dir) {
+    // Node.js and the sandbox's packages (npm ci in sandbox/) are there; tests skip otherwise.
+    static bool available() {
+        return !nodeProgram().isEmpty() && QFileInfo::exists(sandboxDir() + QStringLiteral("/node_modules"));
+    }
+    static QString nodeProgram() { return QStandardPaths::findExecutable(QStringLiteral("node")); }
+    static QString sandboxDir() { return sourceDir() + QStringLiteral("/sandbox"); }
+
+    bool start() {
+        const QString node = nodeProgram();
+        const QString dir = sandboxDir();
         m_process.setProgram(node);
         m_process.setArguments({dir + QStringLiteral("/server.js"), QStringLiteral("--port"),
                                 QStringLiteral("0"), QStringLiteral("--idp-port"), QStringLiteral("0"),
