@@ -10,6 +10,7 @@
 #include "features/library/upload/UploadFlow.h"
 #include "platform/Desktop.h"
 #include "platform/SecureStore.h"
+#include "support/AdaIdentity.h"
 #include "support/StubServer.h"
 #include "support/TestSupport.h"
 
@@ -22,22 +23,6 @@ using test::RecordedRequest;
 using test::StubResponse;
 
 namespace {
-
-class AdaIdentity final : public IdentityClient {
-public:
-    QCoro::Task<Auth0Tokens> login() override { co_return ada(); }
-    void cancelLogin() override {}
-    QCoro::Task<Auth0Tokens> refresh(QString) override { co_return ada(); }
-    void logout() override {}
-
-private:
-    static Auth0Tokens ada() {
-        Auth0Tokens t;
-        t.accessToken = QStringLiteral("at");
-        t.profile.insert(QStringLiteral("sub"), QStringLiteral("auth0|ada"));
-        return t;
-    }
-};
 
 QString path(const char *p) { return QString::fromLatin1(p); }
 
@@ -75,7 +60,7 @@ struct App {
         AppConfig config = AppConfig::fromBuild();
         config.serviceOrigin = server.origin();
         root = std::make_unique<AppRoot>(std::move(platform), config);
-        root->setIdentityClient(std::make_unique<AdaIdentity>());
+        root->setIdentityClient(std::make_unique<test::AdaIdentity>());
         QObject::connect(root->dialogs(), &DialogService::requested, root.get(),
                          [this](DialogRequest *request) {
                              confirmTitles << request->title();

@@ -12,6 +12,7 @@
 #include "platform/SecureStore.h"
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
+#include "support/AdaIdentity.h"
 #include "support/StubServer.h"
 #include "support/TestSupport.h"
 
@@ -68,22 +69,6 @@ struct Harness {
             ShareLinkDeps{transcripts, dialogs, toasts, clipboard, urls}, "rec-1", "auth0|ada");
     }
     void load() { test::runTask(controller->load()); }
-};
-
-class StubIdentity final : public IdentityClient {
-public:
-    QCoro::Task<Auth0Tokens> login() override { co_return tokens(); }
-    void cancelLogin() override {}
-    QCoro::Task<Auth0Tokens> refresh(QString) override { co_return tokens(); }
-    void logout() override {}
-
-private:
-    static Auth0Tokens tokens() {
-        Auth0Tokens t;
-        t.accessToken = QStringLiteral("at");
-        t.profile.insert(QStringLiteral("sub"), QStringLiteral("auth0|ada"));
-        return t;
-    }
 };
 
 } // namespace
@@ -304,7 +289,7 @@ private Q_SLOTS:
         AppConfig config = AppConfig::fromBuild();
         config.serviceOrigin = server.origin();
         AppRoot root(Platform::inMemory(scratch.path()), config);
-        root.setIdentityClient(std::make_unique<StubIdentity>());
+        root.setIdentityClient(std::make_unique<test::AdaIdentity>());
         QList<DialogRequest *> shown;
         QObject::connect(root.dialogs(), &DialogService::requested, &root,
                          [&](DialogRequest *request) { shown.append(request); });

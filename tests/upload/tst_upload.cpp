@@ -9,6 +9,7 @@
 #include "features/library/upload/UploadFlow.h"
 #include "features/library/upload/UploadFormat.h"
 #include "platform/MediaProbe.h"
+#include "support/AdaIdentity.h"
 #include "support/StubServer.h"
 #include "support/TestSupport.h"
 
@@ -79,22 +80,6 @@ public:
     QStringList filters;
 };
 
-class AdaIdentity final : public IdentityClient {
-public:
-    QCoro::Task<Auth0Tokens> login() override { co_return tokens(); }
-    void cancelLogin() override {}
-    QCoro::Task<Auth0Tokens> refresh(QString) override { co_return tokens(); }
-    void logout() override {}
-
-private:
-    static Auth0Tokens tokens() {
-        Auth0Tokens t;
-        t.accessToken = QStringLiteral("at-ada");
-        t.profile.insert(QStringLiteral("sub"), QStringLiteral("auth0|ada"));
-        return t;
-    }
-};
-
 // A whole application root with in-memory platform seams, talking to a stub service.
 struct App {
     test::StubServer server;
@@ -121,7 +106,7 @@ struct App {
         config.identityOrigin = QStringLiteral("http://127.0.0.1:9");
         config.loopbackPort = 0;
         root = std::make_unique<AppRoot>(std::move(platform), config);
-        root->setIdentityClient(std::make_unique<AdaIdentity>());
+        root->setIdentityClient(std::make_unique<test::AdaIdentity>(QStringLiteral("at-ada")));
         root->localeController(); // installs the English string table
         server.handler = [this](const RecordedRequest &r) {
             return r.path() == kUpload ? uploadAnswer : StubResponse::json("{}");
