@@ -21,7 +21,15 @@ namespace parlonix {
 
 namespace {
 constexpr auto kEngineProperty = "_parlonix_root";
+
+// Keeps a per-user value on the signed-in subject (authSubProvider): set now, and again on every
+// change of user, which rebuilds it.
+template <typename PerUser> void followSubject(AuthController *auth, PerUser *target) {
+    QObject::connect(auth, &AuthController::authSubChanged, target,
+                     [target, auth] { target->setSubject(auth->authSub()); });
+    target->setSubject(auth->authSub());
 }
+} // namespace
 
 AppRoot::AppRoot(Platform platform, QObject *parent)
     : AppRoot(std::move(platform), AppConfig::fromBuild(), parent) {}
@@ -88,10 +96,7 @@ OrganizationsApi &AppRoot::organizationsApi() {
 UsageController *AppRoot::usage() {
     if (!m_usage) {
         m_usage = new UsageController(organizationsApi(), this);
-        AuthController *auth = authController();
-        connect(auth, &AuthController::authSubChanged, m_usage,
-                [this, auth] { m_usage->setSubject(auth->authSub()); });
-        m_usage->setSubject(auth->authSub());
+        followSubject(authController(), m_usage);
     }
     return m_usage;
 }
@@ -179,10 +184,7 @@ StorageSettingsController *AppRoot::storageSettings() {
 LibraryController *AppRoot::library() {
     if (!m_library) {
         m_library = new LibraryController(transcriptsApi(), this);
-        AuthController *auth = authController();
-        connect(auth, &AuthController::authSubChanged, m_library,
-                [this, auth] { m_library->setSubject(auth->authSub()); });
-        m_library->setSubject(auth->authSub());
+        followSubject(authController(), m_library);
     }
     return m_library;
 }
@@ -210,10 +212,7 @@ TagsApi &AppRoot::tagsApi() {
 FoldersModel *AppRoot::folders() {
     if (!m_folders) {
         m_folders = new FoldersModel(foldersApi(), this);
-        AuthController *auth = authController();
-        connect(auth, &AuthController::authSubChanged, m_folders,
-                [this, auth] { m_folders->setSubject(auth->authSub()); });
-        m_folders->setSubject(auth->authSub());
+        followSubject(authController(), m_folders);
     }
     return m_folders;
 }
@@ -221,10 +220,7 @@ FoldersModel *AppRoot::folders() {
 TagsModel *AppRoot::tags() {
     if (!m_tags) {
         m_tags = new TagsModel(tagsApi(), this);
-        AuthController *auth = authController();
-        connect(auth, &AuthController::authSubChanged, m_tags,
-                [this, auth] { m_tags->setSubject(auth->authSub()); });
-        m_tags->setSubject(auth->authSub());
+        followSubject(authController(), m_tags);
     }
     return m_tags;
 }
