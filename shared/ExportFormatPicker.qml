@@ -9,7 +9,9 @@ Item {
     id: picker
     objectName: "exportFormatPicker"
     // The rows to offer; {code, labelKey, icon, color} each.
-    property var formats: AppRoot.exportFlow.formatRows
+    property var formats: []
+    // The dialog the picker is shown in (set by the modal frame).
+    property DialogRequest request: null
     implicitHeight: column.implicitHeight
 
     ColumnLayout {
@@ -30,7 +32,7 @@ Item {
                 hoverEnabled: true
                 leftPadding: 10
                 rightPadding: 10
-                onClicked: AppRoot.dialogs.pop(modelData.code)
+                onClicked: picker.request.finish(modelData.code)
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
 

@@ -10,7 +10,7 @@ import Parlonix.Core
 Item {
     id: card
     objectName: "uploadCard"
-    property UploadDialogController controller: AppRoot.uploadDialog
+    required property UploadDialogController controller
     readonly property bool processing: controller.isProcessing
 
     implicitWidth: 360

@@ -1,6 +1,7 @@
-#include "core/Application.h"
+#include "app/Application.h"
 
-#include "core/AppRoot.h"
+#include "app/AppRoot.h"
+#include "core/LocaleController.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "LocalExport.h"
+#include "data/export/LocalExport.h"
 
 #include "data/models/DocText.h"
 

@@ -1,17 +1,37 @@
-#include "core/AppRoot.h"
+#include "app/AppRoot.h"
 
+#include "app/EditorGroup.h"
+#include "app/LibraryGroup.h"
+#include "app/Router.h"
+#include "app/SessionGroup.h"
+#include "app/SettingsGroup.h"
+#include "app/ShellGroup.h"
 #include "core/LanguageCatalog.h"
+#include "core/LocaleController.h"
+#include "core/PackageInfo.h"
+#include "data/api/ApiClient.h"
 #include "data/api/AudioApi.h"
+#include "data/api/FolderTagLists.h"
 #include "data/api/FoldersApi.h"
+#include "data/api/LibraryController.h"
+#include "data/api/LibraryModels.h"
 #include "data/api/OrganizationsApi.h"
 #include "data/api/TranscriptProviders.h"
 #include "data/api/TranscriptsApi.h"
+#include "data/api/UsageController.h"
 #include "data/api/UsersApi.h"
 #include "data/auth/Auth0Desktop.h"
+#include "data/auth/AuthController.h"
 #include "data/auth/TokenStore.h"
+#include "data/settings/StorageSettingsController.h"
+#include "data/settings/TranscriptPrefsController.h"
+#include "features/editor/share/ShareLinks.h"
+#include "features/library/export/ExportFlow.h"
 #include "features/library/upload/PreviewController.h"
 #include "features/library/upload/UploadDialogController.h"
 #include "features/library/upload/UploadFlow.h"
+#include "shared/DialogService.h"
+#include "shared/ToastController.h"
 
 #include <QQmlEngine>
 #include <QUrl>
@@ -35,22 +55,35 @@ AppRoot::AppRoot(Platform platform, QObject *parent)
     : AppRoot(std::move(platform), AppConfig::fromBuild(), parent) {}
 
 AppRoot::AppRoot(Platform platform, AppConfig config, QObject *parent)
-    : QObject(parent), m_platform(std::move(platform)), m_config(std::move(config)) {}
+    : QObject(parent), m_platform(std::move(platform)), m_config(std::move(config)),
+      m_sessionGroup(std::make_unique<SessionGroup>(*this)),
+      m_shellGroup(std::make_unique<ShellGroup>(*this)),
+      m_libraryGroup(std::make_unique<LibraryGroup>(*this)),
+      m_editorGroup(std::make_unique<EditorGroup>(*this)),
+      m_settingsGroup(std::make_unique<SettingsGroup>(*this)) {}
 
 AppRoot::~AppRoot() = default;
 
 void AppRoot::attachTo(QQmlEngine *engine) {
     QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
     engine->setProperty(kEngineProperty, QVariant::fromValue(static_cast<QObject *>(this)));
+    m_engine = engine;
+    if (m_localeController) m_localeController->setEngine(engine);
 }
 
 AppRoot *AppRoot::fromEngine(const QQmlEngine *engine) {
     return qobject_cast<AppRoot *>(engine->property(kEngineProperty).value<QObject *>());
 }
 
+LibraryFamily *AppRoot::libraryFamily() { return m_libraryGroup.get(); }
+
 LocaleController *AppRoot::localeController() {
-    if (!m_localeController) m_localeController = new LocaleController(*m_platform.secureStore, this);
-    return m_localeController;
+    if (!m_localeController) {
+        m_localeController = std::make_unique<LocaleController>(*m_platform.secureStore);
+        // A change of language re-evaluates the texts of the engine the root is attached to.
+        if (m_engine) m_localeController->setEngine(m_engine);
+    }
+    return m_localeController.get();
 }
 
 AppRoot *AppRoot::create(QQmlEngine *qmlEngine, QJSEngine *) {
@@ -95,16 +128,10 @@ OrganizationsApi &AppRoot::organizationsApi() {
 
 UsageController *AppRoot::usage() {
     if (!m_usage) {
-        m_usage = new UsageController(organizationsApi(), this);
-        followSubject(authController(), m_usage);
+        m_usage = std::make_unique<UsageController>(organizationsApi());
+        followSubject(authController(), m_usage.get());
     }
-    return m_usage;
-}
-
-void AppRoot::setSidebarCollapsed(bool collapsed) {
-    if (collapsed == m_sidebarCollapsed) return;
-    m_sidebarCollapsed = collapsed;
-    Q_EMIT sidebarCollapsedChanged();
+    return m_usage.get();
 }
 
 bool AppRoot::openMobileAppPage() {
@@ -161,42 +188,45 @@ PackageInfo *AppRoot::packageInfo() {
 }
 
 ToastController *AppRoot::toasts() {
-    if (!m_toasts) m_toasts = new ToastController(this);
-    return m_toasts;
+    if (!m_toasts) m_toasts = std::make_unique<ToastController>();
+    return m_toasts.get();
 }
 
 DialogService *AppRoot::dialogs() {
-    if (!m_dialogs) m_dialogs = new DialogService(this);
-    return m_dialogs;
+    if (!m_dialogs) m_dialogs = std::make_unique<DialogService>();
+    return m_dialogs.get();
 }
 
 TranscriptPrefsController *AppRoot::transcriptPrefs() {
-    if (!m_transcriptPrefs) m_transcriptPrefs = new TranscriptPrefsController(*m_platform.secureStore, this);
-    return m_transcriptPrefs;
+    if (!m_transcriptPrefs)
+        m_transcriptPrefs = std::make_unique<TranscriptPrefsController>(*m_platform.secureStore);
+    return m_transcriptPrefs.get();
 }
 
 StorageSettingsController *AppRoot::storageSettings() {
     if (!m_storageSettings)
-        m_storageSettings = new StorageSettingsController(*m_platform.secureStore, *m_platform.folders, this);
-    return m_storageSettings;
+        m_storageSettings =
+            std::make_unique<StorageSettingsController>(*m_platform.secureStore, *m_platform.folders);
+    return m_storageSettings.get();
 }
 
-LibraryController *AppRoot::library() {
+LibraryController *AppRoot::libraryController() {
     if (!m_library) {
-        m_library = new LibraryController(transcriptsApi(), this);
-        followSubject(authController(), m_library);
+        m_library = std::make_unique<LibraryController>(transcriptsApi());
+        followSubject(authController(), m_library.get());
     }
-    return m_library;
+    return m_library.get();
 }
 
 LibraryFilters *AppRoot::libraryFilters() {
-    if (!m_libraryFilters) m_libraryFilters = new LibraryFilters(this);
-    return m_libraryFilters;
+    if (!m_libraryFilters) m_libraryFilters = std::make_unique<LibraryFilters>();
+    return m_libraryFilters.get();
 }
 
 FilteredLibraryModel *AppRoot::filteredLibrary() {
-    if (!m_filteredLibrary) m_filteredLibrary = new FilteredLibraryModel(*library(), *libraryFilters(), this);
-    return m_filteredLibrary;
+    if (!m_filteredLibrary)
+        m_filteredLibrary = std::make_unique<FilteredLibraryModel>(*libraryController(), *libraryFilters());
+    return m_filteredLibrary.get();
 }
 
 FoldersApi &AppRoot::foldersApi() {
@@ -211,32 +241,33 @@ TagsApi &AppRoot::tagsApi() {
 
 FoldersModel *AppRoot::folders() {
     if (!m_folders) {
-        m_folders = new FoldersModel(foldersApi(), this);
-        followSubject(authController(), m_folders);
+        m_folders = std::make_unique<FoldersModel>(foldersApi());
+        followSubject(authController(), m_folders.get());
     }
-    return m_folders;
+    return m_folders.get();
 }
 
 TagsModel *AppRoot::tags() {
     if (!m_tags) {
-        m_tags = new TagsModel(tagsApi(), this);
-        followSubject(authController(), m_tags);
+        m_tags = std::make_unique<TagsModel>(tagsApi());
+        followSubject(authController(), m_tags.get());
     }
-    return m_tags;
+    return m_tags.get();
 }
 
 ExportFlow *AppRoot::exportFlow() {
     if (!m_exportFlow)
-        m_exportFlow = new ExportFlow(transcriptsApi(), *dialogs(), *toasts(), *m_platform.fileDialogs, this);
-    return m_exportFlow;
+        m_exportFlow =
+            std::make_unique<ExportFlow>(transcriptsApi(), *dialogs(), *toasts(), *m_platform.fileDialogs);
+    return m_exportFlow.get();
 }
 
 ShareLinks *AppRoot::shareLinks() {
     if (!m_shareLinks) {
         ShareLinkDeps deps{transcriptsApi(), *dialogs(), *toasts(), *m_platform.clipboard, *m_platform.urls};
-        m_shareLinks = new ShareLinks(deps, *authController(), this);
+        m_shareLinks = std::make_unique<ShareLinks>(deps, *authController());
     }
-    return m_shareLinks;
+    return m_shareLinks.get();
 }
 
 AudioApi &AppRoot::audioApi() {
@@ -245,29 +276,31 @@ AudioApi &AppRoot::audioApi() {
 }
 
 UploadDialogController *AppRoot::uploadDialog() {
-    if (!m_uploadDialog) m_uploadDialog = new UploadDialogController(this);
-    return m_uploadDialog;
+    if (!m_uploadDialog) m_uploadDialog = std::make_unique<UploadDialogController>();
+    return m_uploadDialog.get();
 }
 
 UploadFlow *AppRoot::uploadFlow() {
     if (!m_uploadFlow) {
-        m_uploadFlow = new UploadFlow(*authController(), *m_platform.fileDialogs, *m_platform.mediaProbe,
-                                      *uploadDialog(), audioApi(), *toasts(), this);
+        m_uploadFlow =
+            std::make_unique<UploadFlow>(*authController(), *m_platform.fileDialogs, *m_platform.mediaProbe,
+                                         *uploadDialog(), audioApi(), *toasts());
         // An accepted upload is the newest recording: the library reloads its first page.
-        connect(m_uploadFlow, &UploadFlow::uploadAccepted, this, [this] { library()->requestRefresh(); });
+        connect(m_uploadFlow.get(), &UploadFlow::uploadAccepted, this,
+                [this] { libraryController()->requestRefresh(); });
     }
-    return m_uploadFlow;
+    return m_uploadFlow.get();
 }
 
 PreviewController *AppRoot::preview() {
     // The system's player factory starts the playback back end before its first player.
     if (!m_preview) {
-        m_preview = new PreviewController(m_platform.makePlayer, authController(), this);
+        m_preview = std::make_unique<PreviewController>(m_platform.makePlayer, authController());
         // A row without a usable audio location asks the service for the recording's.
         m_preview->setAudioUrlLookup(
             [this](QString recordId) { return transcriptsApi().audioUrl(std::move(recordId)); });
     }
-    return m_preview;
+    return m_preview.get();
 }
 
 } // namespace parlonix

@@ -1,4 +1,4 @@
-#include "shared/ApiErrorText.h"
+#include "data/api/ApiErrorText.h"
 
 #include "data/api/TransportError.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Navigator.h"
 #include "data/auth/AuthState.h"
 
 #include <QObject>
@@ -21,8 +22,9 @@ struct Route {
 
 // The route table, the current location and the redirect that keeps a signed-out user on /login
 // and a signed-in user away from it. The router re-runs the redirect whenever the session state
-// changes (each change increases the refresh counter).
-class Router : public QObject {
+// changes (each change increases the refresh counter). Screen families reach it as their
+// Navigator.
+class Router : public QObject, public Navigator {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The router belongs to the application root.")
@@ -56,7 +58,7 @@ public:
     int refreshCounter() const { return m_refreshCounter; }
 
     // Navigates to a location, replacing the current one (after the redirect).
-    Q_INVOKABLE void go(const QString &location);
+    Q_INVOKABLE void go(const QString &location) override;
 
 Q_SIGNALS:
     void locationChanged();

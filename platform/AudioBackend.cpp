@@ -1,4 +1,4 @@
-#include "core/AudioBackend.h"
+#include "platform/AudioBackend.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

@@ -6,43 +6,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QVariant>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-#include <optional>
 
 namespace parlonix {
 
-class AppRoot;
-
-// The flows of the create-folder and move-to-folder dialogs. The dialogs close before the
-// request goes out, so each flow holds on to the root only, never to the dialog.
-class FolderTagActions : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(parlonix::AppRoot *root MEMBER m_root NOTIFY rootChanged)
-public:
-    explicit FolderTagActions(QObject *parent = nullptr) : QObject(parent) {}
-    void setRoot(AppRoot *root) { m_root = root; }
-
-    // The create button: false (the dialog stays open) for a blank name, after a notice;
-    // otherwise the dialog is to close and the folder is created meanwhile.
-    Q_INVOKABLE bool submitFolderName(const QString &name);
-    // Creates the folder and reloads the folders strip. Nothing while nobody is signed in.
-    QCoro::Task<void> createFolder(QString name);
-
-    // A row of the move dialog: `folderId` undefined or empty for the root.
-    Q_INVOKABLE void moveTo(const QVariant &folderId, const QString &recordId);
-    QCoro::Task<void> moveTranscript(std::optional<QString> folderId, QString recordId);
-
-    static QString trimmedName(const QString &name) { return name.trimmed(); }
-
-Q_SIGNALS:
-    void rootChanged();
-
-private:
-    QPointer<AppRoot> m_root;
-};
+class LibraryFamily;
 
 // The working state of the manage-tags dialog for one recording: the tag list as loaded when the
 // dialog opened (plus tags created in it), the ticked ids in the order they were ticked, and
@@ -50,7 +19,7 @@ private:
 class ManageTagsSession : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(parlonix::AppRoot *root READ root WRITE setRoot NOTIFY rootChanged)
+    Q_PROPERTY(parlonix::LibraryFamily *family READ family WRITE setFamily NOTIFY familyChanged)
     Q_PROPERTY(QString recordId MEMBER m_recordId NOTIFY recordChanged)
     // The recording's tags when the dialog opens.
     Q_PROPERTY(QStringList initialTagIds WRITE setInitialTagIds READ selected NOTIFY selectionChanged)
@@ -63,8 +32,8 @@ public:
 
     explicit ManageTagsSession(QObject *parent = nullptr) : QObject(parent) {}
 
-    AppRoot *root() const { return m_root; }
-    void setRoot(AppRoot *root);
+    LibraryFamily *family() const { return m_family; }
+    void setFamily(LibraryFamily *family);
     void setInitialTagIds(const QStringList &ids);
     const QList<Tag> &tags() const { return m_tags; }
     QVariantList tagRows() const;
@@ -84,7 +53,7 @@ public:
     Q_INVOKABLE void startSave();
 
 Q_SIGNALS:
-    void rootChanged();
+    void familyChanged();
     void recordChanged();
     void tagsChanged();
     void selectionChanged();
@@ -95,7 +64,7 @@ Q_SIGNALS:
 private:
     void setSaving(bool saving);
 
-    QPointer<AppRoot> m_root;
+    QPointer<LibraryFamily> m_family;
     QString m_recordId;
     QList<Tag> m_tags;
     QStringList m_selected;
