@@ -11,20 +11,22 @@
 #include "core/PackageInfo.h"
 #include "data/api/ApiClient.h"
 #include "data/api/AudioApi.h"
-#include "data/api/FolderTagLists.h"
 #include "data/api/FoldersApi.h"
-#include "data/api/LibraryController.h"
-#include "data/api/LibraryModels.h"
 #include "data/api/OrganizationsApi.h"
-#include "data/api/TranscriptProviders.h"
 #include "data/api/TranscriptsApi.h"
-#include "data/api/UsageController.h"
 #include "data/api/UsersApi.h"
 #include "data/auth/Auth0Desktop.h"
 #include "data/auth/AuthController.h"
 #include "data/auth/TokenStore.h"
+#include "data/library/FilteredLibraryModel.h"
+#include "data/library/FoldersModel.h"
+#include "data/library/LibraryController.h"
+#include "data/library/LibraryFilters.h"
+#include "data/library/TagsModel.h"
+#include "data/library/TranscriptCache.h"
 #include "data/settings/StorageSettingsController.h"
 #include "data/settings/TranscriptPrefsController.h"
+#include "data/usage/UsageController.h"
 #include "features/editor/share/ShareLinks.h"
 #include "features/library/export/ExportFlow.h"
 #include "features/library/upload/PreviewController.h"
@@ -171,10 +173,10 @@ TranscriptsApi &AppRoot::transcriptsApi() {
     return *m_transcripts;
 }
 
-TranscriptProviders *AppRoot::transcriptProviders() {
-    if (!m_transcriptProviders)
-        m_transcriptProviders = std::make_unique<TranscriptProviders>(transcriptsApi(), *authController());
-    return m_transcriptProviders.get();
+TranscriptCache *AppRoot::transcriptCache() {
+    if (!m_transcriptCache)
+        m_transcriptCache = std::make_unique<TranscriptCache>(transcriptsApi(), *authController());
+    return m_transcriptCache.get();
 }
 
 Router *AppRoot::router() {

@@ -40,7 +40,7 @@ class TagsModel;
 class ToastController;
 class TokenStore;
 class TranscriptPrefsController;
-class TranscriptProviders;
+class TranscriptCache;
 class TranscriptsApi;
 class UploadDialogController;
 class UploadFlow;
@@ -96,7 +96,7 @@ public:
     UsersApi &usersApi();
     TranscriptsApi &transcriptsApi();
     // The editor's values per recording (detail, waveform), for the signed-in user.
-    TranscriptProviders *transcriptProviders();
+    TranscriptCache *transcriptCache();
     OrganizationsApi &organizationsApi();
     UsageController *usage(); // this month's usage, kept on the signed-in user
     IdentityClient &identityClient();
@@ -149,7 +149,7 @@ private:
     std::unique_ptr<OrganizationsApi> m_organizations;
     std::unique_ptr<AuthController> m_auth;
     std::unique_ptr<TranscriptsApi> m_transcripts;
-    std::unique_ptr<TranscriptProviders> m_transcriptProviders;
+    std::unique_ptr<TranscriptCache> m_transcriptCache;
     std::unique_ptr<Router> m_router;
     std::unique_ptr<PackageInfo> m_packageInfo;
     std::unique_ptr<LocaleController> m_localeController;

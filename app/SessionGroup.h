@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/api/ApiClient.h"
-#include "data/api/UsageController.h"
 #include "data/auth/AuthController.h"
+#include "data/usage/UsageController.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "data/api/FolderTagLists.h"
-#include "data/api/LibraryController.h"
-#include "data/api/LibraryModels.h"
+#include "data/library/FilteredLibraryModel.h"
+#include "data/library/FoldersModel.h"
+#include "data/library/LibraryController.h"
+#include "data/library/LibraryFilters.h"
+#include "data/library/TagsModel.h"
 #include "features/library/export/ExportFlow.h"
 #include "features/library/upload/PreviewController.h"
 #include "features/library/upload/UploadDialogController.h"

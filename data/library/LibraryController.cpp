@@ -1,8 +1,8 @@
-#include "data/api/LibraryController.h"
+#include "data/library/LibraryController.h"
 
 #include "data/api/ApiErrorText.h"
-#include "data/api/LibraryModels.h"
 #include "data/api/TranscriptsApi.h"
+#include "data/library/TranscriptListModel.h"
 
 #include <QPointer>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "data/api/UsageController.h"
+#include "data/usage/UsageController.h"
 
 #include "data/api/OrganizationsApi.h"
 

@@ -1,6 +1,4 @@
-#include "data/api/LibraryModels.h"
-
-#include "data/api/LibraryController.h"
+#include "data/library/TranscriptListModel.h"
 
 #include <algorithm>
 
@@ -87,65 +85,6 @@ QHash<int, QByteArray> TranscriptListModel::roleNames() const {
     return {{RecordIdRole, "recordId"},           {FileNameRole, "fileName"}, {DateTextRole, "dateText"},
             {DurationLabelRole, "durationLabel"}, {InFolderRole, "inFolder"}, {FolderIdRole, "folderId"},
             {FolderNameRole, "folderName"},       {AudioUrlRole, "audioUrl"}, {TagIdsRole, "tagIds"}};
-}
-
-void LibraryFilters::setSearchText(const QString &text) {
-    if (text == m_search) return;
-    m_search = text;
-    Q_EMIT searchTextChanged();
-}
-
-void LibraryFilters::setActiveFolder(std::optional<QString> folderId) {
-    if (folderId == m_folder) return;
-    m_folder = std::move(folderId);
-    Q_EMIT activeFolderChanged();
-}
-
-void LibraryFilters::setActiveTags(QStringList ids) {
-    ids.removeDuplicates();
-    if (ids == m_tags) return;
-    m_tags = std::move(ids);
-    Q_EMIT activeTagsChanged();
-}
-
-void LibraryFilters::toggleTag(const QString &tagId) {
-    QStringList next = m_tags;
-    if (!next.removeAll(tagId)) next.append(tagId);
-    setActiveTags(std::move(next));
-}
-
-QList<TranscriptListItem> filterLibrary(const QList<TranscriptListItem> &items, const QString &search,
-                                        const std::optional<QString> &folderId, const QStringList &tagIds) {
-    const QString q = search.trimmed().toLower();
-    QList<TranscriptListItem> kept;
-    for (const TranscriptListItem &item : items) {
-        if (!q.isEmpty() && !item.fileName.toLower().contains(q)) continue;
-        if (folderId && item.folderId != folderId) continue;
-        if (!tagIds.isEmpty() && std::none_of(item.tagIds.begin(), item.tagIds.end(),
-                                              [&](const QString &id) { return tagIds.contains(id); }))
-            continue;
-        kept.append(item);
-    }
-    return kept;
-}
-
-FilteredLibraryModel::FilteredLibraryModel(LibraryController &library, LibraryFilters &filters,
-                                           QObject *parent)
-    : TranscriptListModel(parent), m_library(library), m_filters(filters) {
-    connect(&library, &LibraryController::changed, this, &FilteredLibraryModel::recompute);
-    connect(&filters, &LibraryFilters::searchTextChanged, this, &FilteredLibraryModel::recompute);
-    connect(&filters, &LibraryFilters::activeFolderChanged, this, &FilteredLibraryModel::recompute);
-    connect(&filters, &LibraryFilters::activeTagsChanged, this, &FilteredLibraryModel::recompute);
-    recompute();
-}
-
-void FilteredLibraryModel::recompute() {
-    if (!m_library.hasValue()) {
-        setItems({});
-        return;
-    }
-    setItems(filterLibrary(m_library.state().items, m_filters.searchText(), m_filters.activeFolder(),
-                           m_filters.activeTags()));
 }
 
 } // namespace parlonix

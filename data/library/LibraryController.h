@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/library/LibraryState.h"
 #include "data/models/TranscriptListItem.h"
 
 #include <QCoroTask>

@@ -1,4 +1,4 @@
-#include "data/auth/AppUser.h"
+#include "data/models/AppUser.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

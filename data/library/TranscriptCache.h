@@ -17,17 +17,17 @@ class TranscriptsApi;
 // The editor's per-recording values, cached by recording id for the signed-in user: loaded on
 // first use, kept until a screen invalidates them, and dropped whole when the signed-in user
 // changes (so signing out empties them and another user's sign-in loads afresh).
-class TranscriptProviders : public QObject {
+class TranscriptCache : public QObject {
     Q_OBJECT
 public:
-    TranscriptProviders(TranscriptsApi &api, AuthController &auth, QObject *parent = nullptr);
+    TranscriptCache(TranscriptsApi &api, AuthController &auth, QObject *parent = nullptr);
 
     // The recording's detail; ApiException kNotSignedIn while nobody is signed in. Failures are
     // not kept: the next call asks the service again.
-    QCoro::Task<TranscriptDetail> transcriptDetailProvider(QString recordId);
+    QCoro::Task<TranscriptDetail> transcriptDetail(QString recordId);
     // The recording's waveform peaks; none while nobody is signed in or when the service has
     // none (that answer is kept like any other).
-    QCoro::Task<std::optional<QList<double>>> waveformPeaksProvider(QString recordId);
+    QCoro::Task<std::optional<QList<double>>> waveformPeaks(QString recordId);
 
     // Drops one recording's value, so the next call reloads it (after a rename or a reset).
     void invalidateTranscriptDetail(const QString &recordId);
@@ -39,7 +39,7 @@ public:
     static constexpr auto kNotSignedIn = "Not signed in.";
 
 Q_SIGNALS:
-    // Observers reload what they show from the provider.
+    // Observers reload what they show from the cache.
     void transcriptDetailInvalidated(const QString &recordId);
     void waveformPeaksInvalidated(const QString &recordId);
     // The signed-in user changed; every cached value is gone.

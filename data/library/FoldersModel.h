@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/library/UserListLoad.h"
 #include "data/models/Folder.h"
 
 #include <QAbstractListModel>
@@ -12,17 +13,6 @@
 namespace parlonix {
 
 class FoldersApi;
-class TagsApi;
-
-// Where a per-user list stands: whose it is, whether it loads or failed, and which load is the
-// newest (an older answer is dropped).
-struct UserListLoad {
-    std::optional<QString> sub;
-    bool started = false;
-    bool loading = false;
-    bool failed = false;
-    quint64 generation = 0;
-};
 
 // foldersProvider: the signed-in user's folders in the service's order (the move dialog lists
 // them all). Loaded on first use and after every invalidation; empty without a request while
@@ -66,48 +56,6 @@ private:
     FoldersApi &m_api;
     UserListLoad m_load;
     QList<Folder> m_folders;
-};
-
-// tagsProvider: the signed-in user's tags in the service's order, with the same lifetime rules
-// as the folders.
-class TagsModel : public QAbstractListModel {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Owned by AppRoot")
-    Q_PROPERTY(bool loading READ loading NOTIFY statusChanged)
-    Q_PROPERTY(bool failed READ failed NOTIFY statusChanged)
-    Q_PROPERTY(int count READ count NOTIFY tagsChanged)
-public:
-    enum Role { IdRole = Qt::UserRole + 1, NameRole, ColorRole, FileCountRole };
-
-    explicit TagsModel(TagsApi &api, QObject *parent = nullptr);
-
-    void setSubject(const std::optional<QString> &sub);
-    QCoro::Task<void> reload();
-    Q_INVOKABLE void invalidate();
-
-    const QList<Tag> &tags() const { return m_tags; }
-    bool loading() const { return m_load.loading; }
-    bool failed() const { return m_load.failed; }
-    int count() const { return static_cast<int>(m_tags.size()); }
-    // The loaded tags of these ids, in the ids' order, as {id, name, color}; unknown ids are
-    // skipped (a recording's tag chips).
-    Q_INVOKABLE QVariantList chipsFor(const QStringList &tagIds) const;
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-Q_SIGNALS:
-    void statusChanged();
-    void tagsChanged();
-
-private:
-    void setTags(QList<Tag> tags);
-
-    TagsApi &m_api;
-    UserListLoad m_load;
-    QList<Tag> m_tags;
 };
 
 } // namespace parlonix
