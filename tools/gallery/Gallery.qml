@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Parlonix.Core
 import Parlonix.Components
+import Parlonix.Library
 
 // Scenes of the shared components for looking at them offscreen (parlonix-gallery).
 ApplicationWindow {

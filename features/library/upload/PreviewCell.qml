@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Parlonix.Core
+import Parlonix.Components
 
 // The play control of a library row: a 32-point button (a spinner while the row's audio loads,
 // pause while it plays, play otherwise) and the time read-out, live for the row the shared

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Parlonix.Core
+import Parlonix.Components
 
 // The floating progress card of an upload: icon, phase title, file name and Cancel; a bar; a
 // status line. Preparing: a determinate bar, "{sent} of {total}" and the percentage. Processing:
