@@ -13,13 +13,16 @@ const { seededId, monthKey } = require('./model');
 const { generateResult, countWords, translatePieces } = require('./recognizer');
 const { writeSyntheticWav, voicedWindows } = require('./wav');
 
-const DEMO_USERS = [
-  { key: 'ada', email: 'ada@parlonix.test', name: 'Ada Lovelace', nickname: 'ada', usedSeconds: 5400, gptUsedTokens: 48200, vocabulary: ['Parlonix', 'Ljubljana', 'Acme GmbH', 'Jelena', 'OKR'] },
-  { key: 'grace', email: 'grace@parlonix.test', name: 'Grace Hopper', nickname: 'grace', usedSeconds: 1800, gptUsedTokens: 9100, vocabulary: ['COBOL', 'nanosecond'] },
-  { key: 'alan', email: 'alan@parlonix.test', name: 'Alan Turing', nickname: 'alan', usedSeconds: 600, gptUsedTokens: 0, vocabulary: [] },
-];
-
 const FREE_PLAN = { name: 'Free', capSeconds: 1800, gptCapTokens: 50000 };
+// A personal plan of their own: what a demo person draws on outside the organisation (after
+// leaving it, say), so their own usage this month still fits.
+const PRO_PLAN = { name: 'Pro', capSeconds: 20 * 3600, gptCapTokens: 500000 };
+
+const DEMO_USERS = [
+  { key: 'ada', email: 'ada@parlonix.test', name: 'Ada Lovelace', nickname: 'ada', usedSeconds: 5400, gptUsedTokens: 48200, plan: PRO_PLAN, vocabulary: ['Parlonix', 'Ljubljana', 'Acme GmbH', 'Jelena', 'OKR'] },
+  { key: 'grace', email: 'grace@parlonix.test', name: 'Grace Hopper', nickname: 'grace', usedSeconds: 1800, gptUsedTokens: 9100, plan: PRO_PLAN, vocabulary: ['COBOL', 'nanosecond'] },
+  { key: 'alan', email: 'alan@parlonix.test', name: 'Alan Turing', nickname: 'alan', usedSeconds: 600, gptUsedTokens: 0, plan: FREE_PLAN, vocabulary: [] },
+];
 
 function avatarUrl(identityOrigin, sub) {
   return `${identityOrigin}/avatar/${encodeURIComponent(sub)}.svg`;
@@ -123,6 +126,7 @@ async function buildSeed({ store, fixturesDir, identityOrigin, log = () => {} })
     const u = makeUser({ sub: `sandbox|${d.key}`, email: d.email, name: d.name, nickname: d.nickname, identityOrigin });
     u.usedSeconds = d.usedSeconds;
     u.gptUsedTokens = d.gptUsedTokens;
+    u.plan = { ...d.plan };
     u.vocabulary = d.vocabulary.slice();
     users[u.id] = u;
   }
