@@ -8,7 +8,7 @@ import Parlonix.Components
 ColumnLayout {
     id: body
     objectName: "createFolderDialog"
-    spacing: 8
+    spacing: Theme.spacingM
     required property LibraryFamily family
 
     FolderActions {
@@ -23,7 +23,7 @@ ColumnLayout {
 
     Label {
         text: qsTrId("folderName")
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontLabel
         font.weight: Font.DemiBold
         color: Theme.text
     }
@@ -38,8 +38,8 @@ ColumnLayout {
     }
     RowLayout {
         Layout.fillWidth: true
-        Layout.topMargin: 8
-        spacing: 8
+        Layout.topMargin: Theme.spacingM
+        spacing: Theme.spacingM
         Item { Layout.fillWidth: true }
         Button {
             objectName: "createFolderCancel"

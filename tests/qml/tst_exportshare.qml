@@ -2,6 +2,8 @@ import QtQuick
 import QtTest
 import Parlonix.Core
 import Parlonix.Components
+import Parlonix.Library
+import Parlonix.Editor
 
 // The export format picker and the "Public link" dialog inside the real modal frame.
 Item {
@@ -33,9 +35,9 @@ Item {
         }
 
         function openPicker() {
-            AppRoot.shell.dialogs.show("qrc:/Parlonix/Components/ExportFormatPicker.qml", qsTrId("exportTranscript"), 380,
-                                 null, answer => test.result = answer,
-                                 { formats: AppRoot.library.exportFlow.formatRows })
+            AppRoot.shell.dialogs.show("qrc:/Parlonix/Library/export/ExportFormatPicker.qml", qsTrId("exportTranscript"),
+                                       380, null, answer => test.result = answer,
+                                       { formats: AppRoot.library.exportFlow.formatRows })
             tryCompare(host.dialogs, "length", 1)
             const dialog = host.dialogs[0]
             tryVerify(() => dialog.opened)
