@@ -12,6 +12,7 @@
 #include "data/api/ApiClient.h"
 #include "data/api/AudioApi.h"
 #include "data/api/FoldersApi.h"
+#include "data/api/TagsApi.h"
 #include "data/api/OrganizationsApi.h"
 #include "data/api/TranscriptsApi.h"
 #include "data/api/UsersApi.h"

@@ -2,7 +2,7 @@
 
 #include "app/AppRoot.h"
 #include "app/Router.h"
-#include "platform/Desktop.h"
+#include "platform/UrlOpener.h"
 
 namespace parlonix {
 

@@ -3,10 +3,6 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <memory>
-
-class QMediaPlayer;
-class QAudioOutput;
 
 namespace parlonix {
 
@@ -35,53 +31,6 @@ Q_SIGNALS:
     // Playback reached the end of the media.
     void finished();
     void failed(const QString &message);
-};
-
-class QtAudioPlayer final : public AudioPlayer {
-    Q_OBJECT
-public:
-    explicit QtAudioPlayer(QObject *parent = nullptr);
-    ~QtAudioPlayer() override;
-    void setSource(const QUrl &source) override;
-    QUrl source() const override;
-    void play() override;
-    void pause() override;
-    void stop() override;
-    void seek(qint64 positionMs) override;
-    qint64 position() const override;
-    qint64 duration() const override;
-    State state() const override;
-
-private:
-    std::unique_ptr<QAudioOutput> m_output;
-    std::unique_ptr<QMediaPlayer> m_player;
-};
-
-// A player with no audio: tests drive position, duration and the end of the media.
-class FakeAudioPlayer final : public AudioPlayer {
-    Q_OBJECT
-public:
-    using AudioPlayer::AudioPlayer;
-    void setSource(const QUrl &source) override;
-    QUrl source() const override { return m_source; }
-    void play() override { setState(State::Playing); }
-    void pause() override { setState(State::Paused); }
-    void stop() override;
-    void seek(qint64 positionMs) override;
-    qint64 position() const override { return m_position; }
-    qint64 duration() const override { return m_duration; }
-    State state() const override { return m_state; }
-
-    void setDuration(qint64 ms);
-    void reachEnd();
-    void fail(const QString &message) { Q_EMIT failed(message); }
-
-private:
-    void setState(State s);
-    QUrl m_source;
-    qint64 m_position = 0;
-    qint64 m_duration = 0;
-    State m_state = State::Stopped;
 };
 
 } // namespace parlonix

@@ -1,6 +1,23 @@
 #include "platform/Platform.h"
 
 #include "platform/AudioBackend.h"
+#include "platform/AvMediaProbe.h"
+#include "platform/FakeAudioPlayer.h"
+#include "platform/FakeMicrophone.h"
+#include "platform/FixedFolders.h"
+#include "platform/FixedMediaProbe.h"
+#include "platform/KeychainSecureStore.h"
+#include "platform/MemoryClipboard.h"
+#include "platform/MemorySecureStore.h"
+#include "platform/QtAudioPlayer.h"
+#include "platform/QtMicrophoneCapture.h"
+#include "platform/QtWindowManager.h"
+#include "platform/QuickFileDialogs.h"
+#include "platform/RecordingUrlOpener.h"
+#include "platform/ScriptedFileDialogs.h"
+#include "platform/SystemClipboard.h"
+#include "platform/SystemFolders.h"
+#include "platform/SystemUrlOpener.h"
 
 namespace parlonix {
 

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "platform/AudioPlayer.h"
-#include "platform/Desktop.h"
-#include "platform/Host.h"
+#include "platform/Clipboard.h"
+#include "platform/FileDialogs.h"
+#include "platform/HostChannel.h"
 #include "platform/MediaProbe.h"
-#include "platform/Microphone.h"
+#include "platform/MicrophoneCapture.h"
 #include "platform/SecureStore.h"
+#include "platform/StandardFolders.h"
+#include "platform/UrlOpener.h"
+#include "platform/WindowManager.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoroTask>
-#include <QHash>
 #include <QString>
 #include <optional>
 #include <stdexcept>
@@ -29,35 +28,6 @@ public:
     virtual QCoro::Task<void> write(QString key, QString value) = 0;
     // Removing a missing key is not an error.
     virtual QCoro::Task<void> remove(QString key) = 0;
-};
-
-// The store of the desktop session: the platform keychain through qtkeychain.
-class KeychainSecureStore final : public SecureStore {
-public:
-    static constexpr auto kServiceName = "Parlonix";
-    explicit KeychainSecureStore(QString serviceName = QString::fromLatin1(kServiceName));
-    QCoro::Task<std::optional<QString>> read(QString key) override;
-    QCoro::Task<void> write(QString key, QString value) override;
-    QCoro::Task<void> remove(QString key) override;
-
-private:
-    QString m_service;
-};
-
-// In-memory store for tests and for rendering screens offscreen. `failWith` makes every later
-// operation raise, as an unreachable keychain would.
-class MemorySecureStore final : public SecureStore {
-public:
-    QCoro::Task<std::optional<QString>> read(QString key) override;
-    QCoro::Task<void> write(QString key, QString value) override;
-    QCoro::Task<void> remove(QString key) override;
-
-    void failWith(const QString &message) { m_failure = message; }
-    QHash<QString, QString> entries;
-
-private:
-    void throwIfFailing() const;
-    QString m_failure;
 };
 
 } // namespace parlonix

@@ -5,7 +5,6 @@
 #include <QCoroTask>
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <optional>
 
 namespace parlonix {
@@ -24,20 +23,6 @@ public:
     QCoro::Task<std::optional<QString>> create(QString name);
     // Files a recording in a folder, or at the root when `folderId` is none.
     QCoro::Task<void> moveTranscript(std::optional<QString> folderId, QString transcriptId);
-
-private:
-    ApiClient &m_api;
-};
-
-// The tag endpoints of the service.
-class TagsApi {
-public:
-    explicit TagsApi(ApiClient &api) : m_api(api) {}
-
-    QCoro::Task<QList<Tag>> load();
-    QCoro::Task<std::optional<QString>> create(QString name);
-    // Replaces the recording's tags as a whole.
-    QCoro::Task<void> setForTranscript(QStringList tagIds, QString transcriptId);
 
 private:
     ApiClient &m_api;

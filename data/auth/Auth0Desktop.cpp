@@ -2,7 +2,7 @@
 
 #include "data/api/ApiClient.h"
 #include "data/auth/LoopbackListener.h"
-#include "platform/Desktop.h"
+#include "platform/UrlOpener.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>

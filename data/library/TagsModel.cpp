@@ -1,6 +1,6 @@
 #include "data/library/TagsModel.h"
 
-#include "data/api/FoldersApi.h"
+#include "data/api/TagsApi.h"
 #include "data/library/UserListLoad.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/library/UserListLoad.h"
-#include "data/models/Folder.h"
+#include "data/models/Tag.h"
 
 #include <QAbstractListModel>
 #include <QCoroTask>

@@ -1,4 +1,4 @@
-#include "DocText.h"
+#include "data/models/DocText.h"
 
 #include <charconv>
 #include <cmath>

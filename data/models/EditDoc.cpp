@@ -1,6 +1,6 @@
-#include "EditDoc.h"
+#include "data/models/EditDoc.h"
 
-#include "DocText.h"
+#include "data/models/DocText.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,9 +1,10 @@
 // Reading recognition results and saved edit documents into an EditDoc. Malformed input of any
 // kind yields no document; nothing here throws.
-#include "EditDoc.h"
+#include "data/models/EditDoc.h"
 
-#include "DocText.h"
-#include "JsonScan.h"
+#include "data/models/DocText.h"
+#include "data/models/JsonScanObject.h"
+#include "data/models/JsonScanSession.h"
 #include "core/Json.h"
 
 #include <QJsonArray>

@@ -22,17 +22,6 @@ Folder Folder::fromJson(const QJsonObject &json) {
     return f;
 }
 
-QColor Tag::displayColor() const { return hexColor(color); }
-
-Tag Tag::fromJson(const QJsonObject &json) {
-    Tag t;
-    t.id = readString(json, {"recordID", "RecordID"}).value_or(QString());
-    t.name = readString(json, {"name", "Name"}).value_or(QStringLiteral("Tag"));
-    t.color = readString(json, {"color", "Color"}).value_or(QStringLiteral("#2D6CF6"));
-    t.fileCount = readInt(json, {"fileCount", "FileCount"});
-    return t;
-}
-
 QList<Folder> stripFolders(const QList<Folder> &folders) {
     QList<Folder> roots;
     std::copy_if(folders.begin(), folders.end(), std::back_inserter(roots),

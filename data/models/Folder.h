@@ -28,19 +28,6 @@ struct Folder {
     bool operator==(const Folder &) const = default;
 };
 
-// A tag of the library. Immutable.
-struct Tag {
-    QString id;
-    QString name = QStringLiteral("Tag");
-    QString color = QStringLiteral("#2D6CF6");
-    qint64 fileCount = 0;
-
-    QColor displayColor() const;
-
-    static Tag fromJson(const QJsonObject &json);
-    bool operator==(const Tag &) const = default;
-};
-
 // The folders of the folders strip: top-level ones only, by ascending position; folders with
 // equal positions keep the service's order.
 QList<Folder> stripFolders(const QList<Folder> &folders);

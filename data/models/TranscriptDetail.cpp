@@ -1,6 +1,7 @@
-#include "TranscriptDetail.h"
+#include "data/models/TranscriptDetail.h"
 
-#include "JsonScan.h"
+#include "data/models/JsonScanObject.h"
+#include "data/models/JsonScanSession.h"
 #include "core/Json.h"
 
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditDoc.h"
+#include "data/models/EditDoc.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "data/settings/BackupCopy.h"
 #include "data/settings/StorageSettings.h"
-#include "platform/Desktop.h"
+#include "platform/StandardFolders.h"
 #include "platform/SecureStore.h"
 
 #include <QCoroTask>

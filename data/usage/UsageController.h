@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/OrgUsage.h"
+#include "data/models/Pricing.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -4,7 +4,7 @@
 #include "data/api/TranscriptsApi.h"
 #include "data/auth/AuthController.h"
 #include "features/library/LibraryFamily.h"
-#include "platform/Desktop.h"
+#include "platform/UrlOpener.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
 #include "features/library/ManageTagsSession.h"
 
-#include "data/api/FoldersApi.h"
+#include "data/api/TagsApi.h"
 #include "data/auth/AuthController.h"
 #include "features/library/LibraryFamily.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/Folder.h"
+#include "data/models/Tag.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -9,6 +9,7 @@
 #include "data/auth/IdentityClient.h"
 #include "data/auth/TokenStore.h"
 #include "data/library/TranscriptCache.h"
+#include "platform/MemorySecureStore.h"
 #include "platform/SecureStore.h"
 #include "support/StubServer.h"
 #include "support/TestSupport.h"

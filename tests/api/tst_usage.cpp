@@ -6,6 +6,7 @@
 #include "data/auth/AuthController.h"
 #include "data/auth/IdentityClient.h"
 #include "data/usage/UsageController.h"
+#include "platform/MemorySecureStore.h"
 #include "platform/SecureStore.h"
 #include "shared/ToastController.h"
 #include "support/StubServer.h"

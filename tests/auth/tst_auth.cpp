@@ -1,4 +1,6 @@
 #include "AuthHarness.h"
+#include "platform/MemorySecureStore.h"
+#include "platform/RecordingUrlOpener.h"
 #include "support/TestSupport.h"
 
 #include <QCryptographicHash>

@@ -5,6 +5,7 @@
 #include "AuthHarness.h"
 #include "data/api/TranscriptsApi.h"
 #include "data/library/LibraryController.h"
+#include "platform/MemorySecureStore.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
 

@@ -2,6 +2,7 @@
 // identity provider's authorization page, follows its redirect to the loopback listener and
 // receives the success page.
 #include "AuthHarness.h"
+#include "platform/MemorySecureStore.h"
 #include "support/TestSupport.h"
 
 #include <QFileInfo>

@@ -2,6 +2,7 @@
 // provider: the real wire formats (PKCE check, token rotation, bearer tokens) end to end.
 #include "AuthHarness.h"
 #include "data/api/Endpoints.h"
+#include "platform/MemorySecureStore.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
 

@@ -3,6 +3,7 @@
 #include "app/AppRoot.h"
 #include "app/Application.h"
 #include "core/LocaleController.h"
+#include "platform/MemorySecureStore.h"
 #include "support/TestSupport.h"
 
 #include <QCoroSignal>

@@ -4,6 +4,7 @@
 #include "data/auth/AuthController.h"
 #include "data/auth/IdentityClient.h"
 #include "data/auth/TokenStore.h"
+#include "platform/MemorySecureStore.h"
 #include "platform/SecureStore.h"
 #include "support/StubServer.h"
 #include "support/TestSupport.h"

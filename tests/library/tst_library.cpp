@@ -4,6 +4,7 @@
 #include "data/api/ApiClient.h"
 #include "data/api/Endpoints.h"
 #include "data/api/FoldersApi.h"
+#include "data/api/TagsApi.h"
 #include "data/api/TranscriptsApi.h"
 #include "data/library/FilteredLibraryModel.h"
 #include "data/library/FoldersModel.h"

@@ -1,4 +1,5 @@
 #include "data/models/OrgUsage.h"
+#include "data/models/Pricing.h"
 
 #include <QJsonDocument>
 #include <QtTest>

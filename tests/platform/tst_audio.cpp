@@ -1,5 +1,7 @@
+#include "platform/QtAudioPlayer.h"
 #include "platform/AudioPlayer.h"
-#include "platform/Microphone.h"
+#include "platform/QtMicrophoneCapture.h"
+#include "platform/MicrophoneCapture.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+#include "platform/KeychainSecureStore.h"
 #include "platform/SecureStore.h"
 #include "support/TestSupport.h"
 

@@ -1,4 +1,6 @@
+#include "platform/AvMediaProbe.h"
 #include "platform/MediaProbe.h"
+#include "platform/MemorySecureStore.h"
 #include "platform/Platform.h"
 #include "support/TestSupport.h"
 

@@ -1,5 +1,7 @@
 #include "data/settings/StorageSettingsController.h"
 #include "data/settings/TranscriptPrefsController.h"
+#include "platform/FixedFolders.h"
+#include "platform/MemorySecureStore.h"
 #include "support/TestSupport.h"
 
 #include <QCoroSignal>

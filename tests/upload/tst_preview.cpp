@@ -2,6 +2,7 @@
 // and failures that only return the control to idle.
 #include "app/AppRoot.h"
 #include "features/library/upload/PreviewController.h"
+#include "platform/FakeAudioPlayer.h"
 #include "platform/AudioPlayer.h"
 #include "shared/ToastController.h"
 #include "support/TestSupport.h"

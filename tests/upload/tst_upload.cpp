@@ -10,6 +10,8 @@
 #include "features/library/upload/UploadDialogController.h"
 #include "features/library/upload/UploadFlow.h"
 #include "features/library/upload/UploadFormat.h"
+#include "platform/AvMediaProbe.h"
+#include "platform/FixedMediaProbe.h"
 #include "platform/MediaProbe.h"
 #include "shared/ToastController.h"
 #include "support/AdaIdentity.h"

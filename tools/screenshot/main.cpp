@@ -33,6 +33,7 @@
 #include "features/editor/share/ShareLinks.h"
 #include "features/library/export/ExportFlow.h"
 #include "features/library/upload/UploadDialogController.h"
+#include "platform/MemorySecureStore.h"
 #include "platform/SecureStore.h"
 
 #include <QCommandLineParser>

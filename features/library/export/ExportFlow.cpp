@@ -5,7 +5,7 @@
 #include "data/api/TransportError.h"
 #include "data/export/LocalExport.h"
 #include "data/models/TranscriptDetail.h"
-#include "platform/Desktop.h"
+#include "platform/FileDialogs.h"
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
 

@@ -1,6 +1,6 @@
-#include "PreviewController.h"
+#include "features/library/upload/PreviewController.h"
 
-#include "UploadFormat.h"
+#include "features/library/upload/UploadFormat.h"
 #include "data/auth/AuthController.h"
 #include "platform/AudioPlayer.h"
 

@@ -1,6 +1,6 @@
-#include "UploadDialogController.h"
+#include "features/library/upload/UploadDialogController.h"
 
-#include "UploadFormat.h"
+#include "features/library/upload/UploadFormat.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "UploadFlow.h"
+#include "features/library/upload/UploadFlow.h"
 
-#include "UploadDialogController.h"
-#include "UploadFormat.h"
+#include "features/library/upload/UploadDialogController.h"
+#include "features/library/upload/UploadFormat.h"
 #include "data/api/ApiErrorText.h"
 #include "data/api/AudioApi.h"
 #include "data/auth/AuthController.h"
-#include "platform/Desktop.h"
+#include "platform/FileDialogs.h"
 #include "platform/MediaProbe.h"
 #include "shared/ToastController.h"
 

@@ -1,4 +1,4 @@
-#include "UploadFormat.h"
+#include "features/library/upload/UploadFormat.h"
 
 namespace parlonix {
 

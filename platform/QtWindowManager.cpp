@@ -1,4 +1,4 @@
-#include "platform/Host.h"
+#include "platform/QtWindowManager.h"
 
 #include <QWindow>
 

@@ -1,4 +1,4 @@
-#include "platform/SecureStore.h"
+#include "platform/KeychainSecureStore.h"
 
 #include <QCoroSignal>
 #include <qt6keychain/keychain.h>
@@ -54,29 +54,6 @@ QCoro::Task<void> KeychainSecureStore::remove(QString key) {
     job.setInsecureFallback(false);
     const auto error = co_await runJob(job);
     if (error != QKeychain::NoError && error != QKeychain::EntryNotFound) raise(job, "delete");
-}
-
-void MemorySecureStore::throwIfFailing() const {
-    if (!m_failure.isEmpty()) throw SecureStoreError(m_failure);
-}
-
-QCoro::Task<std::optional<QString>> MemorySecureStore::read(QString key) {
-    throwIfFailing();
-    const auto it = entries.constFind(key);
-    if (it == entries.cend()) co_return std::nullopt;
-    co_return *it;
-}
-
-QCoro::Task<void> MemorySecureStore::write(QString key, QString value) {
-    throwIfFailing();
-    entries.insert(key, value);
-    co_return;
-}
-
-QCoro::Task<void> MemorySecureStore::remove(QString key) {
-    throwIfFailing();
-    entries.remove(key);
-    co_return;
 }
 
 } // namespace parlonix

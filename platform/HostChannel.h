@@ -3,8 +3,6 @@
 #include <QString>
 #include <QVariant>
 
-class QWindow;
-
 namespace parlonix {
 
 // The application's identifier; the host's update channel is named after it.
@@ -17,18 +15,6 @@ public:
     virtual ~HostChannel() = default;
     virtual QString name() const = 0;
     virtual Reply invoke(const QString &method, const QVariant &arguments = {}) = 0;
-};
-
-// Shows and focuses the main window once it is ready.
-class WindowManager {
-public:
-    virtual ~WindowManager() = default;
-    virtual void showAndFocus(QWindow *window) = 0;
-};
-
-class QtWindowManager final : public WindowManager {
-public:
-    void showAndFocus(QWindow *window) override;
 };
 
 } // namespace parlonix

@@ -1,4 +1,4 @@
-#include "platform/MediaProbe.h"
+#include "platform/AvMediaProbe.h"
 
 extern "C" {
 #include <libavformat/avformat.h>

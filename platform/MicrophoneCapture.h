@@ -5,13 +5,10 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <memory>
-
-class QAudioSource;
-class QIODevice;
 
 namespace parlonix {
 
+// One audio input of the system.
 struct AudioInputDevice {
     QString id;
     QString name;
@@ -47,47 +44,6 @@ Q_SIGNALS:
     void level(double peak);
     // The device failed while capturing (unplugged, server gone).
     void failed(const QString &message);
-};
-
-class QtMicrophoneCapture final : public MicrophoneCapture {
-    Q_OBJECT
-public:
-    explicit QtMicrophoneCapture(QObject *parent = nullptr);
-    ~QtMicrophoneCapture() override;
-    QCoro::Task<bool> requestPermission() override;
-    QList<AudioInputDevice> devices() const override;
-    bool start(const QString &deviceId) override;
-    void stop() override;
-    bool isActive() const override;
-    QString errorString() const override { return m_error; }
-
-private:
-    void drain();
-    std::unique_ptr<QAudioSource> m_source;
-    QIODevice *m_io = nullptr;
-    QString m_error;
-};
-
-// A microphone fed by the test: `feed` delivers PCM as if captured.
-class FakeMicrophone final : public MicrophoneCapture {
-    Q_OBJECT
-public:
-    using MicrophoneCapture::MicrophoneCapture;
-    QCoro::Task<bool> requestPermission() override { co_return permission; }
-    QList<AudioInputDevice> devices() const override { return deviceList; }
-    bool start(const QString &deviceId) override;
-    void stop() override { m_active = false; }
-    bool isActive() const override { return m_active; }
-    QString errorString() const override { return startError; }
-    void feed(const QByteArray &chunk);
-
-    bool permission = true;
-    QList<AudioInputDevice> deviceList{{QStringLiteral("fake"), QStringLiteral("Fake microphone"), true}};
-    QString startError; // non-empty: start() fails with it
-    QString startedWith;
-
-private:
-    bool m_active = false;
 };
 
 } // namespace parlonix

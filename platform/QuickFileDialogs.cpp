@@ -1,32 +1,13 @@
-#include "platform/Desktop.h"
+#include "platform/QuickFileDialogs.h"
 
-#include <QClipboard>
 #include <QCoroSignal>
-#include <QDesktopServices>
-#include <QDir>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace parlonix {
-
-bool SystemUrlOpener::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
-
-void SystemClipboard::setText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
-
-QString SystemClipboard::text() const { return QGuiApplication::clipboard()->text(); }
-
-QString SystemFolders::documents() const {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-QString SystemFolders::applicationSupport() const {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
-
-QString SystemFolders::temporary() const { return QDir::tempPath(); }
 
 namespace {
 
@@ -109,27 +90,6 @@ QCoro::Task<std::optional<QString>> QuickFileDialogs::pickFolder(QString title, 
     return run(QString::fromLatin1(kFolderDialogQml), props);
 }
 
-std::optional<QString> ScriptedFileDialogs::next() {
-    if (answers.isEmpty()) return std::nullopt;
-    return answers.takeFirst();
-}
-
-QCoro::Task<std::optional<QString>> ScriptedFileDialogs::openFile(QString title, QStringList) {
-    asked.append(QStringLiteral("open:") + title);
-    co_return next();
-}
-
-QCoro::Task<std::optional<QString>> ScriptedFileDialogs::saveFile(QString, QString suggestedName,
-                                                                  QStringList) {
-    asked.append(QStringLiteral("save:") + suggestedName);
-    co_return next();
-}
-
-QCoro::Task<std::optional<QString>> ScriptedFileDialogs::pickFolder(QString title, QString) {
-    asked.append(QStringLiteral("folder:") + title);
-    co_return next();
-}
-
 } // namespace parlonix
 
-#include "Desktop.moc"
+#include "QuickFileDialogs.moc"

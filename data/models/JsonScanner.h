@@ -2,10 +2,8 @@
 
 #include <QJsonValue>
 #include <QString>
-#include <initializer_list>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace parlonix {
 
@@ -20,33 +18,7 @@ namespace parlonix {
 // So its answers are the reference answers, only faster; the fuzz target checks exactly that.
 struct JsonScanBail {};
 
-// While one is alive on a thread, validating scanners note where their long strings end, and
-// trusted scanners that walk the same text again jump over them instead of reading them again.
-// (A detail response holds two strings of megabytes; without this every nested walk rereads
-// them.) Scopes nest; each top-level read opens one.
-class JsonScanSession {
-public:
-    JsonScanSession();
-    ~JsonScanSession();
-    JsonScanSession(const JsonScanSession &) = delete;
-    JsonScanSession &operator=(const JsonScanSession &) = delete;
-
-    static constexpr qsizetype kLong = 4096;
-    void note(const char *begin, const char *end, bool escaped);
-    // The end of the long string that begins at `begin` (just after its quote), if noted.
-    const char *find(const char *begin, bool &escaped) const;
-    static JsonScanSession *current();
-
-private:
-    struct Entry {
-        const char *begin;
-        const char *end;
-        bool escaped;
-    };
-    std::vector<Entry> m_entries;
-    JsonScanSession *m_previous;
-};
-
+// One JSON value as the scanner found it.
 struct JsonSpan {
     enum class Kind : quint8 { Absent, Null, False, True, Number, String, Array, Object };
     Kind kind = Kind::Absent;
@@ -58,6 +30,7 @@ struct JsonSpan {
     std::string_view raw() const { return {begin, size_t(end - begin)}; }
 };
 
+// Walks and validates JSON text, value by value.
 class JsonScanner {
 public:
     // A trusted scanner walks a span that an earlier scanner already validated: it only finds
@@ -93,48 +66,11 @@ private:
     int m_depth = 0;
 };
 
-// One object's members as spans, for the field readers below. Objects with many members or with
-// duplicated or escaped keys make the reader give up (the reference reader then decides).
-class JsonScanObject {
-public:
-    // Reads the object at the scanner's position (it must be an object).
-    void read(JsonScanner &scanner);
-    // The first member of these keys that is present and not null.
-    JsonSpan first(std::initializer_list<const char *> keys) const;
-
-private:
-    struct Member {
-        std::string_view key;
-        JsonSpan value;
-    };
-    std::vector<Member> m_members;
-};
-
 // The text of a string span, unescaped.
 QString jsonSpanString(const JsonSpan &span);
 // The value as Qt's reader gives it (for the rare values the fast readers do not interpret).
 QJsonValue jsonSpanQtValue(const JsonSpan &span);
-
-// The field readers of core/Json.h over scanned objects, with identical results.
-std::optional<QString> readString(const JsonScanObject &json, std::initializer_list<const char *> keys);
-qint64 readInt(const JsonScanObject &json, std::initializer_list<const char *> keys);
-bool readBool(const JsonScanObject &json, std::initializer_list<const char *> keys);
-std::optional<double> jsonSpanNumber(const JsonSpan &span); // a Number span as a double
-
-// Walks the elements of an array span: objects are read and handed to `fn`, others skipped.
-template <typename Fn> void forEachScanObject(const JsonSpan &array, Fn fn) {
-    JsonScanner scanner(array.begin, array.end, true);
-    JsonScanObject object;
-    scanner.enterArray();
-    bool first = true;
-    while (scanner.nextElement(first)) {
-        if (scanner.peekKind() == JsonSpan::Kind::Object) {
-            object.read(scanner);
-            fn(object);
-        } else {
-            scanner.value();
-        }
-    }
-}
+// A Number span as a double.
+std::optional<double> jsonSpanNumber(const JsonSpan &span);
 
 } // namespace parlonix

@@ -1,11 +1,11 @@
-#include "JsonScan.h"
+#include "data/models/JsonScanner.h"
 
-#include "core/Json.h"
+#include "data/models/JsonScanChars.h"
+#include "data/models/JsonScanSession.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <array>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -13,64 +13,7 @@
 
 namespace parlonix {
 
-namespace {
-
-// Deeper values are left to the reference reader (whose own limit is far higher).
-constexpr int kMaxDepth = 48;
-// Objects with more members are left to the reference reader (duplicate keys are looked for by a
-// linear search).
-constexpr size_t kMaxMembers = 64;
-
-// Bytes that end the plain ASCII run of a string: quote, backslash, control and non-ASCII bytes.
-constexpr std::array<bool, 256> makeStopTable() {
-    std::array<bool, 256> t{};
-    for (int c = 0; c < 256; ++c)
-        t[c] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
-    return t;
-}
-constexpr auto kStop = makeStopTable();
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// A non-negative or negative integer literal of at most 15 digits: exact in a double and in the
-// text form the service means.
-bool smallInteger(std::string_view raw, qint64 &out) {
-    size_t i = raw.size() > 0 && raw[0] == '-' ? 1 : 0;
-    if (raw.size() == i || raw.size() - i > 15) return false;
-    qint64 v = 0;
-    for (size_t k = i; k < raw.size(); ++k) {
-        if (raw[k] < '0' || raw[k] > '9') return false;
-        v = v * 10 + (raw[k] - '0');
-    }
-    out = i ? -v : v;
-    return true;
-}
-
-thread_local JsonScanSession *t_session = nullptr;
-
-} // namespace
-
-JsonScanSession::JsonScanSession() : m_previous(t_session) { t_session = this; }
-JsonScanSession::~JsonScanSession() { t_session = m_previous; }
-JsonScanSession *JsonScanSession::current() { return t_session; }
-
-void JsonScanSession::note(const char *begin, const char *end, bool escaped) {
-    if (m_entries.size() < 256) m_entries.push_back({begin, end, escaped});
-}
-
-const char *JsonScanSession::find(const char *begin, bool &escaped) const {
-    for (const Entry &e : m_entries)
-        if (e.begin == begin) {
-            escaped = e.escaped;
-            return e.end;
-        }
-    return nullptr;
-}
+using namespace jsonscan;
 
 void JsonScanner::skipWs() {
     while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t'))
@@ -369,28 +312,6 @@ JsonSpan JsonScanner::number() {
     return {JsonSpan::Kind::Number, start, m_p, false};
 }
 
-void JsonScanObject::read(JsonScanner &scanner) {
-    m_members.clear();
-    scanner.enterObject();
-    bool first = true;
-    std::string_view key;
-    while (scanner.nextMember(key, first)) {
-        if (m_members.size() >= kMaxMembers) throw JsonScanBail{};
-        for (const Member &m : m_members)
-            if (m.key == key) throw JsonScanBail{}; // which duplicate wins is the reference's business
-        m_members.push_back({key, scanner.value()});
-    }
-}
-
-JsonSpan JsonScanObject::first(std::initializer_list<const char *> keys) const {
-    for (const char *k : keys) {
-        const std::string_view key(k);
-        for (const Member &m : m_members)
-            if (m.key == key && m.value.present()) return m.value;
-    }
-    return {};
-}
-
 QString jsonSpanString(const JsonSpan &span) {
     if (span.kind != JsonSpan::Kind::String) return {};
     if (!span.escaped) return QString::fromUtf8(span.begin, span.end - span.begin);
@@ -478,47 +399,6 @@ QJsonValue jsonSpanQtValue(const JsonSpan &span) {
     wrapped.append(span.begin, span.end - span.begin);
     wrapped += ']';
     return QJsonDocument::fromJson(wrapped).array().at(0);
-}
-
-std::optional<QString> readString(const JsonScanObject &json, std::initializer_list<const char *> keys) {
-    const JsonSpan v = json.first(keys);
-    switch (v.kind) {
-    case JsonSpan::Kind::Absent:
-    case JsonSpan::Kind::Null:
-        return std::nullopt;
-    case JsonSpan::Kind::String:
-        return jsonSpanString(v);
-    case JsonSpan::Kind::True:
-        return QStringLiteral("true");
-    case JsonSpan::Kind::False:
-        return QStringLiteral("false");
-    case JsonSpan::Kind::Number: {
-        qint64 n = 0;
-        if (smallInteger(v.raw(), n)) return QString::number(n);
-        break;
-    }
-    default:
-        break;
-    }
-    return jsonValueText(jsonSpanQtValue(v));
-}
-
-qint64 readInt(const JsonScanObject &json, std::initializer_list<const char *> keys) {
-    const JsonSpan v = json.first(keys);
-    if (!v.present()) return 0;
-    qint64 n = 0;
-    if (v.kind == JsonSpan::Kind::Number && smallInteger(v.raw(), n)) return n;
-    // Everything else exactly as the tree readers do it.
-    QJsonObject single;
-    single.insert(QLatin1String("v"), jsonSpanQtValue(v));
-    return parlonix::readInt(single, {"v"});
-}
-
-bool readBool(const JsonScanObject &json, std::initializer_list<const char *> keys) {
-    const JsonSpan v = json.first(keys);
-    if (v.kind == JsonSpan::Kind::True) return true;
-    if (v.kind == JsonSpan::Kind::String) return jsonSpanString(v).toLower() == QLatin1String("true");
-    return false;
 }
 
 std::optional<double> jsonSpanNumber(const JsonSpan &span) {

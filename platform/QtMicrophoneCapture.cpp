@@ -1,23 +1,11 @@
-#include "platform/Microphone.h"
+#include "platform/QtMicrophoneCapture.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSource>
 #include <QMediaDevices>
-#include <QtEndian>
-#include <cstdlib>
 
 namespace parlonix {
-
-double MicrophoneCapture::peakLevel(const QByteArray &pcm) {
-    int peak = 0;
-    const auto *bytes = reinterpret_cast<const uchar *>(pcm.constData());
-    for (qsizetype i = 0; i + 1 < pcm.size(); i += 2) {
-        const int sample = qFromLittleEndian<qint16>(bytes + i);
-        peak = std::max(peak, std::abs(sample));
-    }
-    return std::min(1.0, peak / 32767.0);
-}
 
 QtMicrophoneCapture::QtMicrophoneCapture(QObject *parent) : MicrophoneCapture(parent) {}
 
@@ -88,18 +76,5 @@ void QtMicrophoneCapture::stop() {
 }
 
 bool QtMicrophoneCapture::isActive() const { return m_source != nullptr; }
-
-bool FakeMicrophone::start(const QString &deviceId) {
-    startedWith = deviceId;
-    if (!startError.isEmpty()) return false;
-    m_active = true;
-    return true;
-}
-
-void FakeMicrophone::feed(const QByteArray &chunk) {
-    if (!m_active) return;
-    Q_EMIT pcm(chunk);
-    Q_EMIT level(peakLevel(chunk));
-}
 
 } // namespace parlonix

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace parlonix {
+
+// File pickers. Each returns the chosen local path, or absent when the user cancels.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual QCoro::Task<std::optional<QString>> openFile(QString title, QStringList nameFilters) = 0;
+    virtual QCoro::Task<std::optional<QString>> saveFile(QString title, QString suggestedName,
+                                                         QStringList nameFilters) = 0;
+    virtual QCoro::Task<std::optional<QString>> pickFolder(QString title, QString startFolder) = 0;
+};
+
+} // namespace parlonix
