@@ -13,24 +13,22 @@ constexpr auto kDefaultColor = "#2D6CF6";
 
 template <typename T> QList<T> recordsOf(const QJsonValue &answer) {
     QList<T> out;
-    if (!answer.isObject()) return out;
-    const QJsonValue res = answer.toObject().value(QLatin1String("res"));
-    if (!res.isArray()) return out;
-    const QJsonArray array = res.toArray();
+    const QJsonArray array = answerList(answerObject(answer), "res");
     for (const QJsonValue &v : array)
         if (v.isObject()) out.append(T::fromJson(v.toObject()));
     return out;
 }
 
+// An empty answer names no id; any other answer must be an object.
 std::optional<QString> newId(const QJsonValue &answer) {
-    if (!answer.isObject()) return std::nullopt;
-    return readString(answer.toObject(), {"recordID", "RecordID"});
+    if (answer.isUndefined() || answer.isNull()) return std::nullopt;
+    return readString(answerObject(answer), {"recordID", "RecordID"});
 }
 } // namespace
 
 QCoro::Task<QList<Folder>> FoldersApi::load() {
-    const QJsonValue answer = co_await m_api.getJson(QString::fromLatin1(endpoints::kFolders));
-    co_return recordsOf<Folder>(answer);
+    co_return co_await m_api.getAnswer<QList<Folder>>(QString::fromLatin1(endpoints::kFolders), {},
+                                                      recordsOf<Folder>);
 }
 
 QCoro::Task<std::optional<QString>> FoldersApi::create(QString name) {
@@ -52,8 +50,7 @@ QCoro::Task<void> FoldersApi::moveTranscript(std::optional<QString> folderId, QS
 }
 
 QCoro::Task<QList<Tag>> TagsApi::load() {
-    const QJsonValue answer = co_await m_api.getJson(QString::fromLatin1(endpoints::kTags));
-    co_return recordsOf<Tag>(answer);
+    co_return co_await m_api.getAnswer<QList<Tag>>(QString::fromLatin1(endpoints::kTags), {}, recordsOf<Tag>);
 }
 
 QCoro::Task<std::optional<QString>> TagsApi::create(QString name) {
