@@ -496,57 +496,54 @@ private Q_SLOTS:
     void largeAnswersAreReadOffTheUiThread() {
         QByteArray big = R"({"res":[)";
         for (int i = 0; big.size() <= ApiClient::kLargeAnswerBytes; ++i)
-            big += (i ? "," : "") + QByteArray(R"({"recordID":"r)") + QByteArray::number(i) + ""
-    }
-    ";
+            big += (i ? "," : "") + QByteArray(R"({"recordID":"r)") + QByteArray::number(i) + "\"}";
         big += "]}";
-    test::StubServer server;
-    server.handler = [&](const RecordedRequest &r) {
-        return StubResponse::json(r.path() == QLatin1String("/big") ? big : R"({"res":[{}]})");
-    };
-    ApiClient api(server.origin());
-    QThread *readOn = nullptr;
-    const std::function<qsizetype(const QJsonValue &)> count = [&readOn](const QJsonValue &answer) {
-        readOn = QThread::currentThread();
-        return answer.toObject().value(QLatin1String("res")).toArray().size();
-    };
-    QCOMPARE(test::runTask(api.getAnswer<qsizetype>(QStringLiteral("/small"), {}, count)), 1);
-    QCOMPARE(readOn, QThread::currentThread());
-    QVERIFY(test::runTask(api.getAnswer<qsizetype>(QStringLiteral("/big"), {}, count)) > 20000);
-    QVERIFY(readOn &&readOn != QThread::currentThread());
-    // Failures raised there arrive here as they are.
-    const std::function<int(const QJsonValue &)> refuse = [](const QJsonValue &) -> int {
-        throw ApiException::unreadableAnswer();
-    };
-    const auto e = test::taskError<ApiException>(api.getAnswer<int>(QStringLiteral("/big"), {}, refuse));
-    QVERIFY(e);
-    QCOMPARE(e->message(), qtTrId("serviceAnswerUnreadable"));
-    // getJson decodes a large answer there too.
-    QVERIFY(test::runTask(api.getJson(QStringLiteral("/big"))).isObject());
-}
+        test::StubServer server;
+        server.handler = [&](const RecordedRequest &r) {
+            return StubResponse::json(r.path() == QLatin1String("/big") ? big : R"({"res":[{}]})");
+        };
+        ApiClient api(server.origin());
+        QThread *readOn = nullptr;
+        const std::function<qsizetype(const QJsonValue &)> count = [&readOn](const QJsonValue &answer) {
+            readOn = QThread::currentThread();
+            return answer.toObject().value(QLatin1String("res")).toArray().size();
+        };
+        QCOMPARE(test::runTask(api.getAnswer<qsizetype>(QStringLiteral("/small"), {}, count)), 1);
+        QCOMPARE(readOn, QThread::currentThread());
+        QVERIFY(test::runTask(api.getAnswer<qsizetype>(QStringLiteral("/big"), {}, count)) > 20000);
+        QVERIFY(readOn && readOn != QThread::currentThread());
+        // Failures raised there arrive here as they are.
+        const std::function<int(const QJsonValue &)> refuse = [](const QJsonValue &) -> int {
+            throw ApiException::unreadableAnswer();
+        };
+        const auto e = test::taskError<ApiException>(api.getAnswer<int>(QStringLiteral("/big"), {}, refuse));
+        QVERIFY(e);
+        QCOMPARE(e->message(), qtTrId("serviceAnswerUnreadable"));
+        // getJson decodes a large answer there too.
+        QVERIFY(test::runTask(api.getJson(QStringLiteral("/big"))).isObject());
+    }
 
     // ---- Transport failures are not ApiException ----
     void transportFailures() {
-    quint16 deadPort;
-    {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        deadPort = probe.serverPort();
-    }
-    ApiClient api(QStringLiteral("http://127.0.0.1:%1").arg(deadPort));
-    QVERIFY(test::taskError<TransportError>(api.getJson(QStringLiteral("/a"))));
-    QVERIFY(test::taskError<TransportError>(
-        api.postMultipart(QStringLiteral("/u"), {}, QStringLiteral("/nonexistent/file.wav"))));
+        quint16 deadPort;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            deadPort = probe.serverPort();
+        }
+        ApiClient api(QStringLiteral("http://127.0.0.1:%1").arg(deadPort));
+        QVERIFY(test::taskError<TransportError>(api.getJson(QStringLiteral("/a"))));
+        QVERIFY(test::taskError<TransportError>(
+            api.postMultipart(QStringLiteral("/u"), {}, QStringLiteral("/nonexistent/file.wav"))));
 
-    test::StubServer server;
-    server.handler = [](const RecordedRequest &) { return StubResponse::json("{}"); };
-    ApiClient closing(server.origin());
-    closing.close();
-    QVERIFY(test::taskError<TransportError>(closing.getJson(QStringLiteral("/a"))));
-    QVERIFY(server.requests.isEmpty());
-}
-}
-;
+        test::StubServer server;
+        server.handler = [](const RecordedRequest &) { return StubResponse::json("{}"); };
+        ApiClient closing(server.origin());
+        closing.close();
+        QVERIFY(test::taskError<TransportError>(closing.getJson(QStringLiteral("/a"))));
+        QVERIFY(server.requests.isEmpty());
+    }
+};
 
 QTEST_GUILESS_MAIN(TestApiClient)
 #include "tst_apiclient.moc"

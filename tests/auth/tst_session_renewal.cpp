@@ -83,8 +83,13 @@ private Q_SLOTS:
     void refusedRefreshEndsTheSession() {
         test::SandboxSession s;
         QVERIFY(s.start());
-        QVERIFY(s.fault(
-            R"({"path":"/oauth/token","status":403,"body":"{\"error\":\"invalid_grant\",\"error_description\":\"Unknown or invalid refresh token.\"}"})"));
+        const QJsonObject refusal{{"error", "invalid_grant"},
+                                  {"error_description", "Unknown or invalid refresh token."}};
+        const QJsonObject rule{
+            {"path", "/oauth/token"},
+            {"status", 403},
+            {"body", QString::fromUtf8(QJsonDocument(refusal).toJson(QJsonDocument::Compact))}};
+        QVERIFY(s.fault(QJsonDocument(rule).toJson(QJsonDocument::Compact)));
         s.sandbox.admin("POST", QStringLiteral("/__sandbox/tokens/expire"));
         const auto e = test::taskError<ApiException>(s.api->getJson(kList));
         QVERIFY(e);
