@@ -447,7 +447,9 @@ private Q_SLOTS:
             {"folders", QString::fromLatin1(endpoints::kFolders)},
             {"tags", QString::fromLatin1(endpoints::kTags)}};
         for (const auto &[name, path] : lists) {
-            const auto row = [&](const char *what) { return QTest::addRow("%s: %s", name, what) << path; };
+            const auto row = [&](const char *what) -> QTestData & {
+                return QTest::addRow("%s: %s", name, what) << path;
+            };
             row("not JSON") << QByteArray("application/json") << QByteArray("{") << true;
             row("truncated") << QByteArray("application/json") << QByteArray(R"({"res":[{"recordID":"a"},)")
                              << true;
@@ -589,9 +591,12 @@ private Q_SLOTS:
         QCOMPARE(s.server.requests.size(), 0);
         QVERIFY(!folders.loading() && folders.count() == 0);
 
+        QCOMPARE(folders.status(), FoldersModel::Ready); // signed out: nothing to show, nothing amiss
         folders.setSubject(QStringLiteral("auth0|ada"));
         tags.setSubject(QStringLiteral("auth0|ada"));
         QVERIFY(folders.loading());
+        QCOMPARE(folders.status(), FoldersModel::Loading); // placeholder chips
+        QCOMPARE(tags.status(), TagsModel::Loading);
         QTRY_VERIFY_WITH_TIMEOUT(!folders.loading() && !tags.loading(), 5000);
         QCOMPARE(folders.count(), 2);
         QCOMPARE(folders.strip().value(0).toMap().value("name").toString(), QStringLiteral("Alpha"));
@@ -599,14 +604,23 @@ private Q_SLOTS:
         QCOMPARE(chips.size(), 2);
         QCOMPARE(chips[1].toMap().value("name").toString(), QStringLiteral("Red"));
 
+        QCOMPARE(folders.status(), FoldersModel::Ready);
+        // A reload keeps its chips (no placeholders).
+        folders.invalidate();
+        QCOMPARE(folders.status(), FoldersModel::Ready);
+        QTRY_VERIFY_WITH_TIMEOUT(!folders.loading(), 5000);
+
         status = 500;
         test::runTask(folders.reload());
         QVERIFY(folders.failed());
+        QCOMPARE(folders.status(), FoldersModel::Failed);
         QCOMPARE(folders.count(), 0);
         status = 200;
-        folders.invalidate();
+        folders.invalidate(); // Retry: placeholders until the list is there
+        QCOMPARE(folders.status(), FoldersModel::Loading);
         QTRY_VERIFY_WITH_TIMEOUT(!folders.loading(), 5000);
         QVERIFY(!folders.failed() && folders.count() == 2);
+        QCOMPARE(folders.status(), FoldersModel::Ready);
 
         const int before = static_cast<int>(s.server.requests.size());
         tags.setSubject(std::nullopt);
