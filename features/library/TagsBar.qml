@@ -9,8 +9,9 @@ import Parlonix.Components
 ListView {
     id: strip
     objectName: "tagsBar"
-    readonly property TagsModel tags: AppRoot.tags
-    readonly property var active: AppRoot.libraryFilters.activeTags
+    required property TagsModel tags
+    required property LibraryFilters filters
+    readonly property var active: filters.activeTags
 
     // A reload keeps the chips it had until the new list is there.
     readonly property bool ready: tags.status === TagsModel.Ready
@@ -32,7 +33,7 @@ ListView {
             label: qsTrId("allTags")
             iconName: "tag"
             selected: strip.active.length === 0
-            onClicked: AppRoot.libraryFilters.showAllTags()
+            onClicked: strip.filters.showAllTags()
         }
     }
     footer: Item {
@@ -63,6 +64,6 @@ ListView {
         dot: true
         accent: color
         selected: strip.active.indexOf(tagId) >= 0
-        onClicked: AppRoot.libraryFilters.toggleTag(tagId)
+        onClicked: strip.filters.toggleTag(tagId)
     }
 }

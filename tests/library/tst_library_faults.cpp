@@ -2,12 +2,14 @@
 // shows its state (an error the screen offers Retry for, still loading, or the content), and a
 // broken answer never shows as an empty library.
 #include "data/api/Endpoints.h"
-#include "data/api/FolderTagLists.h"
 #include "data/api/FoldersApi.h"
-#include "data/api/LibraryController.h"
 #include "data/api/OrganizationsApi.h"
 #include "data/api/TranscriptsApi.h"
-#include "data/api/UsageController.h"
+#include "data/library/FoldersModel.h"
+#include "data/library/LibraryController.h"
+#include "data/library/LibraryState.h"
+#include "data/library/TagsModel.h"
+#include "data/usage/UsageController.h"
 #include "support/SandboxSession.h"
 #include "support/TestSupport.h"
 
