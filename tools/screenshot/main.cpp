@@ -26,6 +26,7 @@
 #include "app/ShellGroup.h"
 #include "core/LanguageCatalog.h"
 #include "core/LocaleController.h"
+#include "data/api/ApiClient.h"
 #include "data/api/TransportError.h"
 #include "data/auth/AuthController.h"
 #include "data/auth/IdentityClient.h"
