@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +13,15 @@ class ApiException : public std::runtime_error {
 public:
     explicit ApiException(QString message, std::optional<int> statusCode = std::nullopt)
         : std::runtime_error(message.toStdString()), m_message(std::move(message)), m_status(statusCode) {}
+
+    // An answer the client cannot read: a body that is not JSON, or a JSON value of another type
+    // than the endpoint answers. It is a failure like any other (a list that cannot be read is
+    // not an empty list), shown with the screen's usual failure path.
+    static ApiException unreadableAnswer() {
+        //: A service answer that is not JSON or not of the expected shape.
+        //% "The service sent an answer that could not be read."
+        return ApiException(qtTrId("serviceAnswerUnreadable"));
+    }
 
     QString message() const { return m_message; }
     std::optional<int> statusCode() const { return m_status; }

@@ -1,5 +1,7 @@
 #include "core/Json.h"
 
+#include "core/ApiException.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -110,6 +112,18 @@ QStringList readStringList(const QJsonObject &json, JsonKeys keys) {
     for (const QJsonValue &e : arr)
         out.append(jsonValueText(e));
     return out;
+}
+
+QJsonObject answerObject(const QJsonValue &answer) {
+    if (!answer.isObject()) throw ApiException::unreadableAnswer();
+    return answer.toObject();
+}
+
+QJsonArray answerList(const QJsonObject &answer, const char *key) {
+    const QJsonValue value = answer.value(QLatin1String(key));
+    if (value.isUndefined() || value.isNull()) return {};
+    if (!value.isArray()) throw ApiException::unreadableAnswer();
+    return value.toArray();
 }
 
 bool isBlankGuid(const std::optional<QString> &identifier) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -30,6 +31,13 @@ qint64 readInt(const QJsonObject &json, JsonKeys keys);
 bool readBool(const QJsonObject &json, JsonKeys keys);
 std::optional<QDateTime> readDate(const QJsonObject &json, JsonKeys keys);
 QStringList readStringList(const QJsonObject &json, JsonKeys keys);
+
+// The reading rule for a whole service answer. An endpoint that answers an object gets one, or
+// ApiException::unreadableAnswer (raw text that was not JSON, an array, a number, no body).
+QJsonObject answerObject(const QJsonValue &answer);
+// The list under `key` of an answer object: a missing or null value is an empty list (the
+// service leaves empty lists out); any other value than an array is unreadable.
+QJsonArray answerList(const QJsonObject &answer, const char *key);
 
 bool isBlankGuid(const std::optional<QString> &identifier);
 QColor hexColor(const QString &text);

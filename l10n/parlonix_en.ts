@@ -135,6 +135,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="cantReachParlonix">
+        <source>Can't reach Parlonix right now.</source>
+        <translation>Can't reach Parlonix right now.</translation>
+    </message>
     <message id="checkForUpdates">
         <source>Check for updates</source>
         <translation>Check for updates</translation>
@@ -198,6 +202,14 @@
     <message id="couldNotStartRecording">
         <source>Could not start recording</source>
         <translation>Could not start recording</translation>
+    </message>
+    <message id="couldntLoadFolders">
+        <source>Couldn't load folders</source>
+        <translation>Couldn't load folders</translation>
+    </message>
+    <message id="couldntLoadTags">
+        <source>Couldn't load tags</source>
+        <translation>Couldn't load tags</translation>
     </message>
     <message id="create">
         <source>Create</source>
@@ -954,6 +966,14 @@
     <message id="sendInvites">
         <source>Send invites</source>
         <translation>Send invites</translation>
+    </message>
+    <message id="serviceAnswerUnreadable">
+        <source>The service sent an answer that could not be read.</source>
+        <translation>The service sent an answer that could not be read.</translation>
+    </message>
+    <message id="sessionEndedSignInAgain">
+        <source>Your session has ended. Please sign in again.</source>
+        <translation>Your session has ended. Please sign in again.</translation>
     </message>
     <message id="setTagsForFile">
         <source>Set tags for this file: {tags}</source>

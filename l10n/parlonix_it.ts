@@ -135,6 +135,10 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message id="cantReachParlonix">
+        <source>Can't reach Parlonix right now.</source>
+        <translation>Al momento Parlonix non è raggiungibile.</translation>
+    </message>
     <message id="checkForUpdates">
         <source>Check for updates</source>
         <translation>Controlla aggiornamenti</translation>
@@ -198,6 +202,14 @@
     <message id="couldNotStartRecording">
         <source>Could not start recording</source>
         <translation>Impossibile avviare la registrazione</translation>
+    </message>
+    <message id="couldntLoadFolders">
+        <source>Couldn't load folders</source>
+        <translation>Impossibile caricare le cartelle</translation>
+    </message>
+    <message id="couldntLoadTags">
+        <source>Couldn't load tags</source>
+        <translation>Impossibile caricare i tag</translation>
     </message>
     <message id="create">
         <source>Create</source>
@@ -954,6 +966,14 @@
     <message id="sendInvites">
         <source>Send invites</source>
         <translation>Invia inviti</translation>
+    </message>
+    <message id="serviceAnswerUnreadable">
+        <source>The service sent an answer that could not be read.</source>
+        <translation>Il servizio ha inviato una risposta che non è stato possibile leggere.</translation>
+    </message>
+    <message id="sessionEndedSignInAgain">
+        <source>Your session has ended. Please sign in again.</source>
+        <translation>La sessione è terminata. Accedi di nuovo.</translation>
     </message>
     <message id="setTagsForFile">
         <source>Set tags for this file: {tags}</source>

@@ -135,6 +135,10 @@
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
+    <message id="cantReachParlonix">
+        <source>Can't reach Parlonix right now.</source>
+        <translation>Parlonix trenutno ni dosegljiv.</translation>
+    </message>
     <message id="checkForUpdates">
         <source>Check for updates</source>
         <translation>Preveri posodobitve</translation>
@@ -198,6 +202,14 @@
     <message id="couldNotStartRecording">
         <source>Could not start recording</source>
         <translation>Snemanja ni bilo mogoče začeti</translation>
+    </message>
+    <message id="couldntLoadFolders">
+        <source>Couldn't load folders</source>
+        <translation>Map ni bilo mogoče naložiti</translation>
+    </message>
+    <message id="couldntLoadTags">
+        <source>Couldn't load tags</source>
+        <translation>Oznak ni bilo mogoče naložiti</translation>
     </message>
     <message id="create">
         <source>Create</source>
@@ -954,6 +966,14 @@
     <message id="sendInvites">
         <source>Send invites</source>
         <translation>Pošlji povabila</translation>
+    </message>
+    <message id="serviceAnswerUnreadable">
+        <source>The service sent an answer that could not be read.</source>
+        <translation>Storitev je poslala odgovor, ki ga ni bilo mogoče prebrati.</translation>
+    </message>
+    <message id="sessionEndedSignInAgain">
+        <source>Your session has ended. Please sign in again.</source>
+        <translation>Vaša seja je potekla. Prijavite se znova.</translation>
     </message>
     <message id="setTagsForFile">
         <source>Set tags for this file: {tags}</source>

@@ -135,6 +135,10 @@
         <source>Cancel</source>
         <translation>Откажи</translation>
     </message>
+    <message id="cantReachParlonix">
+        <source>Can't reach Parlonix right now.</source>
+        <translation>Parlonix тренутно није доступан.</translation>
+    </message>
     <message id="checkForUpdates">
         <source>Check for updates</source>
         <translation>Провери ажурирања</translation>
@@ -198,6 +202,14 @@
     <message id="couldNotStartRecording">
         <source>Could not start recording</source>
         <translation>Снимање није могуће започети</translation>
+    </message>
+    <message id="couldntLoadFolders">
+        <source>Couldn't load folders</source>
+        <translation>Није могуће учитати фасцикле</translation>
+    </message>
+    <message id="couldntLoadTags">
+        <source>Couldn't load tags</source>
+        <translation>Није могуће учитати ознаке</translation>
     </message>
     <message id="create">
         <source>Create</source>
@@ -954,6 +966,14 @@
     <message id="sendInvites">
         <source>Send invites</source>
         <translation>Пошаљи позивнице</translation>
+    </message>
+    <message id="serviceAnswerUnreadable">
+        <source>The service sent an answer that could not be read.</source>
+        <translation>Сервис је послао одговор који није могуће прочитати.</translation>
+    </message>
+    <message id="sessionEndedSignInAgain">
+        <source>Your session has ended. Please sign in again.</source>
+        <translation>Ваша сесија је завршена. Пријавите се поново.</translation>
     </message>
     <message id="setTagsForFile">
         <source>Set tags for this file: {tags}</source>

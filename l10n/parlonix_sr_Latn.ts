@@ -135,6 +135,10 @@
         <source>Cancel</source>
         <translation>Otkaži</translation>
     </message>
+    <message id="cantReachParlonix">
+        <source>Can't reach Parlonix right now.</source>
+        <translation>Parlonix trenutno nije dostupan.</translation>
+    </message>
     <message id="checkForUpdates">
         <source>Check for updates</source>
         <translation>Proveri ažuriranja</translation>
@@ -198,6 +202,14 @@
     <message id="couldNotStartRecording">
         <source>Could not start recording</source>
         <translation>Snimanje nije moguće započeti</translation>
+    </message>
+    <message id="couldntLoadFolders">
+        <source>Couldn't load folders</source>
+        <translation>Nije moguće učitati fascikle</translation>
+    </message>
+    <message id="couldntLoadTags">
+        <source>Couldn't load tags</source>
+        <translation>Nije moguće učitati oznake</translation>
     </message>
     <message id="create">
         <source>Create</source>
@@ -954,6 +966,14 @@
     <message id="sendInvites">
         <source>Send invites</source>
         <translation>Pošalji pozivnice</translation>
+    </message>
+    <message id="serviceAnswerUnreadable">
+        <source>The service sent an answer that could not be read.</source>
+        <translation>Servis je poslao odgovor koji nije moguće pročitati.</translation>
+    </message>
+    <message id="sessionEndedSignInAgain">
+        <source>Your session has ended. Please sign in again.</source>
+        <translation>Vaša sesija je završena. Prijavite se ponovo.</translation>
     </message>
     <message id="setTagsForFile">
         <source>Set tags for this file: {tags}</source>

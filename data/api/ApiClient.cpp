@@ -1,6 +1,7 @@
 #include "data/api/ApiClient.h"
 
 #include "core/Json.h"
+#include "data/api/AccessTokenRenewer.h"
 #include "data/api/TransportError.h"
 
 #include <QCoroNetworkReply>
@@ -88,6 +89,47 @@ ApiClient::ApiClient(const QString &serviceOrigin, QObject *parent)
       m_uiLanguage(QStringLiteral("en-US")) {
     while (m_baseUrl.endsWith(QLatin1Char('/')))
         m_baseUrl.chop(1);
+    m_origin = QUrl(m_baseUrl);
+}
+
+void ApiClient::setAccessToken(std::optional<QString> token, std::optional<qint64> expiresInSeconds) {
+    m_accessToken = std::move(token);
+    m_tokenExpiresAt.reset();
+    m_tokenLifetimeMs = 0;
+    if (m_accessToken && expiresInSeconds && *expiresInSeconds > 0) {
+        m_tokenLifetimeMs = *expiresInSeconds * 1000;
+        m_tokenExpiresAt = QDateTime::currentDateTimeUtc().addMSecs(m_tokenLifetimeMs);
+    }
+}
+
+bool ApiClient::tokenExpiresSoon() const {
+    if (!m_accessToken || !m_tokenExpiresAt) return false;
+    const qint64 margin = std::min<qint64>(60 * 1000, m_tokenLifetimeMs / 5);
+    return QDateTime::currentDateTimeUtc().msecsTo(*m_tokenExpiresAt) <= margin;
+}
+
+QCoro::Task<std::optional<QString>> ApiClient::freshAccessToken() {
+    if (m_renewer && m_accessToken && tokenExpiresSoon()) {
+        try {
+            co_await m_renewer->renewAccessToken(*m_accessToken);
+        } catch (const TransportError &) {
+            // The provider is out of reach; the old token may still serve until it ends.
+        }
+    }
+    co_return m_accessToken;
+}
+
+namespace {
+int portOf(const QUrl &url) {
+    const QString scheme = url.scheme().toLower();
+    return url.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
+}
+} // namespace
+
+bool ApiClient::isServiceOrigin(const QUrl &url) const {
+    return url.isValid() && url.scheme().compare(m_origin.scheme(), Qt::CaseInsensitive) == 0 &&
+           url.host().compare(m_origin.host(), Qt::CaseInsensitive) == 0 && portOf(url) == portOf(m_origin) &&
+           !url.host().isEmpty();
 }
 
 ApiClient::~ApiClient() { close(); }
@@ -121,23 +163,16 @@ QUrl ApiClient::uri(const QString &path, const QVariantMap &query) const {
     return url;
 }
 
-HeaderList ApiClient::headers(const HeaderList &extra) const {
+HeaderList ApiClient::headers(const QUrl &url, const HeaderList &extra) const {
     HeaderList list;
-    if (m_accessToken) list.append({"Authorization", "Bearer " + m_accessToken->toUtf8()});
+    if (m_accessToken && isServiceOrigin(url))
+        list.append({"Authorization", "Bearer " + m_accessToken->toUtf8()});
     list.append({"Accept-Language", m_uiLanguage.toUtf8()});
     for (const auto &header : extra) {
         list.removeIf([&](const auto &h) { return h.first.compare(header.first, Qt::CaseInsensitive) == 0; });
         list.append(header);
     }
     return list;
-}
-
-QNetworkRequest ApiClient::request(const QString &path, const QVariantMap &query,
-                                   const HeaderList &extra) const {
-    QNetworkRequest req(uri(path, query));
-    for (const auto &[name, value] : headers(extra))
-        req.setRawHeader(name, value);
-    return req;
 }
 
 namespace {
@@ -253,24 +288,118 @@ QCoro::Task<HttpResponse> readReply(QNetworkReply *raw) {
     co_return response;
 }
 
+QNetworkReply *ApiClient::sendOne(const Outgoing &out, bool &sentToken) {
+    QNetworkRequest req(out.url);
+    // Redirects are followed by sendFollowing, which decides per hop whether the token goes along.
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    const HeaderList list = headers(out.url, out.extra);
+    sentToken = false;
+    for (const auto &[name, value] : list) {
+        req.setRawHeader(name, value);
+        if (name == "Authorization") sentToken = true;
+    }
+    if (out.multipart) {
+        const auto &[fields, filePath] = *out.multipart;
+        auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+        for (const auto &[key, value] : fields) {
+            QHttpPart part;
+            part.setRawHeader("Content-Disposition", "form-data; name=\"" + dispositionValue(key) + '"');
+            part.setBody(variantText(value).toUtf8());
+            multipart->append(part);
+        }
+        auto *file = new QFile(filePath, multipart.get());
+        if (!file->open(QIODevice::ReadOnly))
+            throw TransportError(QStringLiteral("Cannot read %1: %2").arg(filePath, file->errorString()));
+        QHttpPart filePart;
+        filePart.setRawHeader("Content-Disposition", "form-data; name=\"file\"; filename=\"" +
+                                                         dispositionValue(QFileInfo(filePath).fileName()) +
+                                                         '"');
+        filePart.setRawHeader("Content-Type", "application/octet-stream");
+        filePart.setBodyDevice(file);
+        multipart->append(filePart);
+        QNetworkReply *reply = m_nam->post(req, multipart.get());
+        multipart.release()->setParent(reply); // the body lives exactly as long as its request
+        return reply;
+    }
+    if (out.verb == "GET") return m_nam->get(req);
+    return m_nam->sendCustomRequest(req, out.verb, out.body);
+}
+
+QCoro::Task<HttpResponse> ApiClient::sendFollowing(Outgoing out, bool &sentToken) {
+    for (int hop = 0;; ++hop) {
+        ensureOpen();
+        HttpResponse r = co_await readReply(sendOne(out, sentToken));
+        const int s = r.status;
+        const bool redirect = s == 301 || s == 302 || s == 303 || s == 307 || s == 308;
+        const QByteArray location = r.header("location");
+        if (!redirect || location.isEmpty() || hop >= kMaxRedirects) co_return r;
+        const QUrl next = out.url.resolved(QUrl::fromEncoded(location));
+        const QString scheme = next.scheme().toLower();
+        if (!next.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+            co_return r;
+        // 303, and 301/302 after anything but GET, continue as GET without a body (as browsers
+        // do); 307 and 308 repeat the request as it was, which a streamed upload cannot.
+        if (s == 303 || ((s == 301 || s == 302) && out.verb != "GET")) {
+            out.verb = "GET";
+            out.body.clear();
+            out.extra.removeIf(
+                [](const auto &h) { return h.first.compare("Content-Type", Qt::CaseInsensitive) == 0; });
+            out.multipart.reset();
+        } else if (out.multipart) {
+            co_return r;
+        }
+        out.url = next;
+    }
+}
+
+QCoro::Task<HttpResponse> ApiClient::exchange(Outgoing out) {
+    ensureOpen();
+    if (m_renewer && m_accessToken && tokenExpiresSoon() && isServiceOrigin(out.url)) {
+        try {
+            co_await m_renewer->renewAccessToken(*m_accessToken);
+        } catch (const TransportError &) {
+            // Out of reach: the request goes with the old token, which may still be good.
+        }
+    }
+    bool sentToken = false;
+    HttpResponse r = co_await sendFollowing(out, sentToken);
+    if (r.status == 401 && sentToken && m_renewer && m_accessToken) {
+        // The token ran out (or the service no longer takes it): one renewal, then once more.
+        // A second 401 is the service's real answer.
+        co_await m_renewer->renewAccessToken(*m_accessToken);
+        r = co_await sendFollowing(std::move(out), sentToken);
+    }
+    co_return r;
+}
+
+QCoro::Task<QJsonValue> ApiClient::judged(HttpResponse r) {
+    co_return co_await readAnswer<QJsonValue>(
+        r.body.size(), [r] { return handle(r.status, r.body, r.header("content-type")); });
+}
+
 QCoro::Task<QJsonValue> ApiClient::getJson(QString path, QVariantMap query) {
     ensureOpen();
-    const HttpResponse r = co_await readReply(m_nam->get(request(path, query, {})));
-    co_return handle(r.status, r.body, r.header("content-type"));
+    Outgoing out;
+    out.url = uri(path, query);
+    co_return co_await judged(co_await exchange(std::move(out)));
 }
 
 QCoro::Task<QByteArray> ApiClient::getJsonText(QString path, QVariantMap query) {
     ensureOpen();
-    const HttpResponse r = co_await readReply(m_nam->get(request(path, query, {})));
+    Outgoing out;
+    out.url = uri(path, query);
+    const HttpResponse r = co_await exchange(std::move(out));
     co_return handleText(r.status, r.body, r.header("content-type"));
 }
 
 QCoro::Task<QJsonValue> ApiClient::postJson(QString path, QJsonObject body) {
     ensureOpen();
-    const QNetworkRequest req = request(path, {}, {{"Content-Type", "application/json"}});
-    const HttpResponse r =
-        co_await readReply(m_nam->post(req, QJsonDocument(body).toJson(QJsonDocument::Compact)));
-    co_return handle(r.status, r.body, r.header("content-type"));
+    Outgoing out;
+    out.verb = "POST";
+    out.url = uri(path);
+    out.extra = {{"Content-Type", "application/json"}};
+    out.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    co_return co_await judged(co_await exchange(std::move(out)));
 }
 
 QCoro::Task<QJsonValue> ApiClient::postForm(QString path, FormFields fields) {
@@ -280,39 +409,28 @@ QCoro::Task<QJsonValue> ApiClient::postForm(QString path, FormFields fields) {
         if (!encoded.isEmpty()) encoded += '&';
         encoded += formComponent(key) + '=' + formComponent(variantText(value));
     }
-    const QNetworkRequest req = request(path, {}, {{"Content-Type", "application/x-www-form-urlencoded"}});
-    const HttpResponse r = co_await readReply(m_nam->post(req, encoded));
-    co_return handle(r.status, r.body, r.header("content-type"));
+    Outgoing out;
+    out.verb = "POST";
+    out.url = uri(path);
+    out.extra = {{"Content-Type", "application/x-www-form-urlencoded"}};
+    out.body = encoded;
+    co_return co_await judged(co_await exchange(std::move(out)));
 }
 
 QCoro::Task<QJsonValue> ApiClient::postMultipart(QString path, FormFields fields, QString filePath) {
     ensureOpen();
-    auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
-    for (const auto &[key, value] : fields) {
-        QHttpPart part;
-        part.setRawHeader("Content-Disposition", "form-data; name=\"" + dispositionValue(key) + '"');
-        part.setBody(variantText(value).toUtf8());
-        multipart->append(part);
-    }
-    auto *file = new QFile(filePath, multipart.get());
-    if (!file->open(QIODevice::ReadOnly))
-        throw TransportError(QStringLiteral("Cannot read %1: %2").arg(filePath, file->errorString()));
-    QHttpPart filePart;
-    filePart.setRawHeader("Content-Disposition", "form-data; name=\"file\"; filename=\"" +
-                                                     dispositionValue(QFileInfo(filePath).fileName()) + '"');
-    filePart.setRawHeader("Content-Type", "application/octet-stream");
-    filePart.setBodyDevice(file);
-    multipart->append(filePart);
-
-    QNetworkReply *reply = m_nam->post(request(path, {}, {}), multipart.get());
-    multipart.release()->setParent(reply); // the body lives exactly as long as its request
-    const HttpResponse r = co_await readReply(reply);
-    co_return handle(r.status, r.body, r.header("content-type"));
+    Outgoing out;
+    out.verb = "POST";
+    out.url = uri(path);
+    out.multipart = std::pair{std::move(fields), std::move(filePath)};
+    co_return co_await judged(co_await exchange(std::move(out)));
 }
 
 QCoro::Task<HttpResponse> ApiClient::getBytes(QString path, QVariantMap query) {
     ensureOpen();
-    HttpResponse r = co_await readReply(m_nam->get(request(path, query, {})));
+    Outgoing out;
+    out.url = uri(path, query);
+    HttpResponse r = co_await exchange(std::move(out));
     checkDownload(r);
     co_return r;
 }

@@ -2,14 +2,19 @@
 
 #include "core/ApiException.h"
 
+#include <QCoroFuture>
 #include <QCoroTask>
+#include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QUrl>
 #include <QVariantMap>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtQml/qqmlregistration.h>
+#include <exception>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -18,6 +23,8 @@ class QNetworkReply;
 class QNetworkRequest;
 
 namespace parlonix {
+
+class AccessTokenRenewer;
 
 // Fields of a form or multipart body, in the order they are sent.
 using FormFields = QList<std::pair<QString, QVariant>>;
@@ -37,7 +44,16 @@ struct HttpResponse {
 // by one set of rules, so each service failure arrives as ApiException.
 //
 // Decoded answers are the JSON value of the body, the raw body text (as a JSON string) when the
-// body is not JSON, or an undefined QJsonValue when the body is empty.
+// body is not JSON, or an undefined QJsonValue when the body is empty. Endpoint classes read them
+// with answerObject/answerList (core/Json.h), so an answer of the wrong kind is a failure.
+//
+// The bearer token goes only to the service origin (scheme, host and port equal), and redirects
+// are followed by the client itself so that a hop to another origin never carries it. With a
+// renewer set, a token about to expire is renewed before the request, and a 401 to a request
+// that carried a token renews it and repeats the request once.
+//
+// Answers over kLargeAnswerBytes are decoded (and, for getAnswer, read into records) on a worker
+// thread, so a long list does not freeze the window.
 class ApiClient : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -50,7 +66,18 @@ public:
     QString baseUrl() const { return m_baseUrl; }
     // Held only in memory; absent while nobody is signed in.
     std::optional<QString> accessToken() const { return m_accessToken; }
-    void setAccessToken(std::optional<QString> token) { m_accessToken = std::move(token); }
+    // `expiresInSeconds`: the token's lifetime as the identity provider stated it, when it did.
+    void setAccessToken(std::optional<QString> token, std::optional<qint64> expiresInSeconds = std::nullopt);
+    // Who renews the access token; none (the default) means a 401 is final.
+    void setTokenRenewer(AccessTokenRenewer *renewer) { m_renewer = renewer; }
+    // Whether the held token ends within its renewal margin (a fifth of its lifetime, at most a
+    // minute), so that it is renewed before the next request.
+    bool tokenExpiresSoon() const;
+    // The access token for a connection that is not a request of this client (the live audio
+    // socket): renewed first when it is about to expire. Absent while nobody is signed in.
+    QCoro::Task<std::optional<QString>> freshAccessToken();
+    // Whether `url` is on the service origin, the only place the bearer token goes.
+    bool isServiceOrigin(const QUrl &url) const;
     QString uiLanguage() const { return m_uiLanguage; }
     void setUiLanguage(const QString &tag);
 
@@ -65,13 +92,19 @@ public:
     QCoro::Task<QByteArray> getJsonText(QString path, QVariantMap query = {});
     // Judged by the download rules: any 2xx answer comes back untouched.
     QCoro::Task<HttpResponse> getBytes(QString path, QVariantMap query = {});
+    // getJson followed by `read`, which turns the decoded answer into records; both run on a
+    // worker thread when the answer is large. `read` must not touch anything but its argument.
+    template <typename T>
+    QCoro::Task<T> getAnswer(QString path, QVariantMap query, std::function<T(const QJsonValue &)> read);
     // No request may follow; later calls raise TransportError.
     void close();
     bool isClosed() const { return m_closed; }
 
     // The request and response rules, reachable for tests.
     QUrl uri(const QString &path, const QVariantMap &query = {}) const;
-    HeaderList headers(const HeaderList &extra = {}) const;
+    // The standard headers for a request to `url`: the bearer token only when it goes to the
+    // service origin.
+    HeaderList headers(const QUrl &url, const HeaderList &extra = {}) const;
     // The body bytes as the answer's Content-Type says to read them, then as JSON when it is.
     static QJsonValue decodeBody(const QByteArray &body, const QByteArray &contentType);
     static QString bodyText(const QByteArray &body, const QByteArray &contentType);
@@ -84,6 +117,13 @@ public:
     static QByteArray handleText(int status, const QByteArray &body, const QByteArray &contentType);
     // Raises ApiException for anything but a 2xx answer.
     static void checkDownload(const HttpResponse &response);
+
+    static constexpr qsizetype kLargeAnswerBytes = 1024 * 1024;
+    static constexpr int kMaxRedirects = 10;
+
+    // Runs `read` here for a small answer, on a worker thread for one over kLargeAnswerBytes;
+    // its exception, if any, is raised here.
+    template <typename T> static QCoro::Task<T> readAnswer(qsizetype size, std::function<T()> read);
 
     static constexpr auto kOutOfMinutes = "Out of minutes or no active subscription.";
     static constexpr auto kAccountNotSetUp =
@@ -99,12 +139,31 @@ private:
     // error text raises ApiException.
     static void checkErrorFlag(int status, const QJsonValue &decoded);
 
-    QNetworkRequest request(const QString &path, const QVariantMap &query, const HeaderList &extra) const;
+    // One request as it is sent, and sent again after a redirect or a renewal.
+    struct Outgoing {
+        QByteArray verb = "GET";
+        QUrl url;
+        HeaderList extra;
+        QByteArray body;
+        // A multipart upload streams its file and is built afresh for every attempt.
+        std::optional<std::pair<FormFields, QString>> multipart;
+    };
+    // Sends with the renewal rules: renew first when the token expires soon, and on a 401 to a
+    // request that carried the token renew and send once more.
+    QCoro::Task<HttpResponse> exchange(Outgoing out);
+    // Sends once, following redirects; `sentToken` tells whether the last hop carried the token.
+    QCoro::Task<HttpResponse> sendFollowing(Outgoing out, bool &sentToken);
+    QNetworkReply *sendOne(const Outgoing &out, bool &sentToken);
+    QCoro::Task<QJsonValue> judged(HttpResponse response);
     void ensureOpen() const;
 
     QNetworkAccessManager *m_nam;
     QString m_baseUrl;
+    QUrl m_origin;
     std::optional<QString> m_accessToken;
+    std::optional<QDateTime> m_tokenExpiresAt;
+    qint64 m_tokenLifetimeMs = 0;
+    AccessTokenRenewer *m_renewer = nullptr;
     QString m_uiLanguage;
     bool m_closed = false;
 };
@@ -115,5 +174,36 @@ QString variantText(const QVariant &value);
 // Waits for a reply, takes it over (it is deleted afterwards) and returns the whole answer.
 // Raises TransportError when no HTTP answer arrived.
 QCoro::Task<HttpResponse> readReply(QNetworkReply *reply);
+
+template <typename T> QCoro::Task<T> ApiClient::readAnswer(qsizetype size, std::function<T()> read) {
+    if (size <= kLargeAnswerBytes) co_return read();
+    struct Outcome {
+        std::optional<T> value;
+        std::exception_ptr error;
+    };
+    const Outcome outcome = co_await QtConcurrent::run([read = std::move(read)] {
+        Outcome o;
+        try {
+            o.value.emplace(read());
+        } catch (...) {
+            o.error = std::current_exception();
+        }
+        return o;
+    });
+    if (outcome.error) std::rethrow_exception(outcome.error);
+    co_return *outcome.value;
+}
+
+template <typename T>
+QCoro::Task<T> ApiClient::getAnswer(QString path, QVariantMap query,
+                                    std::function<T(const QJsonValue &)> read) {
+    ensureOpen();
+    Outgoing out;
+    out.url = uri(path, query);
+    const HttpResponse r = co_await exchange(std::move(out));
+    co_return co_await readAnswer<T>(r.body.size(), [r, read = std::move(read)] {
+        return read(handle(r.status, r.body, r.header("content-type")));
+    });
+}
 
 } // namespace parlonix

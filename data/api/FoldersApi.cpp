@@ -8,8 +8,8 @@
 namespace parlonix {
 
 QCoro::Task<QList<Folder>> FoldersApi::load() {
-    const QJsonValue answer = co_await m_api.getJson(QString::fromLatin1(endpoints::kFolders));
-    co_return recordsOf<Folder>(answer);
+    co_return co_await m_api.getAnswer<QList<Folder>>(QString::fromLatin1(endpoints::kFolders), {},
+                                                      recordsOf<Folder>);
 }
 
 QCoro::Task<std::optional<QString>> FoldersApi::create(QString name) {

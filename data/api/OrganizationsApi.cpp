@@ -1,25 +1,17 @@
 #include "data/api/OrganizationsApi.h"
 
+#include "core/Json.h"
 #include "data/api/ApiClient.h"
 #include "data/api/Endpoints.h"
 
 #include <QJsonValue>
-#include <exception>
 
 namespace parlonix {
 
-QCoro::Task<std::optional<OrgUsage>> OrganizationsApi::usage() {
-    QJsonValue body;
-    try {
-        body = co_await m_api.getJson(QString::fromLatin1(endpoints::kOrganizationsUsage));
-    } catch (const std::exception &e) {
-        qInfo("Usage not available: %s", e.what());
-        co_return std::nullopt;
-    } catch (...) {
-        co_return std::nullopt;
-    }
-    if (!body.isObject()) co_return std::nullopt;
-    co_return OrgUsage::fromJson(body.toObject());
+QCoro::Task<OrgUsage> OrganizationsApi::usage() {
+    co_return co_await m_api.getAnswer<OrgUsage>(
+        QString::fromLatin1(endpoints::kOrganizationsUsage), {},
+        [](const QJsonValue &answer) { return OrgUsage::fromJson(answerObject(answer)); });
 }
 
 } // namespace parlonix

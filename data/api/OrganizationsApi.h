@@ -3,7 +3,6 @@
 #include "data/models/OrgUsage.h"
 
 #include <QCoroTask>
-#include <optional>
 
 namespace parlonix {
 
@@ -14,9 +13,10 @@ class OrganizationsApi {
 public:
     explicit OrganizationsApi(ApiClient &api) : m_api(api) {}
 
-    // This month's usage. Never raises: any failure, and any answer that is not a JSON object,
-    // gives none, which the screens show as usage being unavailable.
-    QCoro::Task<std::optional<OrgUsage>> usage();
+    // This month's usage. Raises like any request; an answer that is not a JSON object raises
+    // ApiException::unreadableAnswer. (The usage controller tells the screens that the usage is
+    // unknown instead of letting a failure pass for a missing plan.)
+    QCoro::Task<OrgUsage> usage();
 
 private:
     ApiClient &m_api;

@@ -9,8 +9,7 @@
 namespace parlonix {
 
 QCoro::Task<QList<Tag>> TagsApi::load() {
-    const QJsonValue answer = co_await m_api.getJson(QString::fromLatin1(endpoints::kTags));
-    co_return recordsOf<Tag>(answer);
+    co_return co_await m_api.getAnswer<QList<Tag>>(QString::fromLatin1(endpoints::kTags), {}, recordsOf<Tag>);
 }
 
 QCoro::Task<std::optional<QString>> TagsApi::create(QString name) {

@@ -35,7 +35,8 @@ public:
 
     // ---- The library's list operations ----
     // One page of 50 recordings, newest first; with a cursor, those older than it. An answer of
-    // an unexpected shape gives an empty page.
+    // an unexpected shape raises ApiException::unreadableAnswer (never an empty page); so do
+    // the other operations here for an answer that is not the object they read.
     QCoro::Task<TranscriptsPage> loadV4(std::optional<QString> olderThan = std::nullopt);
     // Deletes one recording.
     QCoro::Task<void> deleteTranscript(QString recordId);

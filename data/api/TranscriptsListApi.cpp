@@ -21,9 +21,9 @@ QCoro::Task<TranscriptsPage> TranscriptsApi::loadV4(std::optional<QString> older
     QVariantMap query;
     query.insert(QStringLiteral("pageSize"), kPageSize);
     if (olderThan) query.insert(QStringLiteral("olderThan"), *olderThan);
-    const QJsonValue answer =
-        co_await m_api.getJson(QString::fromLatin1(endpoints::kTranscripts), std::move(query));
-    co_return TranscriptsPage::fromJson(answer);
+    // A long library is megabytes of JSON: read on a worker thread when it is large.
+    co_return co_await m_api.getAnswer<TranscriptsPage>(QString::fromLatin1(endpoints::kTranscripts),
+                                                        std::move(query), TranscriptsPage::fromJson);
 }
 
 QCoro::Task<void> TranscriptsApi::deleteTranscript(QString recordId) {
@@ -38,11 +38,8 @@ QCoro::Task<QStringList> TranscriptsApi::deleteBulk(QStringList recordIds) {
     body.insert(QStringLiteral("recordIds"), idArray(recordIds));
     const QJsonValue answer =
         co_await m_api.postJson(QString::fromLatin1(endpoints::kTranscriptsDeleteBulk), std::move(body));
-    if (!answer.isObject()) co_return QStringList();
-    const QJsonValue deleted = answer.toObject().value(QLatin1String("deleted"));
-    if (!deleted.isArray()) co_return QStringList();
     QStringList ids;
-    const QJsonArray array = deleted.toArray();
+    const QJsonArray array = answerList(answerObject(answer), "deleted");
     for (const QJsonValue &v : array)
         ids.append(jsonValueText(v));
     co_return ids;
@@ -54,8 +51,8 @@ QCoro::Task<CombineResult> TranscriptsApi::combine(QStringList recordIds) {
     const QJsonValue answer =
         co_await m_api.postJson(QString::fromLatin1(endpoints::kTranscriptsCombine), std::move(body));
     CombineResult result;
-    if (!answer.isObject()) co_return result;
-    const QJsonObject obj = answer.toObject();
+    if (answer.isUndefined() || answer.isNull()) co_return result;
+    const QJsonObject obj = answerObject(answer);
     result.fileId = readString(obj, {"fileId", "FileId"});
     result.fileName = readString(obj, {"fileName", "FileName"});
     co_return result;
@@ -77,8 +74,7 @@ QCoro::Task<std::optional<QString>> TranscriptsApi::audioUrl(QString recordId) {
     query.insert(QStringLiteral("recordID"), recordId);
     const QJsonValue answer =
         co_await m_api.getJson(QString::fromLatin1(endpoints::kTranscriptsSingle), std::move(query));
-    if (!answer.isObject()) co_return std::nullopt;
-    const QJsonValue res = answer.toObject().value(QLatin1String("res"));
+    const QJsonValue res = answerObject(answer).value(QLatin1String("res"));
     if (!res.isObject()) co_return std::nullopt;
     co_return usableAudioUrl(readString(res.toObject(), {"FileLocation", "fileLocation"}));
 }

@@ -200,8 +200,22 @@ QCoro::Task<Auth0Tokens> Auth0Desktop::refresh(QString refreshToken) {
     body.insert(QLatin1String("client_id"), m_settings.clientId);
     body.insert(QLatin1String("refresh_token"), refreshToken);
     const auto [status, answer] = co_await postJson(QString::fromLatin1("/oauth/token"), std::move(body));
+    // A refusal means the refresh token is no good any more; anything else (a 5xx, a broken
+    // answer) says nothing about it.
+    if (status == 400 || status == 401 || status == 403)
+        throw Auth0Refused(QString::fromLatin1(kRefreshFailed));
     if (status != 200) throw Auth0Exception(QString::fromLatin1(kRefreshFailed));
-    co_return co_await readTokens(answer, refreshToken);
+    const std::optional<QString> rotated = textField(answer, "refresh_token");
+    std::optional<Auth0Exception> incomplete;
+    try {
+        co_return co_await readTokens(answer, refreshToken);
+    } catch (const Auth0Exception &e) {
+        incomplete = e;
+    } catch (const std::exception &) {
+        incomplete = Auth0Exception(QString::fromLatin1(kProfileFailed));
+    }
+    incomplete->rotatedRefreshToken = rotated;
+    throw *incomplete;
 }
 
 QCoro::Task<Auth0Tokens> Auth0Desktop::readTokens(QJsonObject answer,
@@ -214,6 +228,9 @@ QCoro::Task<Auth0Tokens> Auth0Desktop::readTokens(QJsonObject answer,
     // The ID token is not needed: the profile comes from the user-information endpoint.
     tokens.refreshToken = textField(answer, "refresh_token");
     if (!tokens.refreshToken) tokens.refreshToken = std::move(fallbackRefreshToken);
+    const QJsonValue expiresIn = answer.value(QLatin1String("expires_in"));
+    if (expiresIn.isDouble() && expiresIn.toDouble() > 0)
+        tokens.expiresIn = static_cast<qint64>(expiresIn.toDouble());
     tokens.profile = co_await userInfo(tokens.accessToken);
     co_return tokens;
 }

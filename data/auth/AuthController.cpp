@@ -1,10 +1,12 @@
 #include "data/auth/AuthController.h"
 
 #include "data/api/ApiClient.h"
+#include "data/api/TransportError.h"
 #include "data/api/UsersApi.h"
 #include "data/auth/IdentityClient.h"
 #include "data/auth/TokenStore.h"
 
+#include <QCoroSignal>
 #include <QPointer>
 #include <QTimer>
 
@@ -27,11 +29,24 @@ QCoro::Task<void> upsertQuietly(UsersApi &users, AppUser user) {
 AuthController::AuthController(IdentityClient &identity, TokenStore &tokens, ApiClient &api, UsersApi &users,
                                QObject *parent)
     : QObject(parent), m_identity(identity), m_tokens(tokens), m_api(api), m_users(users) {
+    m_api.setTokenRenewer(this);
     // Right after creation, not within it: whoever created the controller connects first.
     QTimer::singleShot(0, this, [this] { [[maybe_unused]] auto task = restore(); });
 }
 
-AuthController::~AuthController() = default;
+AuthController::~AuthController() { m_api.setTokenRenewer(nullptr); }
+
+QString AuthController::sessionEndedText() {
+    //: The identity provider refused to renew the session; the user is signed out.
+    //% "Your session has ended. Please sign in again."
+    return qtTrId("sessionEndedSignInAgain");
+}
+
+QString AuthController::cantReachText() {
+    //: The stored session could not be restored because the service is out of reach.
+    //% "Can't reach Parlonix right now."
+    return qtTrId("cantReachParlonix");
+}
 
 std::optional<QString> AuthController::authSub() const {
     if (const auto &user = m_state.user()) return user->sub;
@@ -64,39 +79,146 @@ void AuthController::tellService(const AppUser &user) {
 QCoro::Task<void> AuthController::restore() {
     if (m_state.kind() != AuthState::AuthUnknown) co_return;
     QPointer<AuthController> self(this);
-    QString failure;
+    m_restoreKept = false;
+    std::optional<QString> refreshToken;
     try {
-        const auto refreshToken = co_await m_tokens.readRefreshToken();
-        if (!self) co_return;
-        if (!refreshToken) {
-            setState(AuthState::unauthenticated());
-            co_return;
-        }
+        refreshToken = co_await m_tokens.readRefreshToken();
+    } catch (const std::exception &e) {
+        // Nothing to restore from; the entries stay for a start that can read them.
+        qInfo("The stored session could not be read: %s", e.what());
+        if (self) setState(AuthState::unauthenticated());
+        co_return;
+    }
+    if (!self) co_return;
+    if (!refreshToken) {
+        setState(AuthState::unauthenticated());
+        co_return;
+    }
+
+    enum class Failure { None, Refused, Unreachable, Other };
+    Failure failure = Failure::None;
+    QString failureText;
+    std::optional<QString> rotated;
+    try {
         const Auth0Tokens tokens = co_await m_identity.refresh(*refreshToken);
         if (!self) co_return;
         const AppUser user = AppUser::fromAuth0(tokens.profile);
         co_await m_tokens.save(tokens.refreshToken, user);
         if (!self) co_return;
-        m_api.setAccessToken(tokens.accessToken);
+        m_api.setAccessToken(tokens.accessToken, tokens.expiresIn);
         setState(AuthState::authenticated(user));
         tellService(user);
         co_return;
+    } catch (const Auth0Refused &e) {
+        failure = Failure::Refused;
+        failureText = e.message();
+    } catch (const Auth0Exception &e) {
+        failure = Failure::Unreachable;
+        failureText = e.message();
+        rotated = e.rotatedRefreshToken;
+    } catch (const TransportError &e) {
+        failure = Failure::Unreachable;
+        failureText = e.message();
     } catch (const std::exception &e) {
-        failure = errorText(e);
+        failure = Failure::Other;
+        failureText = errorText(e);
     } catch (...) {
-        failure = QString::fromLatin1("unknown error");
+        failure = Failure::Other;
+        failureText = QStringLiteral("unknown error");
     }
     if (!self) co_return;
-    // The stored session is forgotten, so the next sign-in goes through the browser again.
-    qInfo("The stored session could not be restored: %s", qUtf8Printable(failure));
+    qInfo("The stored session could not be restored: %s", qUtf8Printable(failureText));
+    if (failure == Failure::Unreachable) {
+        // The refresh token may well be good: keep it, and let the user try again.
+        if (rotated) {
+            try {
+                co_await m_tokens.saveRefreshToken(*rotated);
+            } catch (const std::exception &e) {
+                qWarning("The renewed session could not be stored: %s", e.what());
+            }
+            if (!self) co_return;
+        }
+        m_api.setAccessToken(std::nullopt);
+        m_restoreKept = true;
+        setState(AuthState::unauthenticated(cantReachText()));
+        co_return;
+    }
+    // Refused (or the store failed): the stored session is forgotten, so the next sign-in goes
+    // through the browser again.
+    co_await endSession(std::nullopt);
+}
+
+void AuthController::retryRestore() {
+    if (!canRetryRestore()) return;
+    m_restoreKept = false;
+    setState(AuthState::unknown());
+    [[maybe_unused]] auto task = restore();
+}
+
+QCoro::Task<void> AuthController::endSession(std::optional<QString> message) {
+    QPointer<AuthController> self(this);
     try {
         co_await m_tokens.clear();
     } catch (const std::exception &e) {
         qWarning("The stored session could not be removed: %s", e.what());
     }
     if (!self) co_return;
+    m_restoreKept = false;
     m_api.setAccessToken(std::nullopt);
-    setState(AuthState::unauthenticated());
+    setState(AuthState::unauthenticated(std::move(message)));
+}
+
+QCoro::Task<void> AuthController::renewAccessToken(QString staleToken) {
+    QPointer<AuthController> self(this);
+    // Renewed by someone else meanwhile, or signed out: the caller just sends again.
+    if (m_state.kind() != AuthState::AuthAuthenticated || m_api.accessToken() != staleToken) co_return;
+    if (m_renewing) {
+        co_await qCoro(this, &AuthController::renewalFinished);
+        if (self && m_renewalFailure) std::rethrow_exception(m_renewalFailure);
+        co_return;
+    }
+    m_renewing = true;
+    m_renewalFailure = nullptr;
+    bool refused = false;
+    try {
+        const auto refreshToken = co_await m_tokens.readRefreshToken();
+        if (!self) co_return;
+        if (!refreshToken) throw Auth0Refused(QStringLiteral("no stored refresh token"));
+        ++m_renewals;
+        const Auth0Tokens tokens = co_await m_identity.refresh(*refreshToken);
+        if (!self) co_return;
+        // The provider rotates refresh tokens: the new one must be stored before anything else,
+        // or the next renewal would present a spent token.
+        co_await m_tokens.save(tokens.refreshToken, AppUser::fromAuth0(tokens.profile));
+        if (!self) co_return;
+        if (m_state.kind() == AuthState::AuthAuthenticated)
+            m_api.setAccessToken(tokens.accessToken, tokens.expiresIn);
+    } catch (const Auth0Refused &) {
+        refused = true;
+    } catch (const Auth0Exception &e) {
+        qInfo("The session could not be renewed: %s", qUtf8Printable(e.message()));
+        m_renewalFailure = std::make_exception_ptr(TransportError(cantReachText()));
+        if (e.rotatedRefreshToken) {
+            [[maybe_unused]] auto keep = m_tokens.saveRefreshToken(*e.rotatedRefreshToken);
+        }
+    } catch (const TransportError &e) {
+        qInfo("The session could not be renewed: %s", qUtf8Printable(e.message()));
+        m_renewalFailure = std::make_exception_ptr(TransportError(cantReachText()));
+    } catch (const std::exception &e) {
+        qInfo("The session could not be renewed: %s", e.what());
+        m_renewalFailure = std::make_exception_ptr(TransportError(cantReachText()));
+    }
+    if (!self) co_return;
+    if (refused) {
+        qInfo("The identity provider refused to renew the session; signing out.");
+        m_renewalFailure = std::make_exception_ptr(ApiException(sessionEndedText()));
+        co_await endSession(sessionEndedText());
+        if (!self) co_return;
+    }
+    m_renewing = false;
+    const std::exception_ptr failure = m_renewalFailure;
+    Q_EMIT renewalFinished();
+    if (failure) std::rethrow_exception(failure);
 }
 
 QCoro::Task<void> AuthController::login() {
@@ -109,7 +231,8 @@ QCoro::Task<void> AuthController::login() {
         const AppUser user = AppUser::fromAuth0(tokens.profile);
         co_await m_tokens.save(tokens.refreshToken, user);
         if (!self) co_return;
-        m_api.setAccessToken(tokens.accessToken);
+        m_restoreKept = false;
+        m_api.setAccessToken(tokens.accessToken, tokens.expiresIn);
         setState(AuthState::authenticated(user));
         tellService(user);
     } catch (const Auth0Exception &e) {
@@ -129,6 +252,7 @@ QCoro::Task<void> AuthController::logout() {
         qWarning("Sign-out could not remove the stored session: %s", e.what());
     }
     if (!self) co_return;
+    m_restoreKept = false;
     m_api.setAccessToken(std::nullopt);
     setState(AuthState::unauthenticated());
     m_identity.logout();

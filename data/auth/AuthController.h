@@ -1,11 +1,13 @@
 #pragma once
 
+#include "data/api/AccessTokenRenewer.h"
 #include "data/auth/AuthState.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <exception>
 
 namespace parlonix {
 
@@ -18,7 +20,16 @@ class UsersApi;
 // and puts the access token into the service client. Observers get every transition through
 // stateChanged; the user and the user's subject identifier are derived from the state
 // (currentUserProvider and authSubProvider).
-class AuthController : public QObject {
+//
+// While signed in it also renews the service client's access token with the stored refresh
+// token (AccessTokenRenewer): one renewal at a time, the rotated refresh token stored at once. A
+// refusal by the identity provider ends the session with the notice kSessionEnded on the login
+// screen; an unreachable provider leaves the session as it is.
+//
+// A start-up restore that cannot reach the identity provider (no network, a 5xx) keeps the stored
+// session and shows kCantReach with a Retry (canRetryRestore, retryRestore); only a refusal of the
+// refresh token forgets it.
+class AuthController : public QObject, public AccessTokenRenewer {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The session controller belongs to the application root.")
@@ -28,6 +39,8 @@ class AuthController : public QObject {
     Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
     Q_PROPERTY(QVariant currentUser READ currentUserValue NOTIFY currentUserChanged)
     Q_PROPERTY(QString authSub READ authSubText NOTIFY authSubChanged)
+    // A restore found the identity provider out of reach; the stored session is kept for Retry.
+    Q_PROPERTY(bool canRetryRestore READ canRetryRestore NOTIFY stateChanged)
 public:
     AuthController(IdentityClient &identity, TokenStore &tokens, ApiClient &api, UsersApi &users,
                    QObject *parent = nullptr);
@@ -52,16 +65,31 @@ public:
     Q_INVOKABLE void signOut();
     // Ends a sign-in that waits for the browser (it then fails with a message saying so).
     Q_INVOKABLE void cancelSignIn();
+    // Restores the kept session again after the identity provider was out of reach.
+    Q_INVOKABLE void retryRestore();
+    bool canRetryRestore() const { return m_restoreKept && m_state.kind() == AuthState::AuthUnauthenticated; }
+
+    QCoro::Task<void> renewAccessToken(QString staleToken) override;
+    bool renewing() const { return m_renewing; }
+    // How many renewals reached the identity provider (tests count them).
+    int renewalCount() const { return m_renewals; }
 
     static constexpr auto kSignInFailed = "Sign-in failed: %1";
+    // The texts of the two session failures, in the window's language.
+    static QString sessionEndedText();
+    static QString cantReachText();
 
 Q_SIGNALS:
     void stateChanged();
     void currentUserChanged();
     void authSubChanged();
+    // A renewal finished (waiting renewals resume on it).
+    void renewalFinished();
 
 private:
     QCoro::Task<void> restore();
+    // Forgets the stored session and signs out with `message`.
+    QCoro::Task<void> endSession(std::optional<QString> message);
     void setState(AuthState state);
     void tellService(const AppUser &user);
 
@@ -76,6 +104,10 @@ private:
     ApiClient &m_api;
     UsersApi &m_users;
     AuthState m_state = AuthState::unknown();
+    bool m_restoreKept = false;
+    bool m_renewing = false;
+    int m_renewals = 0;
+    std::exception_ptr m_renewalFailure;
 };
 
 } // namespace parlonix

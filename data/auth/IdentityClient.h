@@ -14,6 +14,8 @@ struct Auth0Tokens {
     QString accessToken;
     std::optional<QString> refreshToken;
     QJsonObject profile;
+    // The access token's lifetime in seconds ("expires_in"), when the provider states it.
+    std::optional<qint64> expiresIn;
 };
 
 // Every failure the identity provider reports, with a text fit to show on the login screen.
@@ -22,9 +24,19 @@ public:
     explicit Auth0Exception(const QString &message)
         : std::runtime_error(message.toStdString()), m_message(message) {}
     QString message() const { return m_message; }
+    // Set when a refresh had already rotated the refresh token before it failed (the profile did
+    // not load): the old token is spent, so the new one must be kept.
+    std::optional<QString> rotatedRefreshToken;
 
 private:
     QString m_message;
+};
+
+// The identity provider refused a refresh token (invalid_grant and the like: status 400, 401 or
+// 403). Only this ends a stored session; an unreachable or failing provider does not.
+class Auth0Refused : public Auth0Exception {
+public:
+    using Auth0Exception::Auth0Exception;
 };
 
 // The identity provider as the session controller sees it. Auth0Desktop is the real one; the

@@ -11,6 +11,10 @@ QCoro::Task<void> TokenStore::save(std::optional<QString> refreshToken, AppUser 
     co_await m_store.write(QString::fromLatin1(kUserKey), QString::fromUtf8(user.toJson()));
 }
 
+QCoro::Task<void> TokenStore::saveRefreshToken(QString refreshToken) {
+    co_await m_store.write(QString::fromLatin1(kRefreshTokenKey), refreshToken);
+}
+
 QCoro::Task<std::optional<QString>> TokenStore::readRefreshToken() {
     co_return co_await m_store.read(QString::fromLatin1(kRefreshTokenKey));
 }

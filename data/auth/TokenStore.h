@@ -20,6 +20,8 @@ public:
 
     // Writes the refresh token (only when there is one) and the user, waiting for both.
     QCoro::Task<void> save(std::optional<QString> refreshToken, AppUser user);
+    // Replaces only the refresh token (one the provider rotated while the profile failed).
+    QCoro::Task<void> saveRefreshToken(QString refreshToken);
     QCoro::Task<std::optional<QString>> readRefreshToken();
     // Removes both entries; tries both even when the first fails, then raises the failure.
     QCoro::Task<void> clear();

@@ -23,11 +23,14 @@ class FoldersModel : public QAbstractListModel {
     QML_UNCREATABLE("Owned by AppRoot")
     Q_PROPERTY(bool loading READ loading NOTIFY statusChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY statusChanged)
+    Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(int count READ count NOTIFY foldersChanged)
     // The strip's chips: top-level folders by position, each {id, name, color, fileCount, shared}.
     Q_PROPERTY(QVariantList strip READ strip NOTIFY foldersChanged)
 public:
     enum Role { IdRole = Qt::UserRole + 1, NameRole, ColorRole, FileCountRole, SharedRole, IsRootRole };
+    enum Status { Loading, Ready, Failed };
+    Q_ENUM(Status)
 
     explicit FoldersModel(FoldersApi &api, QObject *parent = nullptr);
 
@@ -39,6 +42,7 @@ public:
     const QList<Folder> &folders() const { return m_folders; }
     bool loading() const { return m_load.loading; }
     bool failed() const { return m_load.failed; }
+    Status status() const { return viewStatus<Status>(m_load, m_folders.isEmpty()); }
     int count() const { return static_cast<int>(m_folders.size()); }
     QVariantList strip() const;
 

@@ -23,9 +23,12 @@ class TagsModel : public QAbstractListModel {
     QML_UNCREATABLE("Owned by AppRoot")
     Q_PROPERTY(bool loading READ loading NOTIFY statusChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY statusChanged)
+    Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(int count READ count NOTIFY tagsChanged)
 public:
     enum Role { IdRole = Qt::UserRole + 1, NameRole, ColorRole, FileCountRole };
+    enum Status { Loading, Ready, Failed };
+    Q_ENUM(Status)
 
     explicit TagsModel(TagsApi &api, QObject *parent = nullptr);
 
@@ -36,6 +39,7 @@ public:
     const QList<Tag> &tags() const { return m_tags; }
     bool loading() const { return m_load.loading; }
     bool failed() const { return m_load.failed; }
+    Status status() const { return viewStatus<Status>(m_load, m_tags.isEmpty()); }
     int count() const { return static_cast<int>(m_tags.size()); }
     // The loaded tags of these ids, in the ids' order, as {id, name, color}; unknown ids are
     // skipped (a recording's tag chips).

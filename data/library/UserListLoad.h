@@ -19,6 +19,15 @@ struct UserListLoad {
     quint64 generation = 0;
 };
 
+// The view state the strips show (each list model's `status` enum): Loading while a load runs
+// with nothing at hand (placeholder chips), Failed after a failed load (an inline "Couldn't load
+// … · Retry"), Ready otherwise; a reload that has chips keeps showing them.
+template <typename Status> Status viewStatus(const UserListLoad &load, bool empty) {
+    if (load.loading && empty) return Status::Loading;
+    if (load.failed && !load.loading) return Status::Failed;
+    return Status::Ready;
+}
+
 // Starts over for another user (or at first use): the old list goes at once, the new one loads.
 inline bool takeSubject(UserListLoad &load, const std::optional<QString> &sub) {
     if (load.started && sub == load.sub) return false;

@@ -13,7 +13,9 @@ struct TranscriptsPage {
     bool hasMore = false;
 
     // The objects of the answer's "res" array; anything else in it is skipped. `hasMore` only
-    // when the answer says the JSON value true.
+    // when the answer says the JSON value true. A missing or null "res" is an empty page; an
+    // answer that is not an object, or a "res" that is not an array, raises
+    // ApiException::unreadableAnswer.
     static TranscriptsPage fromJson(const QJsonValue &answer);
 };
 

@@ -3,6 +3,7 @@
 #include "data/api/OrganizationsApi.h"
 
 #include <QPointer>
+#include <exception>
 
 namespace parlonix {
 
@@ -14,7 +15,7 @@ void UsageController::setSubject(const std::optional<QString> &sub) {
     m_sub = sub;
     ++m_generation;
     m_usage.reset();
-    m_loading = m_sub.has_value();
+    m_status = m_sub ? Loading : SignedOut;
     Q_EMIT changed();
     if (m_sub) {
         [[maybe_unused]] auto task = load();
@@ -24,10 +25,15 @@ void UsageController::setSubject(const std::optional<QString> &sub) {
 QCoro::Task<void> UsageController::load() {
     QPointer<UsageController> self(this);
     const quint64 generation = m_generation;
-    std::optional<OrgUsage> usage = co_await m_api.usage();
+    std::optional<OrgUsage> usage;
+    try {
+        usage = co_await m_api.usage();
+    } catch (const std::exception &e) {
+        qInfo("Usage not available: %s", e.what());
+    }
     if (!self || generation != m_generation) co_return;
     m_usage = std::move(usage);
-    m_loading = false;
+    m_status = m_usage ? Ready : Failed;
     Q_EMIT changed();
 }
 
@@ -38,6 +44,12 @@ std::optional<Pricing> UsageController::pricing() const {
 
 QString UsageController::planName() const {
     return m_usage ? m_usage->planName.value_or(QString()) : QString();
+}
+
+QString UsageController::planLabel() const {
+    if (m_status != Ready) return qtTrId("billing");
+    const QString name = planName();
+    return name.isEmpty() ? qtTrId("choosePlan") : name;
 }
 
 qint64 UsageController::usedMinutes() const {

@@ -107,6 +107,22 @@ Item {
                         color: Theme.dangerText
                         font.pixelSize: Theme.fontLabel
                     }
+
+                    // The stored session was kept while Parlonix was out of reach: try it again.
+                    Button {
+                        objectName: "retryRestoreButton"
+                        visible: root.auth.canRetryRestore
+                        Layout.alignment: Qt.AlignVCenter
+                        topInset: 0
+                        bottomInset: 0
+                        padding: Theme.spacingXs
+                        flat: true
+                        text: qsTrId("retry")
+                        font.pixelSize: Theme.fontLabel
+                        font.bold: true
+                        palette.windowText: Theme.brand
+                        onClicked: root.auth.retryRestore()
+                    }
                 }
             }
 

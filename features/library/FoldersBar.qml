@@ -4,7 +4,8 @@ import Parlonix.Core
 import Parlonix.Components
 
 // The folders strip: a new-folder button, "All Files" and the top-level folders by position.
-// While the folders first load or after a failure only the button and "All Files" show.
+// While the folders first load, placeholder chips follow "All Files"; after a failure, a small
+// "Couldn't load folders · Retry".
 ListView {
     id: strip
     objectName: "foldersBar"
@@ -18,7 +19,7 @@ ListView {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     // A reload keeps the chips it had until the new list is there.
-    model: folders.failed ? [] : folders.strip
+    model: folders.status === FoldersModel.Failed ? [] : folders.strip
 
     header: Row {
         spacing: Theme.spacingM
@@ -38,6 +39,29 @@ ListView {
             iconName: "folderOpen"
             selected: strip.active === undefined || strip.active === null
             onClicked: strip.family.filters.showAllFolders()
+        }
+    }
+    footer: Item {
+        width: strip.folders.status === FoldersModel.Ready ? 0 : footerContent.width + strip.spacing
+        height: 32
+        Item {
+            id: footerContent
+            x: strip.spacing
+            width: strip.folders.status === FoldersModel.Loading ? placeholders.width : failure.implicitWidth
+            height: 32
+            PlaceholderChips {
+                id: placeholders
+                objectName: "folderPlaceholders"
+                visible: strip.folders.status === FoldersModel.Loading
+            }
+            StripFailure {
+                id: failure
+                objectName: "foldersFailure"
+                visible: strip.folders.status === FoldersModel.Failed
+                //% "Couldn't load folders"
+                text: qsTrId("couldntLoadFolders")
+                onRetry: strip.folders.invalidate()
+            }
         }
     }
     delegate: FilterChip {

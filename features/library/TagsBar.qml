@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Parlonix.Core
 import Parlonix.Components
 
-// The tags strip: "All Tags" and every tag in the service's order. It takes no room at all while
-// there are no tags (none yet, or the list failed to load).
+// The tags strip: "All Tags" and every tag in the service's order. While the tags first load it
+// shows placeholder chips, after a failure a small "Couldn't load tags · Retry"; it takes no room
+// at all when the user has no tags.
 ListView {
     id: strip
     objectName: "tagsBar"
@@ -13,24 +14,44 @@ ListView {
     readonly property var active: filters.activeTags
 
     // A reload keeps the chips it had until the new list is there.
-    visible: tags.count > 0 && !tags.failed
+    readonly property bool ready: tags.status === TagsModel.Ready
+    visible: !ready || tags.count > 0
     implicitHeight: visible ? 36 : 0
     orientation: ListView.Horizontal
     spacing: Theme.spacingM
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    model: visible ? tags : null
+    model: ready && tags.count > 0 ? tags : null
 
     header: Item {
-        width: allTags.width + strip.spacing
+        width: strip.ready ? allTags.width + strip.spacing : 0
         height: 32
         FilterChip {
             id: allTags
             objectName: "allTagsChip"
+            visible: strip.ready
             label: qsTrId("allTags")
             iconName: "tag"
             selected: strip.active.length === 0
             onClicked: strip.filters.showAllTags()
+        }
+    }
+    footer: Item {
+        width: strip.ready ? 0 : (strip.tags.status === TagsModel.Loading ? placeholders.width : failure.implicitWidth)
+        height: 32
+        PlaceholderChips {
+            id: placeholders
+            objectName: "tagPlaceholders"
+            count: 4
+            visible: strip.tags.status === TagsModel.Loading
+        }
+        StripFailure {
+            id: failure
+            objectName: "tagsFailure"
+            visible: strip.tags.status === TagsModel.Failed
+            //% "Couldn't load tags"
+            text: qsTrId("couldntLoadTags")
+            onRetry: strip.tags.invalidate()
         }
     }
     delegate: FilterChip {

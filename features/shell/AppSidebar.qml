@@ -291,7 +291,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 40
             hoverEnabled: true
-            text: sidebar.usage.planName !== "" ? sidebar.usage.planName : qsTrId("choosePlan")
+            text: sidebar.usage.planLabel
             onClicked: sidebar.frame.router.go("/billing")
             background: Rectangle {
                 radius: height / 2

@@ -184,6 +184,8 @@ function createIdp(ctx) {
     const access = signJwt({
       iss: `${ctx.identityOrigin}/`, sub: user.sub, aud: [audience, `${ctx.identityOrigin}/userinfo`],
       iat: now, exp: now + config.accessTtlSeconds, scope, azp: clientId,
+      // Milliseconds of issue, so that /__sandbox/tokens/expire can tell tokens of the same second apart.
+      iat_ms: Date.now(),
     }, state().secret);
     const idToken = signJwt({
       iss: `${ctx.identityOrigin}/`, sub: user.sub, aud: clientId, iat: now, exp: now + 36000,

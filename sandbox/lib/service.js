@@ -45,6 +45,9 @@ function createService(ctx) {
     if (!token) throw new HttpError(401, 'Missing bearer token.');
     const v = verifyJwt(token, S().secret, { audience: config.audience });
     if (v.error) throw new HttpError(401, v.error);
+    // /__sandbox/tokens/expire ends every access token issued before it, as if its time ran out.
+    const issuedMs = typeof v.payload.iat_ms === 'number' ? v.payload.iat_ms : v.payload.iat * 1000;
+    if (ctx.accessNotBefore && issuedMs < ctx.accessNotBefore) throw new HttpError(401, 'The bearer token has expired.');
     const user = M.userBySub(S(), v.payload.sub);
     if (!user) throw new HttpError(401, 'Your account isn\'t set up yet. Sign in on the web once to finish setup.');
     return user;
@@ -884,7 +887,23 @@ ${text.split('\n\n').map((p) => `<p>${esc(p)}</p>`).join('\n')}</body></html>`, 
     timers.clear();
     peaksCache.clear();
     await ctx.reset();
+    ctx.accessNotBefore = 0;
     sendJson(res, 200, { ok: true });
+  });
+
+  // Access-token lifetime control for tests of renewal: expire every token issued so far, and/or
+  // set the lifetime of the tokens issued from now on.
+  admin.post('/__sandbox/tokens/expire', async (req, res) => {
+    req.resume();
+    ctx.accessNotBefore = Date.now();
+    sendJson(res, 200, { expiredBefore: new Date(ctx.accessNotBefore).toISOString() });
+  });
+  admin.post('/__sandbox/tokens/ttl', async (req, res) => {
+    const body = await readJson(req, { anyType: true });
+    const v = body.seconds;
+    if (!Number.isInteger(v) || v < 1 || v > 365 * 86400) throw badRequest('"seconds" must be an integer from 1 to 31536000.');
+    config.accessTtlSeconds = v;
+    sendJson(res, 200, { accessTtlSeconds: v });
   });
 
   function adminUser(body) {

@@ -62,6 +62,47 @@ test('plan limits and fault injection', async (t) => {
     assert.deepEqual((await ctl.get('/__sandbox/faults')).json.faults, []);
   });
 
+  await t.test('made answers: a large list of numbered records, a padded object', async () => {
+    const item = '{"recordID":"big-{i}","fileName":"Big {i}"}';
+    await ctl.post('/__sandbox/faults', { path: '/api/desktop/transcripts', resItem: item, resBytes: 2 * 1024 * 1024 });
+    const big = await grace.get('/api/desktop/transcripts');
+    assert.equal(big.status, 200);
+    assert.ok(big.text.length >= 2 * 1024 * 1024);
+    assert.equal(big.json.res[0].recordID, 'big-0');
+    assert.equal(big.json.res[41].fileName, 'Big 41');
+    assert.equal(big.json.hasMore, false);
+
+    await ctl.post('/__sandbox/faults', { path: '/api/desktop/organizations/usage', body: '{"planName":"Team"}', padBytes: 1000 });
+    const padded = await grace.get('/api/desktop/organizations/usage');
+    assert.equal(padded.json.planName, 'Team');
+    assert.equal(padded.json._pad.length, 1000);
+
+    const bad = await ctl.post('/__sandbox/faults', { path: '/x', resItem: '{}' });
+    assert.equal(bad.status, 400, 'resItem needs resBytes');
+  });
+
+  await t.test('access tokens: expired on demand, and a shorter lifetime for new ones', async () => {
+    const before = await signIn(sb, 'grace@parlonix.test');
+    const old = client(sb, before.access_token);
+    assert.equal((await old.get('/api/desktop/tags')).status, 200);
+    assert.equal((await ctl.post('/__sandbox/tokens/expire', {})).status, 200);
+    const refused = await old.get('/api/desktop/tags');
+    assert.equal(refused.status, 401);
+    assert.match(refused.json.Error, /expired/);
+    // A renewal right after gives a token that works, even within the same second.
+    const renewed = await postJson(`${sb.identity}/oauth/token`, { grant_type: 'refresh_token', client_id: CLIENT_ID, refresh_token: before.refresh_token });
+    assert.equal(renewed.status, 200);
+    assert.equal((await client(sb, renewed.json.access_token).get('/api/desktop/tags')).status, 200);
+
+    assert.equal((await ctl.post('/__sandbox/tokens/ttl', { seconds: 1 })).status, 200);
+    const brief = await signIn(sb, 'grace@parlonix.test');
+    assert.equal(brief.expires_in, 1);
+    await new Promise((r) => setTimeout(r, 1100));
+    assert.equal((await client(sb, brief.access_token).get('/api/desktop/tags')).status, 401);
+    assert.equal((await ctl.post('/__sandbox/tokens/ttl', { seconds: 0 })).status, 400);
+    await ctl.post('/__sandbox/tokens/ttl', { seconds: 86400 });
+  });
+
   await t.test('faults count and apply to the identity provider too', async () => {
     await ctl.post('/__sandbox/faults', { path: '/oauth/token', status: 403, body: '{"error":"access_denied"}', count: 2 });
     const refresh = () => postJson(`${sb.identity}/oauth/token`, { grant_type: 'refresh_token', client_id: CLIENT_ID, refresh_token: tokens.refresh_token });

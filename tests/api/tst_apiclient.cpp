@@ -1,3 +1,4 @@
+#include "data/api/AccessTokenRenewer.h"
 #include "data/api/ApiClient.h"
 #include "data/api/Endpoints.h"
 #include "data/api/TransportError.h"
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 
 using namespace parlonix;
 using test::RecordedRequest;
@@ -22,6 +24,25 @@ QJsonValue expectedValue(const QByteArray &text) {
     if (text == "absent") return QJsonValue(QJsonValue::Undefined);
     return QJsonDocument::fromJson("[" + text + "]").array().first();
 }
+
+// Renews by handing out the next token, or refuses like an identity provider that ended the
+// session.
+class FakeRenewer final : public AccessTokenRenewer {
+public:
+    explicit FakeRenewer(ApiClient &api) : m_api(api) { api.setTokenRenewer(this); }
+    QCoro::Task<void> renewAccessToken(QString staleToken) override {
+        stale.append(staleToken);
+        if (refuse) throw ApiException(QStringLiteral("Your session has ended."));
+        m_api.setAccessToken(next);
+        co_return;
+    }
+    QStringList stale;
+    bool refuse = false;
+    QString next = QStringLiteral("fresh");
+
+private:
+    ApiClient &m_api;
+};
 
 } // namespace
 
@@ -356,6 +377,150 @@ private Q_SLOTS:
                  head.constData());
         QVERIFY(head.contains("Content-Type: application/octet-stream"));
         QCOMPARE(body, content);
+    }
+
+    // ---- The bearer token goes to the service origin only ----
+    void bearerTokenOnlyToTheServiceOrigin() {
+        test::StubServer other;
+        other.handler = [](const RecordedRequest &) { return StubResponse::json(R"({"from":"other"})"); };
+        test::StubServer service;
+        service.handler = [&](const RecordedRequest &r) {
+            const auto redirect = [](int status, const QByteArray &to) {
+                return StubResponse{status, {}, "text/plain", {{"Location", to}}};
+            };
+            const QByteArray away = other.origin().toUtf8() + "/landing";
+            if (r.path() == QLatin1String("/away")) return redirect(302, away);
+            if (r.path() == QLatin1String("/away-kept")) return redirect(307, away);
+            if (r.path() == QLatin1String("/within")) return redirect(301, "/here");
+            return StubResponse::json(R"({"from":"service"})");
+        };
+        ApiClient api(service.origin());
+        api.setAccessToken(QStringLiteral("secret-token"));
+
+        // A full URL to another origin (same host, another port) goes without the token.
+        QCOMPARE(test::runTask(api.getJson(other.origin() + QStringLiteral("/direct"))).toObject()["from"],
+                 QJsonValue("other"));
+        // A redirect to another origin is followed, without the token; 307 keeps method and body.
+        QCOMPARE(test::runTask(api.getJson(QStringLiteral("/away"))).toObject()["from"], QJsonValue("other"));
+        test::runTask(api.postJson(QStringLiteral("/away-kept"), {{QStringLiteral("k"), 1}}));
+        test::runTask(api.getBytes(QStringLiteral("/away")));
+        // Within the service, redirects and full URLs keep it.
+        QCOMPARE(test::runTask(api.getJson(QStringLiteral("/within"))).toObject()["from"],
+                 QJsonValue("service"));
+        test::runTask(api.getJson(service.origin() + QStringLiteral("/full")));
+
+        QCOMPARE(other.requests.size(), 4);
+        for (const RecordedRequest &r : other.requests)
+            QVERIFY2(!r.hasHeader("Authorization"), qPrintable(r.url.toString()));
+        QCOMPARE(other.requests[2].method, QByteArray("POST"));
+        QCOMPARE(QJsonDocument::fromJson(other.requests[2].body).object(),
+                 (QJsonObject{{QStringLiteral("k"), 1}}));
+        QCOMPARE(service.requestsTo(QStringLiteral("/here")).size(), 1);
+        for (const RecordedRequest &r : service.requests)
+            QCOMPARE(r.header("Authorization"), QByteArray("Bearer secret-token"));
+
+        QVERIFY(api.isServiceOrigin(QUrl(service.origin() + QStringLiteral("/x"))));
+        QVERIFY(!api.isServiceOrigin(QUrl(other.origin())));
+        QVERIFY(!api.isServiceOrigin(
+            QUrl(QStringLiteral("https://127.0.0.1:%1/x").arg(service.port())))); // another scheme
+        QVERIFY(!api.isServiceOrigin(QUrl(QStringLiteral("http://localhost:%1/x").arg(service.port()))));
+    }
+
+    // ---- Renewal of the access token ----
+    void renewalOnUnauthorized_data() {
+        QTest::addColumn<bool>("freshAccepted");
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QString>("error"); // empty: the request succeeds
+        QTest::newRow("renewed, repeated once") << true << false << 2 << QString();
+        QTest::newRow("still 401: the service means it") << false << false << 2 << "not yours";
+        QTest::newRow("renewal refused") << true << true << 1 << "Your session has ended.";
+    }
+    void renewalOnUnauthorized() {
+        QFETCH(bool, freshAccepted);
+        QFETCH(bool, refuse);
+        QFETCH(int, requests);
+        QFETCH(QString, error);
+        test::StubServer server;
+        server.handler = [&](const RecordedRequest &r) {
+            if (freshAccepted && r.header("Authorization") == "Bearer fresh") return StubResponse::json("{}");
+            return StubResponse::json(R"({"error":"not yours"})", 401);
+        };
+        ApiClient api(server.origin());
+        FakeRenewer renewer(api);
+        renewer.refuse = refuse;
+        api.setAccessToken(QStringLiteral("stale"));
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("a.wav"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("RIFF....") == 8);
+        f.close();
+        // A streamed upload is built afresh for its second attempt.
+        const auto e = test::taskError<ApiException>(api.postMultipart(QStringLiteral("/up"), {}, file));
+        QCOMPARE(e.has_value(), !error.isEmpty());
+        if (e) QCOMPARE(e->message(), error);
+        QCOMPARE(renewer.stale, QStringList{QStringLiteral("stale")});
+        QCOMPARE(int(server.requests.size()), requests);
+        if (requests == 2) QVERIFY(server.requests[1].body.contains("RIFF...."));
+
+        // Without a token there is nothing to renew: a 401 is final at once.
+        api.setAccessToken(std::nullopt);
+        renewer.stale.clear();
+        QVERIFY(test::taskError<ApiException>(api.getJson(QStringLiteral("/a"))));
+        QVERIFY(renewer.stale.isEmpty());
+    }
+
+    // A token about to run out is renewed before the request, which then carries the new one.
+    void renewalBeforeExpiry() {
+        test::StubServer server;
+        server.handler = [](const RecordedRequest &) { return StubResponse::json("{}"); };
+        ApiClient api(server.origin());
+        FakeRenewer renewer(api);
+        api.setAccessToken(QStringLiteral("stale"), 3600);
+        QVERIFY(!api.tokenExpiresSoon());
+        test::runTask(api.getJson(QStringLiteral("/a")));
+        QVERIFY(renewer.stale.isEmpty());
+
+        api.setAccessToken(QStringLiteral("stale"), 1); // its last fifth starts after 800 ms
+        QTest::qWait(900);
+        QVERIFY(api.tokenExpiresSoon());
+        test::runTask(api.getJson(QStringLiteral("/b")));
+        QCOMPARE(renewer.stale, QStringList{QStringLiteral("stale")});
+        QCOMPARE(server.requests.last().header("Authorization"), QByteArray("Bearer fresh"));
+        QCOMPARE(server.requests.size(), 2);
+        QCOMPARE(test::runTask(api.freshAccessToken()), std::optional<QString>(QStringLiteral("fresh")));
+    }
+
+    // ---- Large answers are decoded and read on a worker thread ----
+    void largeAnswersAreReadOffTheUiThread() {
+        QByteArray big = R"({"res":[)";
+        for (int i = 0; big.size() <= ApiClient::kLargeAnswerBytes; ++i)
+            big += (i ? "," : "") + QByteArray(R"({"recordID":"r)") + QByteArray::number(i) + "\"}";
+        big += "]}";
+        test::StubServer server;
+        server.handler = [&](const RecordedRequest &r) {
+            return StubResponse::json(r.path() == QLatin1String("/big") ? big : R"({"res":[{}]})");
+        };
+        ApiClient api(server.origin());
+        QThread *readOn = nullptr;
+        const std::function<qsizetype(const QJsonValue &)> count = [&readOn](const QJsonValue &answer) {
+            readOn = QThread::currentThread();
+            return answer.toObject().value(QLatin1String("res")).toArray().size();
+        };
+        QCOMPARE(test::runTask(api.getAnswer<qsizetype>(QStringLiteral("/small"), {}, count)), 1);
+        QCOMPARE(readOn, QThread::currentThread());
+        QVERIFY(test::runTask(api.getAnswer<qsizetype>(QStringLiteral("/big"), {}, count)) > 20000);
+        QVERIFY(readOn && readOn != QThread::currentThread());
+        // Failures raised there arrive here as they are.
+        const std::function<int(const QJsonValue &)> refuse = [](const QJsonValue &) -> int {
+            throw ApiException::unreadableAnswer();
+        };
+        const auto e = test::taskError<ApiException>(api.getAnswer<int>(QStringLiteral("/big"), {}, refuse));
+        QVERIFY(e);
+        QCOMPARE(e->message(), qtTrId("serviceAnswerUnreadable"));
+        // getJson decodes a large answer there too.
+        QVERIFY(test::runTask(api.getJson(QStringLiteral("/big"))).isObject());
     }
 
     // ---- Transport failures are not ApiException ----

@@ -3,6 +3,7 @@
 #include "app/AppRoot.h"
 #include "data/api/ApiClient.h"
 #include "data/api/OrganizationsApi.h"
+#include "data/api/TransportError.h"
 #include "data/auth/AuthController.h"
 #include "data/auth/IdentityClient.h"
 #include "data/usage/UsageController.h"
@@ -84,7 +85,8 @@ private Q_SLOTS:
             << 402 << QByteArray() << false << QString() << qint64(0) << qint64(0) << 0.0;
     }
 
-    // The request never raises; only an object answer is a usage.
+    // Only an object answer is a usage; anything else fails like a service failure would
+    // (an answer that is not an object with the unreadable-answer text).
     void answers() {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
@@ -94,11 +96,21 @@ private Q_SLOTS:
         ApiClient api(server.origin());
         OrganizationsApi orgs(api);
 
-        const std::optional<OrgUsage> usage = runTask(orgs.usage());
+        std::optional<OrgUsage> usage;
+        std::optional<ApiException> failure;
+        try {
+            usage = runTask(orgs.usage());
+        } catch (const ApiException &e) {
+            failure = e;
+        }
         QCOMPARE(server.requestsTo(QString::fromLatin1(kUsagePath)).size(), 1);
         QCOMPARE(server.requests.first().method, QByteArray("GET"));
         QCOMPARE(usage.has_value(), present);
-        if (!present) return;
+        if (!present) {
+            QVERIFY(failure);
+            if (status == 200) QCOMPARE(failure->message(), qtTrId("serviceAnswerUnreadable"));
+            return;
+        }
         QFETCH(QString, planName);
         QFETCH(qint64, usedSeconds);
         QFETCH(qint64, capSeconds);
@@ -109,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(usage->audioFraction(), audioFraction);
     }
 
-    void deadServiceGivesNone() {
+    void deadServiceRaises() {
         quint16 port = 0;
         {
             StubServer gone;
@@ -117,7 +129,7 @@ private Q_SLOTS:
         }
         ApiClient api(QStringLiteral("http://127.0.0.1:%1").arg(port));
         OrganizationsApi orgs(api);
-        QVERIFY(!runTask(orgs.usage()).has_value());
+        QVERIFY(taskError<TransportError>(orgs.usage()));
     }
 
     // No request while signed out; a user's usage arrives as minutes; another user's reloads;
@@ -137,12 +149,16 @@ private Q_SLOTS:
 
         usage.setSubject(std::nullopt);
         QVERIFY(!usage.loading() && !usage.available());
+        QCOMPARE(usage.status(), UsageController::SignedOut);
         QCOMPARE(server.requests.size(), 0);
 
         usage.setSubject(QStringLiteral("auth0|ada"));
         QVERIFY(usage.loading());
+        QCOMPARE(usage.planLabel(), qtTrId("billing")); // nothing plan-specific yet
         QVERIFY(waitUntilLoaded(usage));
+        QCOMPARE(usage.planLabel(), QStringLiteral("Pro"));
         QVERIFY(usage.available());
+        QCOMPARE(usage.status(), UsageController::Ready);
         QCOMPARE(usage.planName(), QStringLiteral("Pro"));
         QCOMPARE(usage.usedMinutes(), 2); // 1.5 rounds away from zero
         QCOMPARE(usage.maxMinutes(), 60);
@@ -157,6 +173,7 @@ private Q_SLOTS:
         QVERIFY(waitUntilLoaded(usage));
         QCOMPARE(server.requests.size(), 2);
         QCOMPARE(usage.planName(), QString());
+        QCOMPARE(usage.planLabel(), qtTrId("choosePlan"));
         QCOMPARE(usage.maxMinutes(), 1);
 
         // Signed out while the request is under way: the late answer does not come back.
@@ -193,6 +210,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(tokens.size(), 1, 5000);
         QVERIFY(waitUntilLoaded(*usage));
         QVERIFY(!usage->available());
+        QCOMPARE(usage->status(), UsageController::Failed);
+        QCOMPARE(usage->planLabel(), qtTrId("billing")); // a failure is no "Choose a plan"
         QCOMPARE(tokens.first(), QByteArray("Bearer at-auth0|ada"));
         QCOMPARE(root.toasts()->property("count").toInt(), 0);
 

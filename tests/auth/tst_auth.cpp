@@ -276,44 +276,70 @@ private Q_SLOTS:
     }
 
     // ---- Start-up restore ----
+    // Only a refusal by the identity provider forgets the stored session; when the provider is
+    // out of reach or failing, the session is kept and the login screen offers Retry.
     void restore_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("tokenStatus");
         QTest::addColumn<QByteArray>("tokenBody");
-        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<int>("profileStatus");
+        QTest::addColumn<QString>("outcome");     // signedIn, signedOut or kept
         QTest::addColumn<QString>("storedAfter"); // refresh token afterwards; empty: none
         const QByteArray withNew = R"({"access_token":"at-1","refresh_token":"rt-new"})";
         const QByteArray withoutNew = R"({"access_token":"at-1"})";
-        QTest::newRow("no stored token") << QString() << 200 << withNew << false << QString();
-        QTest::newRow("refused token") << "rt-old" << 403 << withNew << false << QString();
-        QTest::newRow("new refresh token replaces") << "rt-old" << 200 << withNew << true << "rt-new";
-        QTest::newRow("old refresh token kept") << "rt-old" << 200 << withoutNew << true << "rt-old";
+        const QByteArray refused = R"({"error":"invalid_grant"})";
+        QTest::newRow("no stored token") << QString() << 200 << withNew << 200 << "signedOut" << QString();
+        QTest::newRow("refused token (403)") << "rt-old" << 403 << refused << 200 << "signedOut" << QString();
+        QTest::newRow("refused token (400)") << "rt-old" << 400 << refused << 200 << "signedOut" << QString();
+        QTest::newRow("refused client (401)")
+            << "rt-old" << 401 << refused << 200 << "signedOut" << QString();
+        QTest::newRow("provider failing (503)") << "rt-old" << 503 << QByteArray() << 200 << "kept"
+                                                << "rt-old";
+        QTest::newRow("provider answer unreadable")
+            << "rt-old" << 200 << QByteArray("<html>") << 200 << "kept"
+            << "rt-old";
+        QTest::newRow("rotated, then the profile failed") << "rt-old" << 200 << withNew << 502 << "kept"
+                                                          << "rt-new";
+        QTest::newRow("new refresh token replaces") << "rt-old" << 200 << withNew << 200 << "signedIn"
+                                                    << "rt-new";
+        QTest::newRow("old refresh token kept") << "rt-old" << 200 << withoutNew << 200 << "signedIn"
+                                                << "rt-old";
     }
     void restore() {
         QFETCH(QString, stored);
         QFETCH(int, tokenStatus);
         QFETCH(QByteArray, tokenBody);
-        QFETCH(bool, signedIn);
+        QFETCH(int, profileStatus);
+        QFETCH(QString, outcome);
         QFETCH(QString, storedAfter);
+        const bool signedIn = outcome == QLatin1String("signedIn");
+        const bool kept = outcome == QLatin1String("kept");
 
         Session s;
         s.service.handler = [](const RecordedRequest &) {
             return StubResponse::json(R"({"Error":"down"})", 500);
         };
+        const QString oldUser = QStringLiteral("{\"sub\":\"old\"}");
         if (!stored.isEmpty()) {
             s.store.entries.insert(QStringLiteral("qx_refresh_token"), stored);
-            s.store.entries.insert(QStringLiteral("qx_user"), QStringLiteral("{\"sub\":\"old\"}"));
+            s.store.entries.insert(QStringLiteral("qx_user"), oldUser);
         }
         s.idp.tokenStatus = tokenStatus;
         s.idp.tokenBody = tokenBody;
+        s.idp.profileStatus = profileStatus;
         QVERIFY(s.start());
 
         QCOMPARE(s.kinds().size(), 1);
         QCOMPARE(s.controller->kind(),
                  signedIn ? AuthState::AuthAuthenticated : AuthState::AuthUnauthenticated);
-        QVERIFY(!s.controller->state().message()); // a failed restore shows nothing
+        // A refused session ends silently; one out of reach says so and can be tried again.
+        QCOMPARE(s.controller->state().message(),
+                 kept ? std::optional<QString>(qtTrId("cantReachParlonix")) : std::nullopt);
+        QCOMPARE(s.controller->canRetryRestore(), kept);
         QCOMPARE(s.store.entries.value(QStringLiteral("qx_refresh_token")), storedAfter);
-        QCOMPARE(s.store.entries.value(QStringLiteral("qx_user")), signedIn ? kAdaJson : QString());
+        QCOMPARE(s.store.entries.value(QStringLiteral("qx_user")), signedIn ? kAdaJson
+                                                                   : kept   ? oldUser
+                                                                            : QString());
         QCOMPARE(s.api.accessToken(),
                  signedIn ? std::optional<QString>(QStringLiteral("at-1")) : std::nullopt);
         const auto refreshes = s.idp.server.requestsTo(QStringLiteral("/oauth/token"));
@@ -330,6 +356,44 @@ private Q_SLOTS:
             QCOMPARE(s.controller->kind(), AuthState::AuthAuthenticated);
             QCOMPARE(s.kinds().size(), 1);
         }
+    }
+
+    // Retry restores the kept session once the provider answers again; with the provider gone
+    // entirely (nothing listening) the session is kept all the same.
+    void restoreRetry() {
+        Session s;
+        quint16 deadPort = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            deadPort = probe.serverPort();
+        }
+        s.settings.origin = QStringLiteral("http://127.0.0.1:%1").arg(deadPort);
+        s.store.entries.insert(QStringLiteral("qx_refresh_token"), QStringLiteral("rt-old"));
+        QVERIFY(s.start());
+        QCOMPARE(s.controller->kind(), AuthState::AuthUnauthenticated);
+        QVERIFY(s.controller->canRetryRestore());
+        QCOMPARE(s.store.entries.value(QStringLiteral("qx_refresh_token")), QStringLiteral("rt-old"));
+
+        // The provider is back (a controller over the live stub takes over the kept session).
+        s.settings = s.idp.settings();
+        s.auth0 = std::make_unique<Auth0Desktop>(s.settings, s.browser);
+        AuthController again(*s.auth0, s.tokens, s.api, s.users);
+        QVERIFY(test::waitForKind(again, AuthState::AuthAuthenticated));
+        QCOMPARE(s.store.entries.value(QStringLiteral("qx_refresh_token")), QStringLiteral("rt-1"));
+
+        // And Retry on the same controller: provider failing first, then answering.
+        Session t;
+        t.store.entries.insert(QStringLiteral("qx_refresh_token"), QStringLiteral("rt-old"));
+        t.idp.tokenStatus = 503;
+        QVERIFY(t.start());
+        QVERIFY(t.controller->canRetryRestore());
+        t.idp.tokenStatus = 200;
+        t.controller->retryRestore();
+        QCOMPARE(t.controller->kind(), AuthState::AuthUnknown);
+        QVERIFY(test::waitForKind(*t.controller, AuthState::AuthAuthenticated));
+        QVERIFY(!t.controller->canRetryRestore());
+        QCOMPARE(t.store.entries.value(QStringLiteral("qx_refresh_token")), QStringLiteral("rt-1"));
     }
 
     void restoreWithUnreadableStore() {

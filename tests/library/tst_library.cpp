@@ -28,6 +28,8 @@ using test::StubResponse;
 namespace {
 
 const QString kList = QString::fromLatin1(endpoints::kTranscripts);
+// The failure text of an answer that cannot be read (its key when no table is loaded).
+#define kUnreadable qtTrId("serviceAnswerUnreadable")
 
 struct Service {
     test::StubServer server;
@@ -171,8 +173,7 @@ private Q_SLOTS:
             << true;
         QTest::newRow("more as text") << QByteArray("{\"res\":[],\"hasMore\":\"true\"}") << 0 << false;
         QTest::newRow("more as number") << QByteArray("{\"res\":[{}],\"hasMore\":1}") << 1 << false;
-        QTest::newRow("res not a list") << QByteArray("{\"res\":{\"recordID\":\"a\"}}") << 0 << false;
-        QTest::newRow("list answer") << QByteArray("[{\"recordID\":\"a\"}]") << 0 << false;
+        QTest::newRow("null res") << QByteArray("{\"res\":null}") << 0 << false;
     }
 
     void pages() {
@@ -202,18 +203,22 @@ private Q_SLOTS:
         answer = "{\"deleted\":[12,\"ab\"]}";
         QCOMPARE(test::runTask(s.transcripts.deleteBulk({"b", "a", "c"})), (QStringList{"12", "ab"}));
         QCOMPARE(bodyOf(s.server.requests.last()), (QJsonObject{{"recordIds", QJsonArray{"b", "a", "c"}}}));
-        answer = "{\"deleted\":\"a\"}";
+        answer = "{}";
         QCOMPARE(test::runTask(s.transcripts.deleteBulk({"a"})), QStringList());
-        answer = "[]";
-        QCOMPARE(test::runTask(s.transcripts.deleteBulk({"a"})), QStringList());
+        for (const QByteArray &broken : {QByteArray("{\"deleted\":\"a\"}"), QByteArray("[]")}) {
+            answer = broken;
+            QCOMPARE(test::taskError<ApiException>(s.transcripts.deleteBulk({"a"}))->message(), kUnreadable);
+        }
 
         answer = "{\"FileId\":\"n1\",\"fileName\":\"Both\"}";
         const CombineResult c = test::runTask(s.transcripts.combine({"x", "y"}));
         QCOMPARE(c.fileId, QStringLiteral("n1"));
         QCOMPARE(c.fileName, QStringLiteral("Both"));
         QCOMPARE(s.server.requests.last().path(), QString::fromLatin1(endpoints::kTranscriptsCombine));
-        answer = "\"done\"";
+        answer = "";
         QCOMPARE(test::runTask(s.transcripts.combine({"x", "y"})), CombineResult{});
+        answer = "\"done\"";
+        QCOMPARE(test::taskError<ApiException>(s.transcripts.combine({"x", "y"}))->message(), kUnreadable);
 
         answer = "{\"NameResult\":\"Weekly sync\"}";
         QCOMPARE(test::runTask(s.transcripts.aiTitle("r1")), QStringLiteral("Weekly sync"));
@@ -434,6 +439,73 @@ private Q_SLOTS:
         QVERIFY(!filters.activeFolder());
     }
 
+    // The reading rule of the library's lists: an answer that is not JSON, or not the object
+    // with a "res" list, is a failure (never an empty list); a missing or null list is empty.
+    void unreadableAnswers_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("unreadable");
+        const QList<std::pair<const char *, QString>> lists{
+            {"recordings", kList},
+            {"folders", QString::fromLatin1(endpoints::kFolders)},
+            {"tags", QString::fromLatin1(endpoints::kTags)}};
+        for (const auto &[name, path] : lists) {
+            const auto row = [&](const char *what) -> QTestData & {
+                return QTest::addRow("%s: %s", name, what) << path;
+            };
+            row("not JSON") << QByteArray("application/json") << QByteArray("{") << true;
+            row("truncated") << QByteArray("application/json") << QByteArray(R"({"res":[{"recordID":"a"},)")
+                             << true;
+            row("html") << QByteArray("text/html") << QByteArray("<html>busy</html>") << true;
+            row("res a number") << QByteArray("application/json") << QByteArray(R"({"res":42})") << true;
+            row("res an object") << QByteArray("application/json")
+                                 << QByteArray(R"({"res":{"recordID":"a"}})") << true;
+            row("a list") << QByteArray("application/json") << QByteArray(R"([{"recordID":"a"}])") << true;
+            row("a number") << QByteArray("application/json") << QByteArray("42") << true;
+            row("empty body") << QByteArray("application/json") << QByteArray() << true;
+            row("no res") << QByteArray("application/json") << QByteArray("{}") << false;
+            row("null res") << QByteArray("application/json") << QByteArray(R"({"res":null})") << false;
+        }
+    }
+    void unreadableAnswers() {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, unreadable);
+        Service s;
+        s.server.handler = [&](const RecordedRequest &) { return StubResponse{200, body, contentType, {}}; };
+        std::optional<ApiException> error;
+        qsizetype count = -1;
+        if (path == kList) {
+            error = test::taskError<ApiException>(s.transcripts.loadV4());
+            if (!error) count = test::runTask(s.transcripts.loadV4()).items.size();
+        } else if (path == QString::fromLatin1(endpoints::kFolders)) {
+            error = test::taskError<ApiException>(s.folders.load());
+            if (!error) count = test::runTask(s.folders.load()).size();
+        } else {
+            error = test::taskError<ApiException>(s.tags.load());
+            if (!error) count = test::runTask(s.tags.load()).size();
+        }
+        QCOMPARE(error.has_value(), unreadable);
+        if (unreadable) {
+            QCOMPARE(error->message(), kUnreadable);
+        } else {
+            QCOMPARE(count, 0);
+        }
+    }
+
+    // A broken first page is a failed library with the text, never an empty one.
+    void brokenListFailsTheLibrary() {
+        Service s;
+        s.server.handler = [&](const RecordedRequest &) { return StubResponse::json(R"({"res":42})"); };
+        LibraryController library(s.transcripts);
+        library.setSubject(QStringLiteral("auth0|ada"));
+        QTRY_VERIFY_WITH_TIMEOUT(library.status() != LibraryController::Loading, 5000);
+        QCOMPARE(library.status(), LibraryController::Failed);
+        QCOMPARE(library.errorText(), kUnreadable);
+    }
+
     void foldersAndTagsRead() {
         const Folder bare = Folder::fromJson({});
         QCOMPARE(bare.name, QStringLiteral("Folder"));
@@ -472,15 +544,17 @@ private Q_SLOTS:
         answer = "{\"res\":[{\"recordID\":\"f1\",\"name\":\"A\"},7,{\"recordID\":\"f2\"}]}";
         QCOMPARE(test::runTask(s.folders.load()).size(), 2);
         answer = "{\"res\":\"x\"}";
-        QVERIFY(test::runTask(s.folders.load()).isEmpty());
+        QCOMPARE(test::taskError<ApiException>(s.folders.load())->message(), kUnreadable);
         answer = "{\"RecordID\":\"new\"}";
         QCOMPARE(test::runTask(s.folders.create("Q1")), QStringLiteral("new"));
         QCOMPARE(
             bodyOf(s.server.requests.last()),
             (QJsonObject{
                 {"name", "Q1"}, {"color", "#2D6CF6"}, {"masterFolderId", kBlankGuid}, {"shared", false}}));
-        answer = "[]";
+        answer = "";
         QVERIFY(!test::runTask(s.folders.create("Q1")));
+        answer = "[]";
+        QCOMPARE(test::taskError<ApiException>(s.folders.create("Q1"))->message(), kUnreadable);
         answer = "{}";
         test::runTask(s.folders.moveTranscript(std::nullopt, "r1"));
         QCOMPARE(bodyOf(s.server.requests.last()),
@@ -521,9 +595,12 @@ private Q_SLOTS:
         QCOMPARE(s.server.requests.size(), 0);
         QVERIFY(!folders.loading() && folders.count() == 0);
 
+        QCOMPARE(folders.status(), FoldersModel::Ready); // signed out: nothing to show, nothing amiss
         folders.setSubject(QStringLiteral("auth0|ada"));
         tags.setSubject(QStringLiteral("auth0|ada"));
         QVERIFY(folders.loading());
+        QCOMPARE(folders.status(), FoldersModel::Loading); // placeholder chips
+        QCOMPARE(tags.status(), TagsModel::Loading);
         QTRY_VERIFY_WITH_TIMEOUT(!folders.loading() && !tags.loading(), 5000);
         QCOMPARE(folders.count(), 2);
         QCOMPARE(folders.strip().value(0).toMap().value("name").toString(), QStringLiteral("Alpha"));
@@ -531,14 +608,23 @@ private Q_SLOTS:
         QCOMPARE(chips.size(), 2);
         QCOMPARE(chips[1].toMap().value("name").toString(), QStringLiteral("Red"));
 
+        QCOMPARE(folders.status(), FoldersModel::Ready);
+        // A reload keeps its chips (no placeholders).
+        folders.invalidate();
+        QCOMPARE(folders.status(), FoldersModel::Ready);
+        QTRY_VERIFY_WITH_TIMEOUT(!folders.loading(), 5000);
+
         status = 500;
         test::runTask(folders.reload());
         QVERIFY(folders.failed());
+        QCOMPARE(folders.status(), FoldersModel::Failed);
         QCOMPARE(folders.count(), 0);
         status = 200;
-        folders.invalidate();
+        folders.invalidate(); // Retry: placeholders until the list is there
+        QCOMPARE(folders.status(), FoldersModel::Loading);
         QTRY_VERIFY_WITH_TIMEOUT(!folders.loading(), 5000);
         QVERIFY(!folders.failed() && folders.count() == 2);
+        QCOMPARE(folders.status(), FoldersModel::Ready);
 
         const int before = static_cast<int>(s.server.requests.size());
         tags.setSubject(std::nullopt);

@@ -96,6 +96,45 @@ TestCase {
         verify(!item("librarySpinner").visible)
     }
 
+    // A list answer that cannot be read is a failure with Retry, never the empty library.
+    function test_brokenListAnswer() {
+        stubService.answer(listPath, 200, "{\"res\":42}")
+        AppRoot.library.controller.requestRefresh()
+        tryCompare(AppRoot.library.controller, "status", LibraryController.Failed)
+        verify(item("libraryError").visible)
+        verify(item("retryButton").visible)
+        compare(item("libraryErrorText").text, qsTrId("serviceAnswerUnreadable"))
+    }
+
+    // Strips whose lists failed say so in place and retry there; "All Files" stays usable.
+    function test_stripFailures() {
+        stubService.answer("/api/desktop/folders", 500, "{}")
+        stubService.answer("/api/desktop/tags", 200, "[1, 2")
+        AppRoot.library.folders.invalidate()
+        AppRoot.library.tags.invalidate()
+        tryCompare(AppRoot.library.folders, "status", FoldersModel.Failed)
+        tryCompare(AppRoot.library.tags, "status", TagsModel.Failed)
+        waitForRendering(win.contentItem)
+        verify(item("allFilesChip").visible)
+        verify(item("foldersFailure").visible)
+        verify(!item("folderPlaceholders").visible)
+        compare(findChild(item("foldersFailure"), "stripFailureText").text, qsTrId("couldntLoadFolders") + " ·")
+        verify(item("tagsBar").visible)
+        verify(item("tagsFailure").visible)
+        verify(!item("allTagsChip").visible)
+
+        stubService.answer("/api/desktop/folders", 200, JSON.stringify({ res: [{ recordID: "f1", name: "First" }] }))
+        mouseClick(findChild(item("foldersFailure"), "stripRetryButton"))
+        tryVerify(() => item("folderChip_f1") !== null)
+        tryCompare(AppRoot.library.folders, "status", FoldersModel.Ready)
+        verify(!item("foldersFailure").visible)
+
+        stubService.answer("/api/desktop/tags", 200, "{\"res\":[]}")
+        mouseClick(findChild(item("tagsFailure"), "stripRetryButton"))
+        tryCompare(AppRoot.library.tags, "status", TagsModel.Ready)
+        tryVerify(() => !item("tagsBar").visible)
+    }
+
     // No recordings at all, and none matching a search (written after the debounce).
     function test_emptyTexts() {
         loadWith(page(["Team meeting notes"], false))

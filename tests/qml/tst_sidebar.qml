@@ -79,8 +79,9 @@ TestCase {
         compare(AppRoot.shell.router.location, "/settings")
         mouseClick(item("nav_upload"))
         compare(AppRoot.shell.router.location, "/settings")
-        // The stub service knows no usage: the pill offers a plan.
-        compare(item("planPill").text, qsTrId("choosePlan"))
+        // The stub service knows no usage (404): the pill says nothing about a plan.
+        tryCompare(AppRoot.session.usage, "status", UsageController.Failed)
+        compare(item("planPill").text, qsTrId("billing"))
         mouseClick(item("planPill"))
         compare(AppRoot.shell.router.location, "/billing")
     }

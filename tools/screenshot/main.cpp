@@ -26,6 +26,8 @@
 #include "app/ShellGroup.h"
 #include "core/LanguageCatalog.h"
 #include "core/LocaleController.h"
+#include "data/api/ApiClient.h"
+#include "data/api/TransportError.h"
 #include "data/auth/AuthController.h"
 #include "data/auth/IdentityClient.h"
 #include "data/library/FilteredLibraryModel.h"
@@ -60,11 +62,15 @@ namespace {
 
 // Answers a refresh at once with a demo user, or never (to show the login screen's busy look);
 // an interactive sign-in waits for ever (the browser never comes back) or fails as a provider
-// refusal would.
+// refusal would. `refreshesAnswered` refreshes are answered; the next ones fail as a provider
+// out of reach (offline) or refusing the refresh token would.
 class DemoIdentityClient final : public IdentityClient {
 public:
-    DemoIdentityClient(bool answerRefresh, bool loginWaits)
-        : m_answerRefresh(answerRefresh), m_loginWaits(loginWaits) {}
+    enum class LaterRefresh { Answer, Unreachable, Refuse };
+    DemoIdentityClient(bool answerRefresh, bool loginWaits, LaterRefresh later = LaterRefresh::Answer,
+                       int refreshesAnswered = 0)
+        : m_answerRefresh(answerRefresh), m_loginWaits(loginWaits), m_later(later),
+          m_answered(refreshesAnswered) {}
 
     QCoro::Task<Auth0Tokens> login() override {
         if (m_loginWaits) {
@@ -75,6 +81,11 @@ public:
     }
     void cancelLogin() override {}
     QCoro::Task<Auth0Tokens> refresh(QString refreshToken) override {
+        if (m_later != LaterRefresh::Answer && m_answered-- <= 0) {
+            if (m_later == LaterRefresh::Unreachable)
+                throw TransportError(QString::fromLatin1("Connection refused"));
+            throw Auth0Refused(QString::fromLatin1("Session refresh failed."));
+        }
         if (!m_answerRefresh) {
             QTimer never; // never started: the restore stays under way
             co_await qCoro(&never, &QTimer::timeout);
@@ -97,6 +108,8 @@ private:
     }
     bool m_answerRefresh;
     bool m_loginWaits;
+    LaterRefresh m_later;
+    int m_answered;
 };
 
 // The person at the browser on the sandbox's sign-in page: the login hint names the demo account,
@@ -119,6 +132,15 @@ private:
     QString m_email;
     QNetworkAccessManager m_nam;
 };
+
+// A renewal as a request would start it; its failure (the session ending) is shown by the
+// login screen.
+QCoro::Task<void> renewQuietly(AuthController *auth, QString token) {
+    try {
+        co_await auth->renewAccessToken(std::move(token));
+    } catch (const std::exception &) {
+    }
+}
 
 // Finds an item of the scene by object name (items made by loaders are not QObject children).
 QQuickItem *findItem(QQuickItem *item, const QString &name) {
@@ -246,7 +268,9 @@ int main(int argc, char *argv[]) {
     QCommandLineOption loginState(
         QStringLiteral("login-state"),
         QStringLiteral(
-            "Look of the login screen: idle, busy (restoring), waiting (for the browser) or error."),
+            "Look of the login screen: idle, busy (restoring), waiting (for the browser), error, offline "
+            "(the stored session kept while the service is out of reach) or session-ended (a renewal "
+            "refused)."),
         QStringLiteral("look"), QStringLiteral("idle"));
     QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size WxH."),
                             QStringLiteral("size"), QStringLiteral("1280x800"));
@@ -294,9 +318,10 @@ int main(int argc, char *argv[]) {
     }
     const QString look = parser.value(loginState);
     if (!QStringList{QStringLiteral("idle"), QStringLiteral("busy"), QStringLiteral("waiting"),
-                     QStringLiteral("error")}
+                     QStringLiteral("error"), QStringLiteral("offline"), QStringLiteral("session-ended")}
              .contains(look)) {
-        fprintf(stderr, "parlonix-screenshot: --login-state must be idle, busy, waiting or error\n");
+        fprintf(stderr, "parlonix-screenshot: --login-state must be idle, busy, waiting, error, offline or "
+                        "session-ended\n");
         return 2;
     }
 
@@ -329,7 +354,9 @@ int main(int argc, char *argv[]) {
     QQmlEngine engine;
     addQmlImportPaths(engine);
     Platform platform = Platform::inMemory(scratch.path());
-    const bool restoring = parser.isSet(signedIn) || look == QLatin1String("busy");
+    const bool offline = look == QLatin1String("offline");
+    const bool sessionEnds = look == QLatin1String("session-ended");
+    const bool restoring = parser.isSet(signedIn) || look == QLatin1String("busy") || offline || sessionEnds;
     if (restoring) {
         static_cast<MemorySecureStore *>(platform.secureStore.get())
             ->entries.insert(QStringLiteral("qx_refresh_token"), QStringLiteral("demo-refresh"));
@@ -348,8 +375,13 @@ int main(int argc, char *argv[]) {
         config.serviceOrigin = QStringLiteral("http://127.0.0.1:%1").arg(silentService.serverPort());
     AppRoot root(std::move(platform), config);
     if (!realSignIn) {
-        root.setIdentityClient(
-            std::make_unique<DemoIdentityClient>(parser.isSet(signedIn), look == QLatin1String("waiting")));
+        using Later = DemoIdentityClient::LaterRefresh;
+        root.setIdentityClient(std::make_unique<DemoIdentityClient>(parser.isSet(signedIn) || sessionEnds,
+                                                                    look == QLatin1String("waiting"),
+                                                                    offline       ? Later::Unreachable
+                                                                    : sessionEnds ? Later::Refuse
+                                                                                  : Later::Answer,
+                                                                    sessionEnds ? 1 : 0));
     }
     root.attachTo(&engine);
     root.localeController()->setEngine(&engine);
@@ -372,6 +404,14 @@ int main(int argc, char *argv[]) {
                 fprintf(stderr, "parlonix-screenshot: sign-in failed: %s\n",
                         qPrintable(*auth->state().message()));
             return;
+        }
+        // The session ends the way a refused renewal ends it: signed in first, then the renewal.
+        if (sessionEnds && auth->kind() == AuthState::AuthAuthenticated) {
+            QTimer::singleShot(0, auth, [auth, &root] {
+                if (const auto token = root.apiClient()->accessToken()) {
+                    [[maybe_unused]] auto task = renewQuietly(auth, *token);
+                }
+            });
         }
         const bool signsIn = look == QLatin1String("error") || look == QLatin1String("waiting");
         if (auth->kind() == AuthState::AuthUnauthenticated && signsIn && !auth->state().message())
