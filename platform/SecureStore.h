@@ -12,12 +12,20 @@ namespace parlonix {
 // Callers decide whether that is fatal; nothing ever falls back to storing texts in the clear.
 class SecureStoreError : public std::runtime_error {
 public:
-    explicit SecureStoreError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    enum class Reason {
+        Unavailable, // no keyring runs on this desktop (no Secret Service, no session bus)
+        Refused,     // the keyring is there but refused (locked, access denied)
+        Failed,      // anything else
+    };
+    explicit SecureStoreError(const QString &message, Reason reason = Reason::Failed)
+        : std::runtime_error(message.toStdString()), m_message(message), m_reason(reason) {}
+    // The technical detail, for the console.
     QString message() const { return m_message; }
+    Reason reason() const { return m_reason; }
 
 private:
     QString m_message;
+    Reason m_reason;
 };
 
 // Texts by key, all under one fixed service name.
@@ -45,19 +53,24 @@ private:
 };
 
 // In-memory store for tests and for rendering screens offscreen. `failWith` makes every later
-// operation raise, as an unreachable keychain would.
+// operation raise, as an unreachable or locked keychain would.
 class MemorySecureStore final : public SecureStore {
 public:
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<void> write(QString key, QString value) override;
     QCoro::Task<void> remove(QString key) override;
 
-    void failWith(const QString &message) { m_failure = message; }
+    void failWith(const QString &message,
+                  SecureStoreError::Reason reason = SecureStoreError::Reason::Failed) {
+        m_failure = message;
+        m_failureReason = reason;
+    }
     QHash<QString, QString> entries;
 
 private:
     void throwIfFailing() const;
     QString m_failure;
+    SecureStoreError::Reason m_failureReason = SecureStoreError::Reason::Failed;
 };
 
 } // namespace parlonix
