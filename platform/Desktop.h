@@ -2,10 +2,13 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 #include <optional>
+
+#include <QWindow>
 
 class QQmlEngine;
 
@@ -43,6 +46,8 @@ public:
     virtual QCoro::Task<std::optional<QString>> saveFile(QString title, QString suggestedName,
                                                          QStringList nameFilters) = 0;
     virtual QCoro::Task<std::optional<QString>> pickFolder(QString title, QString startFolder) = 0;
+    // The window the dialogs open over (the main window, once it exists).
+    virtual void setParentWindow(QWindow *) {}
 };
 
 class SystemUrlOpener final : public UrlOpener {
@@ -64,11 +69,17 @@ public:
 };
 
 // Shows Qt Quick's file dialogs (native where the platform offers them) from C++. The engine
-// supplies the QML runtime the dialogs live in.
+// supplies the QML runtime the dialogs live in. Each dialog belongs to a window: the platform's
+// own dialog is made transient for it (stacked above it, centred on it), and Qt Quick's dialog,
+// used where the platform offers none, is drawn inside it; without one it is never shown.
 class QuickFileDialogs final : public FileDialogs {
 public:
     explicit QuickFileDialogs(QQmlEngine *engine) : m_engine(engine) {}
     void setEngine(QQmlEngine *engine) { m_engine = engine; }
+    // The window dialogs belong to (the main window). While it is not set, or gone: the window
+    // with the keyboard focus, else the first visible one.
+    void setParentWindow(QWindow *window) override { m_window = window; }
+    QWindow *parentWindow() const;
     QCoro::Task<std::optional<QString>> openFile(QString title, QStringList nameFilters) override;
     QCoro::Task<std::optional<QString>> saveFile(QString title, QString suggestedName,
                                                  QStringList nameFilters) override;
@@ -77,6 +88,7 @@ public:
 private:
     QCoro::Task<std::optional<QString>> run(QString qml, QVariantMap properties);
     QQmlEngine *m_engine;
+    QPointer<QWindow> m_window;
 };
 
 // ---- In-memory stand-ins for tests and offscreen rendering ----
