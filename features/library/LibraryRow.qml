@@ -18,6 +18,9 @@ Rectangle {
     required property string audioUrl
     required property var tagIds
     required property LibraryScreenController controller
+    required property TagsModel tags
+    required property ExportFlow exportFlow
+    required property PreviewController preview
     // The dialogs of the row's move and tags actions are the screen's.
     signal moveRequested()
     signal tagsRequested()
@@ -44,7 +47,7 @@ Rectangle {
         case "details": controller.open(recordId); break
         case "download": controller.startDownloadAudio(recordId, audioUrl); break
         // The screen is the flow's context: closing it ends the flow quietly.
-        case "export": AppRoot.exportFlow.exportTranscript(fileName, recordId, row.ListView.view); break
+        case "export": exportFlow.exportTranscript(fileName, recordId, row.ListView.view); break
         case "move": moveRequested(); break
         case "tags": tagsRequested(); break
         case "delete": controller.startDelete(recordId); break
@@ -112,6 +115,7 @@ Rectangle {
             }
         }
         PreviewCell {
+            preview: row.preview
             recordId: row.recordId
             audioUrl: row.audioUrl
         }
@@ -136,7 +140,7 @@ Rectangle {
             readonly property int chipHeight: 20
             readonly property int chipMaxWidth: 88
             readonly property int perLine: Math.max(1, Math.floor((width + spacing) / (chipMaxWidth + spacing)))
-            readonly property var strip: AppRoot.tags.count >= 0 ? AppRoot.tags.chipStripFor(row.tagIds, 2 * perLine)
+            readonly property var strip: row.tags.count >= 0 ? row.tags.chipStripFor(row.tagIds, 2 * perLine)
                                                                   : ({ chips: [], more: "" })
             // Gives way first when the window is narrow.
             Layout.fillWidth: true

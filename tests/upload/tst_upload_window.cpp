@@ -4,8 +4,8 @@
 // sandbox service. Offscreen rendering cannot show this: there a dialog without a parent window
 // looks opened but is never on screen. With QT_QPA_PLATFORMTHEME=gtk3 the dialog is the
 // platform's own (a GTK window of its own); without, it is Qt Quick's, drawn inside the window.
-#include "core/AppRoot.h"
-#include "core/Application.h"
+#include "app/AppRoot.h"
+#include "app/Application.h"
 #include "features/library/upload/UploadDialogController.h"
 #include "platform/LastWindowWatcher.h"
 #include "support/SandboxProcess.h"

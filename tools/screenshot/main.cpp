@@ -20,9 +20,15 @@
 // --upload-card shows the upload card of a demo file in one of its phases.
 // --stub-library answers the library's requests (recordings, folders, tags) from a
 // demo service on loopback; --library-select ticks the first N rows of the library screen.
-#include "core/AppRoot.h"
-#include "core/Application.h"
+#include "app/AppRoot.h"
+#include "app/Application.h"
+#include "app/Router.h"
+#include "app/ShellGroup.h"
+#include "core/LanguageCatalog.h"
+#include "core/LocaleController.h"
+#include "data/auth/AuthController.h"
 #include "data/auth/IdentityClient.h"
+#include "data/library/FilteredLibraryModel.h"
 #include "data/models/ShareStatus.h"
 #include "features/editor/share/ShareLinks.h"
 #include "features/library/export/ExportFlow.h"
@@ -381,7 +387,7 @@ int main(int argc, char *argv[]) {
     const int settle = parser.value(wait).toInt();
     // The sidebar's looks are set once the shell is on screen, then given time to lay out.
     QTimer::singleShot(settle, &app, [&] {
-        if (sidebarLook == QLatin1String("collapsed")) root.setSidebarCollapsed(true);
+        if (sidebarLook == QLatin1String("collapsed")) root.shellGroup()->setSidebarCollapsed(true);
         if (!uploadPhase.isEmpty()) {
             root.uploadDialog()->open(
                 QStringLiteral("Quarterly review with the regional sales teams (March).mp4"), 1572864);

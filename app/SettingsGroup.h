@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/PackageInfo.h"
+#include "data/settings/StorageSettingsController.h"
+#include "data/settings/TranscriptPrefsController.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace parlonix {
+
+class AppRoot;
+
+// The settings family (`AppRoot.settings`): the transcript preferences, the storage settings and
+// the application's version.
+class SettingsGroup : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Part of the application root.")
+    Q_PROPERTY(parlonix::TranscriptPrefsController *transcriptPrefs READ transcriptPrefs CONSTANT)
+    Q_PROPERTY(parlonix::StorageSettingsController *storageSettings READ storageSettings CONSTANT)
+    Q_PROPERTY(parlonix::PackageInfo *packageInfo READ packageInfo CONSTANT)
+public:
+    explicit SettingsGroup(AppRoot &root) : m_root(root) {}
+
+    TranscriptPrefsController *transcriptPrefs();
+    StorageSettingsController *storageSettings();
+    PackageInfo *packageInfo();
+
+private:
+    AppRoot &m_root;
+};
+
+} // namespace parlonix
