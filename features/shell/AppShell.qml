@@ -47,7 +47,7 @@ Item {
     Rectangle {
         id: sessionNotice
         objectName: "sessionNotice"
-        readonly property AuthController auth: AppRoot.auth
+        readonly property AuthController auth: shell.session.auth
         visible: auth.sessionNotice.length > 0
         x: sidebarLoader.width
         width: parent.width - sidebarLoader.width

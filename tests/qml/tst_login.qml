@@ -55,16 +55,16 @@ TestCase {
 
     // A browser that never opened: after the wait, the link to paste by hand and a button that
     // copies it; Cancel stays.
-    function test_linkForABrowserThatDidNotOpen() {
+    function test_waitingLongOffersTheLink() {
         const win = createTemporaryObject(windowComponent, null)
-        tryCompare(AppRoot.auth, "kind", AuthState.AuthUnauthenticated)
+        tryCompare(AppRoot.session.auth, "kind", AuthState.AuthUnauthenticated)
         const box = item(win, "signInLinkBox")
         verify(!box.visible)
 
-        AppRoot.auth.signInLinkDelay = 20
+        AppRoot.session.auth.signInLinkDelay = 20
         fakeIdentity.mode = "wait"
         mouseClick(item(win, "signInButton"))
-        compare(AppRoot.auth.kind, AuthState.AuthAuthenticating)
+        compare(AppRoot.session.auth.kind, AuthState.AuthAuthenticating)
         tryVerify(() => box.visible)
         compare(item(win, "signInLinkField").text,
                 "http://127.0.0.1:9/authorize?response_type=code&client_id=parlonix-desktop")
@@ -75,9 +75,9 @@ TestCase {
         verify(item(win, "cancelButton").visible)
 
         mouseClick(item(win, "cancelButton"))
-        tryCompare(AppRoot.auth, "kind", AuthState.AuthUnauthenticated)
+        tryCompare(AppRoot.session.auth, "kind", AuthState.AuthUnauthenticated)
         verify(!box.visible)
-        AppRoot.auth.signInLinkDelay = 4000
+        AppRoot.session.auth.signInLinkDelay = 4000
     }
 
     Component {

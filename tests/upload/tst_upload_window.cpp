@@ -6,6 +6,8 @@
 // platform's own (a GTK window of its own); without, it is Qt Quick's, drawn inside the window.
 #include "app/AppRoot.h"
 #include "app/Application.h"
+#include "core/LocaleController.h"
+#include "data/auth/AuthController.h"
 #include "features/library/upload/UploadDialogController.h"
 #include "platform/LastWindowWatcher.h"
 #include "support/SandboxProcess.h"
@@ -37,8 +39,17 @@ QString xdotool(const QStringList &arguments, int timeoutMs = 15000) {
     return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
 }
 
+// Searches the visual tree: items made by loaders and repeaters are not QObject children.
+QQuickItem *findItem(QQuickItem *parent, const QString &objectName) {
+    for (QQuickItem *child : parent->childItems()) {
+        if (child->objectName() == objectName) return child;
+        if (QQuickItem *found = findItem(child, objectName)) return found;
+    }
+    return nullptr;
+}
+
 QQuickItem *findItem(QQuickWindow *window, const QString &objectName) {
-    return window->contentItem()->findChild<QQuickItem *>(objectName);
+    return findItem(window->contentItem(), objectName);
 }
 
 // Moves the X pointer onto the item's centre and clicks there.
@@ -50,10 +61,17 @@ void clickWithX(QQuickItem *item) {
 
 // Qt Quick's own file dialog, drawn inside the window: visible only when it found its window.
 bool quickDialogShown(QQuickWindow *window) {
-    const auto items = window->contentItem()->findChildren<QQuickItem *>();
-    return std::any_of(items.cbegin(), items.cend(), [](const QQuickItem *item) {
-        return item->isVisible() && QByteArray(item->metaObject()->className()).contains("FileDialogImpl");
-    });
+    QList<QQuickItem *> pending{window->contentItem()->parentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeLast();
+        if (!item || !item->isVisible()) continue;
+        // The dialog is a popup: its item sits in the window's overlay, owned by the popup.
+        if (item->parent() &&
+            QByteArray(item->parent()->metaObject()->className()).contains("FileDialogImpl"))
+            return true;
+        pending.append(item->childItems());
+    }
+    return false;
 }
 
 } // namespace
@@ -125,6 +143,9 @@ private Q_SLOTS:
                                      uploadRow->isVisible(),
                                  10000);
         clickWithX(uploadRow);
+        QTest::qWait(3000);
+        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("/tmp/fr/dbg.png")});
+        qWarning() << "DBG uploadRow" << uploadRow->mapToGlobal(QPointF(0,0)) << uploadRow->size() << window->position();
 
         const QString title = qtTrId("uploadAudioOrVideoFile");
         if (nativeDialogs()) {
@@ -182,8 +203,8 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         xdotool({QStringLiteral("windowclose"), QString::number(window.winId())});
-        QVERIFY(gone.wait(10000));
-        QCOMPARE(gone.size(), 1);
+        // (It may have come while xdotool ran: the event loop runs meanwhile.)
+        QTRY_COMPARE_WITH_TIMEOUT(gone.size(), 1, 10000);
     }
 };
 
