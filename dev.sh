@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # One entry point for developers and CI.
-#   ./dev.sh run         install what is missing, build, start the sandbox service with demo data
-#                        and run the app against it
+#   ./dev.sh run         install what is missing, build the app (only the program and the screens it
+#                        loads), start the sandbox service and run the app against it; the sandbox
+#                        keeps its data between runs
+#   ./dev.sh run --reset the same, starting the sandbox from fresh demo data
 #   ./dev.sh test        install what is missing, build, run every test headless
 #   ./dev.sh test-asan   the same with AddressSanitizer and UndefinedBehaviorSanitizer
 #   ./dev.sh bench       build and run the benchmarks
@@ -37,9 +39,15 @@ install_deps() {
     fi
 }
 
-build() { # build DIR PRESET
-    cmake --preset "$2" >/dev/null
-    cmake --build --preset "$2"
+build() { # build PRESET [TARGET]
+    # Configure only once: afterwards the build itself re-runs CMake when a CMakeLists.txt changed,
+    # so a build with nothing changed spends no time configuring.
+    [ -f "build/$1/build.ninja" ] || cmake --preset "$1" >/dev/null
+    if [ $# -gt 1 ]; then
+        cmake --build --preset "$1" --target "$2"
+    else
+        cmake --build --preset "$1"
+    fi
 }
 
 run_tests() { # run_tests PRESET [--no-sandbox]
@@ -55,15 +63,27 @@ case "$cmd" in
 install)
     install_deps ;;
 run)
+    reset=""
+    for arg in "${@:2}"; do
+        case "$arg" in
+        --reset) reset=--reset ;;
+        *) echo "Unknown option for run: $arg (only --reset)" >&2; exit 2 ;;
+        esac
+    done
     install_deps
-    build build/release release
+    # The debug build is the one the tests use too, so running after testing builds nothing new.
+    # Only the program and the QML modules it loads: tests, benchmarks and tools wait for
+    # `./dev.sh test` and `./dev.sh bench`.
+    build debug Parlonix
     sandbox_pid=""
     if [ -f sandbox/server.js ]; then
         ready=$(mktemp)
-        node sandbox/server.js --reset >"$ready" &
+        # The sandbox keeps its data in sandbox/.data between runs, so a signed-in user stays
+        # signed in; --reset starts it from fresh demo data.
+        node sandbox/server.js $reset >"$ready" &
         sandbox_pid=$!
         trap '[ -n "$sandbox_pid" ] && kill "$sandbox_pid" 2>/dev/null; rm -f "$ready"' EXIT
-        # It prints its origins once the demo data is seeded: start the app only then.
+        # It prints its origins once its data is ready: start the app only then.
         for _ in $(seq 600); do
             grep -q '^identity ' "$ready" && break
             kill -0 "$sandbox_pid" 2>/dev/null || { echo "The sandbox service did not start." >&2; exit 1; }
@@ -71,19 +91,18 @@ run)
         done
         cat "$ready"
     fi
-    ./build/release/bin/Parlonix ;;
+    ./build/debug/bin/Parlonix ;;
 test)
     install_deps
-    build build/debug debug
+    build debug
     run_tests debug ;;
 test-asan)
     install_deps
-    build build/asan asan
+    build asan
     run_tests asan --no-sandbox ;;
 bench)
     install_deps
-    build build/release release
-    cmake --build --preset release --target bench ;;
+    build release bench ;;
 *)
-    sed -n '2,8p' "$0"; exit 2 ;;
+    sed -n '2,10p' "$0"; exit 2 ;;
 esac

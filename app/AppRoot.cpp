@@ -165,7 +165,8 @@ void AppRoot::chooseUiLanguage(const QString &code) {
 
 AuthController *AppRoot::authController() {
     if (!m_auth)
-        m_auth = std::make_unique<AuthController>(identityClient(), tokenStore(), *apiClient(), usersApi());
+        m_auth = std::make_unique<AuthController>(identityClient(), tokenStore(), *apiClient(), usersApi(),
+                                                  m_platform.clipboard.get());
     return m_auth.get();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/AppRoot.h"
 #include "core/LocaleController.h"
+#include "platform/LastWindowWatcher.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,6 +39,10 @@ QQuickWindow *createMainWindow(QQmlEngine &engine) {
     return window;
 }
 
+void attachMainWindow(AppRoot &root, QQuickWindow *window) {
+    root.platform().fileDialogs->setParentWindow(window);
+}
+
 int runApplication(HostChannel *host) {
     // 1. The toolkit's binding to the platform: the host created the application object, so the
     //    platform plug-in is loaded; the engine is all that is left.
@@ -58,6 +63,12 @@ int runApplication(HostChannel *host) {
     //    whose restore is scheduled right after).
     std::unique_ptr<QQuickWindow> window(createMainWindow(engine));
     if (!window) return 1;
+    // Closing the window quits (the toolkit's last-window rule). A window the window system
+    // destroys without a close request gets no such rule: quit then too, rather than live on
+    // with nothing on screen.
+    LastWindowWatcher lastWindow;
+    QObject::connect(&lastWindow, &LastWindowWatcher::lastWindowGone, qApp, &QCoreApplication::quit);
+    attachMainWindow(root, window.get());
 
     // 3. Once the window is ready to show, show it and give it the keyboard focus. Start-up does
     //    not wait for this; size, title and position stay those of the window itself.

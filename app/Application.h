@@ -17,6 +17,10 @@ void addQmlImportPaths(QQmlEngine &engine);
 // logs the QML errors when the window cannot be created.
 QQuickWindow *createMainWindow(QQmlEngine &engine);
 
+// Ties what belongs to the main window to it: file and folder dialogs open over it (a dialog with
+// no window is never shown).
+void attachMainWindow(AppRoot &root, QQuickWindow *window);
+
 // The application's entry point inside the host: builds the root with the system's facilities,
 // creates the main window, shows and focuses it, and runs the event loop. `host` is the host's
 // update channel (may be null).

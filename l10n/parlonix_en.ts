@@ -127,6 +127,10 @@
         <source>Billing email (optional)</source>
         <translation>Billing email (optional)</translation>
     </message>
+    <message id="browserDidNotOpen">
+        <source>If your browser didn't open, paste this link into it</source>
+        <translation>If your browser didn't open, paste this link into it</translation>
+    </message>
     <message id="byPerson">
         <source>By Person</source>
         <translation>By Person</translation>
@@ -443,6 +447,18 @@
         <source>Keep transcript in the cloud</source>
         <translation>Keep transcript in the cloud</translation>
     </message>
+    <message id="keyringFailed">
+        <source>Your sign-in could not be kept in the system keyring. Sign in again when you next open Parlonix.</source>
+        <translation>Your sign-in could not be kept in the system keyring. Sign in again when you next open Parlonix.</translation>
+    </message>
+    <message id="keyringRefused">
+        <source>The system keyring refused to keep your sign-in; it may be locked. Unlock it, then sign in again.</source>
+        <translation>The system keyring refused to keep your sign-in; it may be locked. Unlock it, then sign in again.</translation>
+    </message>
+    <message id="keyringUnavailable">
+        <source>Parlonix keeps your sign-in in the system keyring, and none is running. Install and start GNOME Keyring or KWallet, then sign in again.</source>
+        <translation>Parlonix keeps your sign-in in the system keyring, and none is running. Install and start GNOME Keyring or KWallet, then sign in again.</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Language</translation>
@@ -570,6 +586,10 @@
     <message id="mode">
         <source>Mode</source>
         <translation>Mode</translation>
+    </message>
+    <message id="moreActions">
+        <source>More actions</source>
+        <translation>More actions</translation>
     </message>
     <message id="moveToFolder">
         <source>Move to folder</source>
@@ -883,6 +903,18 @@
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
+    <message id="restoreFailed">
+        <source>Your last session could not be restored. Please sign in again.</source>
+        <translation>Your last session could not be restored. Please sign in again.</translation>
+    </message>
+    <message id="restoreOffline">
+        <source>Your last session could not be restored because the sign-in service could not be reached. Check your connection, then sign in again.</source>
+        <translation>Your last session could not be restored because the sign-in service could not be reached. Check your connection, then sign in again.</translation>
+    </message>
+    <message id="restoreRefused">
+        <source>Your last session has ended (it may have expired or been signed out elsewhere). Please sign in again.</source>
+        <translation>Your last session has ended (it may have expired or been signed out elsewhere). Please sign in again.</translation>
+    </message>
     <message id="resume">
         <source>Resume</source>
         <translation>Resume</translation>
@@ -994,6 +1026,10 @@
     <message id="showFillers">
         <source>Show fillers</source>
         <translation>Show fillers</translation>
+    </message>
+    <message id="signedInThisSessionOnly">
+        <source>Signed in until Parlonix closes</source>
+        <translation>Signed in until Parlonix closes</translation>
     </message>
     <message id="signIn">
         <source>Sign in</source>

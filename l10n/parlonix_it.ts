@@ -127,6 +127,10 @@
         <source>Billing email (optional)</source>
         <translation>Email di fatturazione (facoltativa)</translation>
     </message>
+    <message id="browserDidNotOpen">
+        <source>If your browser didn't open, paste this link into it</source>
+        <translation>Se il browser non si è aperto, incolla questo link nel browser</translation>
+    </message>
     <message id="byPerson">
         <source>By Person</source>
         <translation>Per persona</translation>
@@ -443,6 +447,18 @@
         <source>Keep transcript in the cloud</source>
         <translation>Conserva la trascrizione nel cloud</translation>
     </message>
+    <message id="keyringFailed">
+        <source>Your sign-in could not be kept in the system keyring. Sign in again when you next open Parlonix.</source>
+        <translation>Non è stato possibile conservare il tuo accesso nel portachiavi di sistema. Accedi di nuovo alla prossima apertura di Parlonix.</translation>
+    </message>
+    <message id="keyringRefused">
+        <source>The system keyring refused to keep your sign-in; it may be locked. Unlock it, then sign in again.</source>
+        <translation>Il portachiavi di sistema ha rifiutato di conservare il tuo accesso; potrebbe essere bloccato. Sbloccalo, poi accedi di nuovo.</translation>
+    </message>
+    <message id="keyringUnavailable">
+        <source>Parlonix keeps your sign-in in the system keyring, and none is running. Install and start GNOME Keyring or KWallet, then sign in again.</source>
+        <translation>Parlonix conserva il tuo accesso nel portachiavi di sistema, ma non ce n'è nessuno in esecuzione. Installa e avvia GNOME Keyring o KWallet, poi accedi di nuovo.</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Lingua</translation>
@@ -570,6 +586,10 @@
     <message id="mode">
         <source>Mode</source>
         <translation>Modalità</translation>
+    </message>
+    <message id="moreActions">
+        <source>More actions</source>
+        <translation>Altre azioni</translation>
     </message>
     <message id="moveToFolder">
         <source>Move to folder</source>
@@ -883,6 +903,18 @@
         <source>Reset</source>
         <translation>Reimposta</translation>
     </message>
+    <message id="restoreFailed">
+        <source>Your last session could not be restored. Please sign in again.</source>
+        <translation>Non è stato possibile ripristinare l'ultima sessione. Accedi di nuovo.</translation>
+    </message>
+    <message id="restoreOffline">
+        <source>Your last session could not be restored because the sign-in service could not be reached. Check your connection, then sign in again.</source>
+        <translation>Non è stato possibile ripristinare l'ultima sessione perché il servizio di accesso non è raggiungibile. Controlla la connessione, poi accedi di nuovo.</translation>
+    </message>
+    <message id="restoreRefused">
+        <source>Your last session has ended (it may have expired or been signed out elsewhere). Please sign in again.</source>
+        <translation>La tua ultima sessione è terminata (potrebbe essere scaduta o chiusa altrove). Accedi di nuovo.</translation>
+    </message>
     <message id="resume">
         <source>Resume</source>
         <translation>Riprendi</translation>
@@ -994,6 +1026,10 @@
     <message id="showFillers">
         <source>Show fillers</source>
         <translation>Mostra intercalari</translation>
+    </message>
+    <message id="signedInThisSessionOnly">
+        <source>Signed in until Parlonix closes</source>
+        <translation>Accesso valido fino alla chiusura di Parlonix</translation>
     </message>
     <message id="signIn">
         <source>Sign in</source>

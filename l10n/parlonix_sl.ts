@@ -127,6 +127,10 @@
         <source>Billing email (optional)</source>
         <translation>E-pošta za obračun (neobvezno)</translation>
     </message>
+    <message id="browserDidNotOpen">
+        <source>If your browser didn't open, paste this link into it</source>
+        <translation>Če se brskalnik ni odprl, vanj prilepite to povezavo</translation>
+    </message>
     <message id="byPerson">
         <source>By Person</source>
         <translation>Po osebah</translation>
@@ -443,6 +447,18 @@
         <source>Keep transcript in the cloud</source>
         <translation>Hrani prepis v oblaku</translation>
     </message>
+    <message id="keyringFailed">
+        <source>Your sign-in could not be kept in the system keyring. Sign in again when you next open Parlonix.</source>
+        <translation>Vaše prijave ni bilo mogoče shraniti v sistemsko shrambo ključev. Ob naslednjem odprtju Parlonixa se znova prijavite.</translation>
+    </message>
+    <message id="keyringRefused">
+        <source>The system keyring refused to keep your sign-in; it may be locked. Unlock it, then sign in again.</source>
+        <translation>Sistemska shramba ključev ni sprejela vaše prijave; morda je zaklenjena. Odklenite jo, nato se znova prijavite.</translation>
+    </message>
+    <message id="keyringUnavailable">
+        <source>Parlonix keeps your sign-in in the system keyring, and none is running. Install and start GNOME Keyring or KWallet, then sign in again.</source>
+        <translation>Parlonix hrani vašo prijavo v sistemski shrambi ključev, vendar nobena ne teče. Namestite in zaženite GNOME Keyring ali KWallet, nato se znova prijavite.</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Jezik</translation>
@@ -570,6 +586,10 @@
     <message id="mode">
         <source>Mode</source>
         <translation>Način</translation>
+    </message>
+    <message id="moreActions">
+        <source>More actions</source>
+        <translation>Več dejanj</translation>
     </message>
     <message id="moveToFolder">
         <source>Move to folder</source>
@@ -883,6 +903,18 @@
         <source>Reset</source>
         <translation>Ponastavi</translation>
     </message>
+    <message id="restoreFailed">
+        <source>Your last session could not be restored. Please sign in again.</source>
+        <translation>Zadnje seje ni bilo mogoče obnoviti. Znova se prijavite.</translation>
+    </message>
+    <message id="restoreOffline">
+        <source>Your last session could not be restored because the sign-in service could not be reached. Check your connection, then sign in again.</source>
+        <translation>Zadnje seje ni bilo mogoče obnoviti, ker storitev za prijavo ni dosegljiva. Preverite povezavo, nato se znova prijavite.</translation>
+    </message>
+    <message id="restoreRefused">
+        <source>Your last session has ended (it may have expired or been signed out elsewhere). Please sign in again.</source>
+        <translation>Vaša zadnja seja je končana (morda je potekla ali je bila odjavljena drugje). Znova se prijavite.</translation>
+    </message>
     <message id="resume">
         <source>Resume</source>
         <translation>Nadaljuj</translation>
@@ -994,6 +1026,10 @@
     <message id="showFillers">
         <source>Show fillers</source>
         <translation>Prikaži mašila</translation>
+    </message>
+    <message id="signedInThisSessionOnly">
+        <source>Signed in until Parlonix closes</source>
+        <translation>Prijavljeni do zaprtja Parlonixa</translation>
     </message>
     <message id="signIn">
         <source>Sign in</source>

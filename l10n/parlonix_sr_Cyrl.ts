@@ -127,6 +127,10 @@
         <source>Billing email (optional)</source>
         <translation>Е-пошта за наплату (опционо)</translation>
     </message>
+    <message id="browserDidNotOpen">
+        <source>If your browser didn't open, paste this link into it</source>
+        <translation>Ако се прегледач није отворио, налепите овај линк у њега</translation>
+    </message>
     <message id="byPerson">
         <source>By Person</source>
         <translation>По особама</translation>
@@ -443,6 +447,18 @@
         <source>Keep transcript in the cloud</source>
         <translation>Чувај транскрипт у облаку</translation>
     </message>
+    <message id="keyringFailed">
+        <source>Your sign-in could not be kept in the system keyring. Sign in again when you next open Parlonix.</source>
+        <translation>Ваша пријава није могла да се сачува у системском привеску за кључеве. Пријавите се поново када следећи пут отворите Parlonix.</translation>
+    </message>
+    <message id="keyringRefused">
+        <source>The system keyring refused to keep your sign-in; it may be locked. Unlock it, then sign in again.</source>
+        <translation>Системски привезак за кључеве је одбио да сачува вашу пријаву; можда је закључан. Откључајте га, па се поново пријавите.</translation>
+    </message>
+    <message id="keyringUnavailable">
+        <source>Parlonix keeps your sign-in in the system keyring, and none is running. Install and start GNOME Keyring or KWallet, then sign in again.</source>
+        <translation>Parlonix чува вашу пријаву у системском привеску за кључеве, а ниједан није покренут. Инсталирајте и покрените GNOME Keyring или KWallet, па се поново пријавите.</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Језик</translation>
@@ -570,6 +586,10 @@
     <message id="mode">
         <source>Mode</source>
         <translation>Режим</translation>
+    </message>
+    <message id="moreActions">
+        <source>More actions</source>
+        <translation>Још радњи</translation>
     </message>
     <message id="moveToFolder">
         <source>Move to folder</source>
@@ -883,6 +903,18 @@
         <source>Reset</source>
         <translation>Ресетуј</translation>
     </message>
+    <message id="restoreFailed">
+        <source>Your last session could not be restored. Please sign in again.</source>
+        <translation>Последња сесија није могла да се врати. Пријавите се поново.</translation>
+    </message>
+    <message id="restoreOffline">
+        <source>Your last session could not be restored because the sign-in service could not be reached. Check your connection, then sign in again.</source>
+        <translation>Последња сесија није могла да се врати јер услуга за пријаву није доступна. Проверите везу, па се поново пријавите.</translation>
+    </message>
+    <message id="restoreRefused">
+        <source>Your last session has ended (it may have expired or been signed out elsewhere). Please sign in again.</source>
+        <translation>Ваша последња сесија је завршена (можда је истекла или је одјављена негде другде). Пријавите се поново.</translation>
+    </message>
     <message id="resume">
         <source>Resume</source>
         <translation>Настави</translation>
@@ -994,6 +1026,10 @@
     <message id="showFillers">
         <source>Show fillers</source>
         <translation>Прикажи поштапалице</translation>
+    </message>
+    <message id="signedInThisSessionOnly">
+        <source>Signed in until Parlonix closes</source>
+        <translation>Пријављени сте док се Parlonix не затвори</translation>
     </message>
     <message id="signIn">
         <source>Sign in</source>

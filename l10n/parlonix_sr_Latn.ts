@@ -127,6 +127,10 @@
         <source>Billing email (optional)</source>
         <translation>E-pošta za naplatu (opciono)</translation>
     </message>
+    <message id="browserDidNotOpen">
+        <source>If your browser didn't open, paste this link into it</source>
+        <translation>Ako se pregledač nije otvorio, nalepite ovaj link u njega</translation>
+    </message>
     <message id="byPerson">
         <source>By Person</source>
         <translation>Po osobama</translation>
@@ -443,6 +447,18 @@
         <source>Keep transcript in the cloud</source>
         <translation>Čuvaj transkript u oblaku</translation>
     </message>
+    <message id="keyringFailed">
+        <source>Your sign-in could not be kept in the system keyring. Sign in again when you next open Parlonix.</source>
+        <translation>Vaša prijava nije mogla da se sačuva u sistemskom privesku za ključeve. Prijavite se ponovo kada sledeći put otvorite Parlonix.</translation>
+    </message>
+    <message id="keyringRefused">
+        <source>The system keyring refused to keep your sign-in; it may be locked. Unlock it, then sign in again.</source>
+        <translation>Sistemski privezak za ključeve je odbio da sačuva vašu prijavu; možda je zaključan. Otključajte ga, pa se ponovo prijavite.</translation>
+    </message>
+    <message id="keyringUnavailable">
+        <source>Parlonix keeps your sign-in in the system keyring, and none is running. Install and start GNOME Keyring or KWallet, then sign in again.</source>
+        <translation>Parlonix čuva vašu prijavu u sistemskom privesku za ključeve, a nijedan nije pokrenut. Instalirajte i pokrenite GNOME Keyring ili KWallet, pa se ponovo prijavite.</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Jezik</translation>
@@ -570,6 +586,10 @@
     <message id="mode">
         <source>Mode</source>
         <translation>Režim</translation>
+    </message>
+    <message id="moreActions">
+        <source>More actions</source>
+        <translation>Još radnji</translation>
     </message>
     <message id="moveToFolder">
         <source>Move to folder</source>
@@ -883,6 +903,18 @@
         <source>Reset</source>
         <translation>Resetuj</translation>
     </message>
+    <message id="restoreFailed">
+        <source>Your last session could not be restored. Please sign in again.</source>
+        <translation>Poslednja sesija nije mogla da se vrati. Prijavite se ponovo.</translation>
+    </message>
+    <message id="restoreOffline">
+        <source>Your last session could not be restored because the sign-in service could not be reached. Check your connection, then sign in again.</source>
+        <translation>Poslednja sesija nije mogla da se vrati jer usluga za prijavu nije dostupna. Proverite vezu, pa se ponovo prijavite.</translation>
+    </message>
+    <message id="restoreRefused">
+        <source>Your last session has ended (it may have expired or been signed out elsewhere). Please sign in again.</source>
+        <translation>Vaša poslednja sesija je završena (možda je istekla ili je odjavljena negde drugde). Prijavite se ponovo.</translation>
+    </message>
     <message id="resume">
         <source>Resume</source>
         <translation>Nastavi</translation>
@@ -994,6 +1026,10 @@
     <message id="showFillers">
         <source>Show fillers</source>
         <translation>Prikaži poštapalice</translation>
+    </message>
+    <message id="signedInThisSessionOnly">
+        <source>Signed in until Parlonix closes</source>
+        <translation>Prijavljeni ste dok se Parlonix ne zatvori</translation>
     </message>
     <message id="signIn">
         <source>Sign in</source>

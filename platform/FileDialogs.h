@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+class QWindow;
+
 namespace parlonix {
 
 // File pickers. Each returns the chosen local path, or absent when the user cancels.
@@ -15,6 +17,8 @@ public:
     virtual QCoro::Task<std::optional<QString>> saveFile(QString title, QString suggestedName,
                                                          QStringList nameFilters) = 0;
     virtual QCoro::Task<std::optional<QString>> pickFolder(QString title, QString startFolder) = 0;
+    // The window the dialogs open over (the main window, once it exists).
+    virtual void setParentWindow(QWindow *) {}
 };
 
 } // namespace parlonix

@@ -18,11 +18,28 @@ QCoro::Task<QKeychain::Error> runJob(QKeychain::Job &job) {
     co_return job.error();
 }
 
+// On Linux qtkeychain talks to the Secret Service over the session bus. With no bus, or no
+// keyring answering on it, libsecret fails to connect and qtkeychain reports OtherError ("Could
+// not connect: ..."); with no usable back end at all it reports NoBackendAvailable.
+SecureStoreError::Reason reasonOf(QKeychain::Error error) {
+    switch (error) {
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::OtherError:
+        return SecureStoreError::Reason::Unavailable;
+    case QKeychain::AccessDenied:
+    case QKeychain::AccessDeniedByUser:
+        return SecureStoreError::Reason::Refused;
+    default:
+        return SecureStoreError::Reason::Failed;
+    }
+}
+
 [[noreturn]] void raise(const QKeychain::Job &job, const char *what) {
     throw SecureStoreError(QStringLiteral("Secure store %1 failed (%2): %3")
                                .arg(QString::fromLatin1(what))
                                .arg(static_cast<int>(job.error()))
-                               .arg(job.errorString()));
+                               .arg(job.errorString()),
+                           reasonOf(job.error()));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 namespace parlonix {
 
 void MemorySecureStore::throwIfFailing() const {
-    if (!m_failure.isEmpty()) throw SecureStoreError(m_failure);
+    if (!m_failure.isEmpty()) throw SecureStoreError(m_failure, m_failureReason);
 }
 
 QCoro::Task<std::optional<QString>> MemorySecureStore::read(QString key) {

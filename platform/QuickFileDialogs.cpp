@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -44,8 +45,22 @@ Q_SIGNALS:
 
 } // namespace
 
+QWindow *QuickFileDialogs::parentWindow() const {
+    if (m_window) return m_window;
+    if (auto *focused = QGuiApplication::focusWindow()) return focused;
+    for (QWindow *w : QGuiApplication::topLevelWindows())
+        if (w->isVisible() && qobject_cast<QQuickWindow *>(w)) return w;
+    return nullptr;
+}
+
 QCoro::Task<std::optional<QString>> QuickFileDialogs::run(QString qml, QVariantMap properties) {
     if (!m_engine) co_return std::nullopt;
+    QWindow *parent = parentWindow();
+    if (!parent) {
+        qWarning("File dialog not shown: the application has no window to show it in.");
+        co_return std::nullopt;
+    }
+    properties.insert(QStringLiteral("parentWindow"), QVariant::fromValue(parent));
     QQmlComponent component(m_engine);
     component.setData(qml.toUtf8(), QUrl());
     QPointer<QObject> dialog = component.createWithInitialProperties(properties);

@@ -11,12 +11,20 @@ namespace parlonix {
 // Callers decide whether that is fatal; nothing ever falls back to storing texts in the clear.
 class SecureStoreError : public std::runtime_error {
 public:
-    explicit SecureStoreError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    enum class Reason {
+        Unavailable, // no keyring runs on this desktop (no Secret Service, no session bus)
+        Refused,     // the keyring is there but refused (locked, access denied)
+        Failed,      // anything else
+    };
+    explicit SecureStoreError(const QString &message, Reason reason = Reason::Failed)
+        : std::runtime_error(message.toStdString()), m_message(message), m_reason(reason) {}
+    // The technical detail, for the console.
     QString message() const { return m_message; }
+    Reason reason() const { return m_reason; }
 
 private:
     QString m_message;
+    Reason m_reason;
 };
 
 // Texts by key, all under one fixed service name.

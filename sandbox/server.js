@@ -19,8 +19,8 @@ const USAGE = `Usage: node server.js [options]
   --idp-port N             identity provider port (default 8781; 0 picks a free port)
   --host ADDR              loopback address to bind (default 127.0.0.1; only 127.x.x.x, ::1, localhost)
   --data DIR               data folder (default sandbox/.data)
-  --fixtures DIR           folder with meeting-*.json fixtures (default: made by
-                           tools/fixtures/make_meeting.py into the data folder)
+  --fixtures DIR           folder with meeting-*.json fixtures (default sandbox/.fixtures, made
+                           by tools/fixtures/make_meeting.py on first use)
   --reset                  start from fresh demo data
   --transcribe-delay-ms N  time until an upload's transcript is ready (default 3000)
   --access-ttl-s N         lifetime of access tokens in seconds (default 86400)
@@ -151,7 +151,10 @@ async function start(options) {
 
   console.log(`service ${ctx.serviceOrigin}`);
   console.log(`identity ${ctx.identityOrigin}`);
-  log(`data in ${store.dir}; sign in as ada@parlonix.test or grace@parlonix.test`);
+  // Named from where the sandbox was started when it lies below it (the usual sandbox/.data).
+  const rel = path.relative(process.cwd(), store.dir);
+  const shown = rel && !rel.startsWith('..') && !path.isAbsolute(rel) ? rel : store.dir;
+  log(`data in ${shown}; sign in as ada@parlonix.test or grace@parlonix.test`);
 
   const stop = () => new Promise((resolve) => {
     ctx.service.close();

@@ -85,6 +85,10 @@ QtObject {
     readonly property color positive: "#22C55E"
     readonly property color negative: "#EF4444"
     readonly property color warning: "#F59E0B"
+    // A standing warning across the window (a sign-in kept only for this session).
+    readonly property color warningSurface: "#FFFBEB"
+    readonly property color warningBorder: "#FDE68A"
+    readonly property color warningText: "#92400E"
     readonly property color information: "#3B82F6"
 
     // ---- Level meter ----

@@ -114,6 +114,8 @@ QByteArray Auth0Desktop::failurePage() {
     return page("#0f172a", "Sign-in failed", "Please return to Parlonix and try again.", "");
 }
 
+QUrl Auth0Desktop::pendingSignInUrl() const { return m_listener ? m_pendingUrl : QUrl(); }
+
 void Auth0Desktop::cancelLogin() {
     if (m_listener) m_listener->cancel();
 }
@@ -126,6 +128,7 @@ QCoro::Task<Auth0Tokens> Auth0Desktop::login() {
     const auto closeListener = qScopeGuard([this, listener] {
         // No longer waiting from here on, even before the deferred delete runs.
         m_listener.clear();
+        m_pendingUrl.clear();
         listener->close();
         listener->deleteLater();
     });
@@ -145,8 +148,8 @@ QCoro::Task<Auth0Tokens> Auth0Desktop::login() {
     const QString redirect = redirectUri(listener->port());
     const QString state = randomToken();
     const QString verifier = randomToken();
-    if (!m_urls.openUrl(authorizationUrl(redirect, state, codeChallenge(verifier))))
-        throw Auth0Exception(QString::fromLatin1(kCouldNotOpenBrowser));
+    m_pendingUrl = authorizationUrl(redirect, state, codeChallenge(verifier));
+    if (!m_urls.openUrl(m_pendingUrl)) throw Auth0Exception(QString::fromLatin1(kCouldNotOpenBrowser));
 
     const auto outcome = co_await listener->waitForRequest(m_settings.browserTimeout);
     if (outcome == LoopbackListener::Outcome::Cancelled)

@@ -32,6 +32,7 @@ public:
 
     QCoro::Task<Auth0Tokens> login() override;
     void cancelLogin() override;
+    QUrl pendingSignInUrl() const override;
     QCoro::Task<Auth0Tokens> refresh(QString refreshToken) override;
     void logout() override;
 
@@ -64,6 +65,7 @@ private:
     UrlOpener &m_urls;
     QNetworkAccessManager *m_nam;
     QPointer<LoopbackListener> m_listener;
+    QUrl m_pendingUrl;
 };
 
 } // namespace parlonix

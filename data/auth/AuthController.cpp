@@ -4,7 +4,10 @@
 #include "data/api/TransportError.h"
 #include "data/api/UsersApi.h"
 #include "data/auth/IdentityClient.h"
+#include "data/auth/SessionMessages.h"
 #include "data/auth/TokenStore.h"
+#include "platform/Clipboard.h"
+#include "platform/SecureStore.h"
 
 #include <QCoroSignal>
 #include <QPointer>
@@ -27,9 +30,13 @@ QCoro::Task<void> upsertQuietly(UsersApi &users, AppUser user) {
 } // namespace
 
 AuthController::AuthController(IdentityClient &identity, TokenStore &tokens, ApiClient &api, UsersApi &users,
-                               QObject *parent)
-    : QObject(parent), m_identity(identity), m_tokens(tokens), m_api(api), m_users(users) {
+                               Clipboard *clipboard, QObject *parent)
+    : QObject(parent), m_identity(identity), m_tokens(tokens), m_api(api), m_users(users),
+      m_clipboard(clipboard) {
     m_api.setTokenRenewer(this);
+    m_linkTimer.setSingleShot(true);
+    m_linkTimer.setInterval(kSignInLinkDelay);
+    connect(&m_linkTimer, &QTimer::timeout, this, &AuthController::offerSignInLink);
     // Right after creation, not within it: whoever created the controller connects first.
     QTimer::singleShot(0, this, [this] { [[maybe_unused]] auto task = restore(); });
 }
@@ -67,6 +74,11 @@ void AuthController::setState(AuthState state) {
     const auto oldUser = m_state.user();
     const auto oldSub = authSub();
     m_state = std::move(state);
+    // The link belongs to one wait for the browser.
+    if (m_state.kind() != AuthState::AuthAuthenticating) {
+        m_linkTimer.stop();
+        setSignInLink(QString(), false);
+    }
     Q_EMIT stateChanged();
     if (oldUser != m_state.user()) Q_EMIT currentUserChanged();
     if (oldSub != authSub()) Q_EMIT authSubChanged();
@@ -83,10 +95,15 @@ QCoro::Task<void> AuthController::restore() {
     std::optional<QString> refreshToken;
     try {
         refreshToken = co_await m_tokens.readRefreshToken();
+    } catch (const SecureStoreError &e) {
+        // Nothing to restore from; the entries stay for a start that can read them. The login
+        // screen says what is wrong with the keyring; the detail is for the console.
+        qInfo("The stored session could not be read: %s", qUtf8Printable(e.message()));
+        if (self) setState(AuthState::unauthenticated(SessionMessages::keyring(e.reason())));
+        co_return;
     } catch (const std::exception &e) {
-        // Nothing to restore from; the entries stay for a start that can read them.
         qInfo("The stored session could not be read: %s", e.what());
-        if (self) setState(AuthState::unauthenticated());
+        if (self) setState(AuthState::unauthenticated(SessionMessages::keyring(SecureStoreError::Reason::Failed)));
         co_return;
     }
     if (!self) co_return;
@@ -99,6 +116,7 @@ QCoro::Task<void> AuthController::restore() {
     Failure failure = Failure::None;
     QString failureText;
     std::optional<QString> rotated;
+    std::exception_ptr error;
     try {
         const Auth0Tokens tokens = co_await m_identity.refresh(*refreshToken);
         if (!self) co_return;
@@ -112,6 +130,7 @@ QCoro::Task<void> AuthController::restore() {
     } catch (const Auth0Refused &e) {
         failure = Failure::Refused;
         failureText = e.message();
+        error = std::current_exception();
     } catch (const Auth0Exception &e) {
         failure = Failure::Unreachable;
         failureText = e.message();
@@ -122,9 +141,11 @@ QCoro::Task<void> AuthController::restore() {
     } catch (const std::exception &e) {
         failure = Failure::Other;
         failureText = errorText(e);
+        error = std::current_exception();
     } catch (...) {
         failure = Failure::Other;
         failureText = QStringLiteral("unknown error");
+        error = std::current_exception();
     }
     if (!self) co_return;
     qInfo("The stored session could not be restored: %s", qUtf8Printable(failureText));
@@ -144,8 +165,8 @@ QCoro::Task<void> AuthController::restore() {
         co_return;
     }
     // Refused (or the store failed): the stored session is forgotten, so the next sign-in goes
-    // through the browser again.
-    co_await endSession(std::nullopt);
+    // through the browser again. The login screen says why in words; the detail is for the console.
+    co_await endSession(SessionMessages::restoreFailed(error));
 }
 
 void AuthController::retryRestore() {
@@ -225,14 +246,33 @@ QCoro::Task<void> AuthController::login() {
     if (m_state.kind() != AuthState::AuthUnauthenticated) co_return;
     QPointer<AuthController> self(this);
     setState(AuthState::authenticating());
+    m_linkTimer.start();
     try {
         const Auth0Tokens tokens = co_await m_identity.login();
         if (!self) co_return;
         const AppUser user = AppUser::fromAuth0(tokens.profile);
-        co_await m_tokens.save(tokens.refreshToken, user);
+        QString notKept;
+        try {
+            co_await m_tokens.save(tokens.refreshToken, user);
+        } catch (const SecureStoreError &e) {
+            // No keyring (or a refusing one): the sign-in holds for this session, and the next
+            // start asks again. The tokens never go anywhere else, least of all a plain file.
+            qWarning("The sign-in could not be stored: %s", qUtf8Printable(e.message()));
+            notKept = SessionMessages::keyring(e.reason());
+        }
         if (!self) co_return;
         m_restoreKept = false;
+        if (!notKept.isEmpty()) {
+            // A half-written session (the token without the user) would be restored next time,
+            // against what the notice says; remove what may have been written.
+            try {
+                co_await m_tokens.clear();
+            } catch (const std::exception &) {
+            }
+            if (!self) co_return;
+        }
         m_api.setAccessToken(tokens.accessToken, tokens.expiresIn);
+        setSessionNotice(notKept);
         setState(AuthState::authenticated(user));
         tellService(user);
     } catch (const Auth0Exception &e) {
@@ -254,6 +294,7 @@ QCoro::Task<void> AuthController::logout() {
     if (!self) co_return;
     m_restoreKept = false;
     m_api.setAccessToken(std::nullopt);
+    setSessionNotice(QString());
     setState(AuthState::unauthenticated());
     m_identity.logout();
 }
@@ -264,6 +305,43 @@ void AuthController::signOut() { [[maybe_unused]] auto task = logout(); }
 
 void AuthController::cancelSignIn() {
     if (m_state.kind() == AuthState::AuthAuthenticating) m_identity.cancelLogin();
+}
+
+void AuthController::setSignInLinkDelay(std::chrono::milliseconds delay) {
+    if (delay == m_linkTimer.intervalAsDuration()) return;
+    m_linkTimer.setInterval(delay);
+    Q_EMIT signInLinkDelayChanged();
+}
+
+void AuthController::offerSignInLink() {
+    if (m_state.kind() != AuthState::AuthAuthenticating) return;
+    const QUrl url = m_identity.pendingSignInUrl();
+    if (url.isValid() && !url.isEmpty()) setSignInLink(url.toString(QUrl::FullyEncoded), false);
+}
+
+void AuthController::copySignInLink() {
+    if (m_signInLink.isEmpty() || !m_clipboard) return;
+    m_clipboard->setText(m_signInLink);
+    setSignInLink(m_signInLink, true);
+}
+
+void AuthController::setSignInLink(QString link, bool copied) {
+    if (link == m_signInLink && copied == m_signInLinkCopied) return;
+    m_signInLink = std::move(link);
+    m_signInLinkCopied = copied;
+    Q_EMIT signInLinkChanged();
+}
+
+QString AuthController::sessionNoticeTitle() const {
+    return m_sessionNotice.isEmpty() ? QString() : SessionMessages::sessionOnlyTitle();
+}
+
+void AuthController::dismissSessionNotice() { setSessionNotice(QString()); }
+
+void AuthController::setSessionNotice(QString notice) {
+    if (notice == m_sessionNotice) return;
+    m_sessionNotice = std::move(notice);
+    Q_EMIT sessionNoticeChanged();
 }
 
 } // namespace parlonix

@@ -5,13 +5,16 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <exception>
+#include <chrono>
 
 namespace parlonix {
 
 class ApiClient;
+class Clipboard;
 class IdentityClient;
 class TokenStore;
 class UsersApi;
@@ -41,9 +44,25 @@ class AuthController : public QObject, public AccessTokenRenewer {
     Q_PROPERTY(QString authSub READ authSubText NOTIFY authSubChanged)
     // A restore found the identity provider out of reach; the stored session is kept for Retry.
     Q_PROPERTY(bool canRetryRestore READ canRetryRestore NOTIFY stateChanged)
+    // While a sign-in has waited a while for the browser: the address the browser was asked to
+    // open, for a user whose browser never appeared. Empty otherwise.
+    Q_PROPERTY(QString signInLink READ signInLink NOTIFY signInLinkChanged)
+    Q_PROPERTY(bool signInLinkCopied READ signInLinkCopied NOTIFY signInLinkChanged)
+    // Milliseconds a sign-in waits for the browser before it offers the link (kSignInLinkDelay);
+    // fixed in the product, tests shorten it.
+    Q_PROPERTY(
+        int signInLinkDelay READ signInLinkDelay WRITE setSignInLinkDelayMs NOTIFY signInLinkDelayChanged)
+    // Set while the signed-in session could not be stored (the keyring is missing or refused):
+    // the session works until the app closes, and this says why the next start asks again.
+    Q_PROPERTY(QString sessionNotice READ sessionNotice NOTIFY sessionNoticeChanged)
+    Q_PROPERTY(QString sessionNoticeTitle READ sessionNoticeTitle NOTIFY sessionNoticeChanged)
 public:
+    // How long a sign-in waits for the browser before it offers the link to open by hand.
+    static constexpr std::chrono::milliseconds kSignInLinkDelay{4000};
+
+    // `clipboard` may be null (then "Copy link" copies nothing).
     AuthController(IdentityClient &identity, TokenStore &tokens, ApiClient &api, UsersApi &users,
-                   QObject *parent = nullptr);
+                   Clipboard *clipboard = nullptr, QObject *parent = nullptr);
     ~AuthController() override;
 
     const AuthState &state() const { return m_state; }
@@ -73,6 +92,18 @@ public:
     bool renewing() const { return m_renewing; }
     // How many renewals reached the identity provider (tests count them).
     int renewalCount() const { return m_renewals; }
+    // Puts signInLink on the clipboard.
+    Q_INVOKABLE void copySignInLink();
+    Q_INVOKABLE void dismissSessionNotice();
+
+    QString signInLink() const { return m_signInLink; }
+    bool signInLinkCopied() const { return m_signInLinkCopied; }
+    QString sessionNotice() const { return m_sessionNotice; }
+    QString sessionNoticeTitle() const;
+    // Tests shorten the wait before the link is offered.
+    void setSignInLinkDelay(std::chrono::milliseconds delay);
+    int signInLinkDelay() const { return m_linkTimer.interval(); }
+    void setSignInLinkDelayMs(int ms) { setSignInLinkDelay(std::chrono::milliseconds(ms)); }
 
     static constexpr auto kSignInFailed = "Sign-in failed: %1";
     // The texts of the two session failures, in the window's language.
@@ -85,6 +116,9 @@ Q_SIGNALS:
     void authSubChanged();
     // A renewal finished (waiting renewals resume on it).
     void renewalFinished();
+    void signInLinkChanged();
+    void signInLinkDelayChanged();
+    void sessionNoticeChanged();
 
 private:
     QCoro::Task<void> restore();
@@ -92,6 +126,9 @@ private:
     QCoro::Task<void> endSession(std::optional<QString> message);
     void setState(AuthState state);
     void tellService(const AppUser &user);
+    void offerSignInLink();
+    void setSignInLink(QString link, bool copied);
+    void setSessionNotice(QString notice);
 
     QString messageText() const { return m_state.message().value_or(QString()); }
     bool hasMessage() const { return m_state.message().has_value(); }
@@ -103,11 +140,16 @@ private:
     TokenStore &m_tokens;
     ApiClient &m_api;
     UsersApi &m_users;
+    Clipboard *m_clipboard;
     AuthState m_state = AuthState::unknown();
     bool m_restoreKept = false;
     bool m_renewing = false;
     int m_renewals = 0;
     std::exception_ptr m_renewalFailure;
+    QTimer m_linkTimer;
+    QString m_signInLink;
+    bool m_signInLinkCopied = false;
+    QString m_sessionNotice;
 };
 
 } // namespace parlonix

@@ -3,6 +3,7 @@
 #include <QCoroTask>
 #include <QJsonObject>
 #include <QString>
+#include <QUrl>
 #include <optional>
 #include <stdexcept>
 
@@ -48,6 +49,9 @@ public:
     virtual QCoro::Task<Auth0Tokens> login() = 0;
     // Ends a sign-in that waits for the browser; login() then raises Auth0Exception.
     virtual void cancelLogin() = 0;
+    // While login() waits for the browser: the address it asked the browser to open, so the user
+    // can open it by hand when no browser appeared. Empty otherwise.
+    virtual QUrl pendingSignInUrl() const { return {}; }
     virtual QCoro::Task<Auth0Tokens> refresh(QString refreshToken) = 0;
     // Opens the provider's logout page; failures are ignored.
     virtual void logout() = 0;

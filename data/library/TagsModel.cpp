@@ -43,6 +43,18 @@ QVariantList TagsModel::chipsFor(const QStringList &tagIds) const {
     return chips;
 }
 
+QVariantMap TagsModel::chipStripFor(const QStringList &tagIds, int room) const {
+    return chipStrip(chipsFor(tagIds), room);
+}
+
+QVariantMap TagsModel::chipStrip(const QVariantList &chips, int room) {
+    room = std::max(room, 1);
+    const qsizetype shown = chips.size() <= room ? chips.size() : room - 1;
+    const qsizetype rest = chips.size() - shown;
+    return {{QStringLiteral("chips"), chips.mid(0, shown)},
+            {QStringLiteral("more"), rest > 0 ? QStringLiteral("+%1").arg(rest) : QString()}};
+}
+
 int TagsModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_tags.size());
 }

@@ -44,6 +44,11 @@ public:
     // The loaded tags of these ids, in the ids' order, as {id, name, color}; unknown ids are
     // skipped (a recording's tag chips).
     Q_INVOKABLE QVariantList chipsFor(const QStringList &tagIds) const;
+    // The chips of these ids for a place with room for `room` chips: all of them when they fit,
+    // else the first room - 1 and a count of the rest ("+3") in the last slot. As
+    // {chips: [...], more: "+3" or ""}.
+    Q_INVOKABLE QVariantMap chipStripFor(const QStringList &tagIds, int room) const;
+    static QVariantMap chipStrip(const QVariantList &chips, int room);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

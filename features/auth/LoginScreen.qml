@@ -183,6 +183,73 @@ Item {
                 color: Theme.textMuted
             }
 
+            // After a few seconds of waiting: the sign-in address, for a user whose browser did
+            // not open (none configured, or one that refuses to start). The answer still comes
+            // back to this app, from whichever browser on this machine opens it.
+            ColumnLayout {
+                objectName: "signInLinkBox"
+                visible: root.auth.signInLink.length > 0
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacingXl
+                spacing: Theme.spacingS
+
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    //% "If your browser didn't open, paste this link into it"
+                    text: qsTrId("browserDidNotOpen")
+                    font.pixelSize: Theme.fontLabel
+                    color: Theme.textSecondary
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacingS
+
+                    TextField {
+                        id: linkField
+                        objectName: "signInLinkField"
+                        Layout.fillWidth: true
+                        readOnly: true
+                        selectByMouse: true
+                        text: root.auth.signInLink
+                        // The start of the address (the provider's host) is what a user checks.
+                        onTextChanged: cursorPosition = 0
+                        font.pixelSize: Theme.fontCaption
+                        color: Theme.textSecondary
+                        background: Rectangle {
+                            radius: Theme.radiusM
+                            color: Theme.surfaceMuted
+                            border.color: linkField.activeFocus ? Theme.focusRing : Theme.border
+                        }
+                    }
+
+                    Button {
+                        id: copyLinkButton
+                        objectName: "copyLinkButton"
+                        //% "Copy link"
+                        text: root.auth.signInLinkCopied ? qsTrId("linkCopied") : qsTrId("copyLink")
+                        font.pixelSize: Theme.fontLabel
+                        onClicked: root.auth.copySignInLink()
+                        contentItem: Label {
+                            text: copyLinkButton.text
+                            font: copyLinkButton.font
+                            color: Theme.accentText
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        background: Rectangle {
+                            implicitHeight: Theme.buttonMinHeight
+                            radius: Theme.radiusM
+                            color: copyLinkButton.down ? Theme.controlPressed
+                                                       : copyLinkButton.hovered ? Theme.accentSurface : Theme.surface
+                            border.color: Theme.accentBorder
+                        }
+                    }
+                }
+            }
+
             // A sign-in waits for the browser for a few minutes at most; the user may give up
             // sooner and get the button back.
             Button {

@@ -26,7 +26,33 @@ Rectangle {
     signal tagsRequested()
 
     readonly property bool selected: controller.selection.indexOf(recordId) >= 0
-    readonly property var tagChips: tags.count >= 0 ? tags.chipsFor(tagIds) : []
+
+    // Below this width the actions fold into one menu, so the title keeps room to be read.
+    readonly property int actionsCollapseWidth: 1180
+    readonly property bool compact: width < actionsCollapseWidth
+    readonly property var actions: [
+        { key: "aiTitle", icon: "sparkle", text: qsTrId("makeAiTitle") },
+        { key: "details", icon: "eye", text: qsTrId("viewDetails") },
+        { key: "download", icon: "download", text: qsTrId("downloadAudio") },
+        { key: "export", icon: "export", text: qsTrId("exportTranscript") },
+        { key: "move", icon: "folder", text: qsTrId("moveToFolder") },
+        { key: "tags", icon: "tag", text: qsTrId("manageTags") },
+        //% "Delete"
+        { key: "delete", icon: "trash", text: qsTrId("delete"), danger: true }
+    ]
+
+    function trigger(key) {
+        switch (key) {
+        case "aiTitle": controller.startAiTitle(recordId); break
+        case "details": controller.open(recordId); break
+        case "download": controller.startDownloadAudio(recordId, audioUrl); break
+        // The screen is the flow's context: closing it ends the flow quietly.
+        case "export": exportFlow.exportTranscript(fileName, recordId, row.ListView.view); break
+        case "move": moveRequested(); break
+        case "tags": tagsRequested(); break
+        case "delete": controller.startDelete(recordId); break
+        }
+    }
 
     objectName: "libraryRow_" + recordId
     implicitHeight: 60
@@ -107,26 +133,35 @@ Rectangle {
             font.pixelSize: Theme.fontLabel
             color: Theme.textSecondary
         }
-        Row {
+        // The tags wrap onto a second line; what does not fit in two lines is counted ("+3").
+        Flow {
+            id: tagFlow
             objectName: "rowTags"
+            readonly property int chipHeight: 20
+            readonly property int chipMaxWidth: 88
+            readonly property int perLine: Math.max(1, Math.floor((width + spacing) / (chipMaxWidth + spacing)))
+            readonly property var strip: row.tags.count >= 0 ? row.tags.chipStripFor(row.tagIds, 2 * perLine)
+                                                                  : ({ chips: [], more: "" })
             // Gives way first when the window is narrow.
             Layout.fillWidth: true
-            Layout.minimumWidth: 0
-            Layout.preferredWidth: 180
-            Layout.maximumWidth: 180
-            clip: true
+            Layout.minimumWidth: chipMaxWidth
+            Layout.preferredWidth: 2 * chipMaxWidth + spacing
+            Layout.maximumWidth: 2 * chipMaxWidth + spacing
+            Layout.alignment: Qt.AlignVCenter
             spacing: Theme.spacingXs
             Repeater {
-                model: row.tagChips
+                model: tagFlow.strip.chips
                 delegate: Rectangle {
                     required property var modelData
-                    height: 20
-                    width: chipRow.implicitWidth + 2 * Theme.spacingS
+                    objectName: "tagChip"
+                    height: tagFlow.chipHeight
+                    width: Math.min(chipRow.implicitWidth + 2 * Theme.spacingS, tagFlow.chipMaxWidth)
                     radius: height / 2
                     color: Theme.tint(modelData.color)
                     Row {
                         id: chipRow
-                        anchors.centerIn: parent
+                        x: Theme.spacingS
+                        anchors.verticalCenter: parent.verticalCenter
                         spacing: Theme.spacingXs
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
@@ -136,59 +171,88 @@ Rectangle {
                             color: modelData.color
                         }
                         Label {
+                            width: Math.min(implicitWidth, tagFlow.chipMaxWidth - 2 * Theme.spacingS - 6 - chipRow.spacing)
                             text: modelData.name
+                            elide: Text.ElideRight
                             font.pixelSize: Theme.fontSmall
                             color: modelData.color
                         }
                     }
                 }
             }
+            Rectangle {
+                objectName: "moreTags"
+                visible: tagFlow.strip.more.length > 0
+                height: tagFlow.chipHeight
+                width: moreLabel.implicitWidth + 2 * Theme.spacingS
+                radius: height / 2
+                color: Theme.surfaceMuted
+                Label {
+                    id: moreLabel
+                    anchors.centerIn: parent
+                    text: tagFlow.strip.more
+                    font.pixelSize: Theme.fontSmall
+                    color: Theme.textMuted
+                }
+            }
         }
+
+        // All seven actions where the row is wide; where it is narrower the title needs the room,
+        // and they collapse into one "⋯" menu.
         Row {
+            objectName: "rowActions"
+            visible: !row.compact
             spacing: Theme.spacingXxs
-            IconButton {
-                objectName: "aiTitleButton"
-                iconName: "sparkle"
-                tip: qsTrId("makeAiTitle")
-                onClicked: row.controller.startAiTitle(row.recordId)
+            Repeater {
+                model: row.actions
+                delegate: IconButton {
+                    required property var modelData
+                    objectName: modelData.key + "Button"
+                    iconName: modelData.icon
+                    iconColor: modelData.danger ? Theme.danger : Theme.icon
+                    tip: modelData.text
+                    onClicked: row.trigger(modelData.key)
+                }
             }
-            IconButton {
-                objectName: "detailsButton"
-                iconName: "eye"
-                tip: qsTrId("viewDetails")
-                onClicked: row.controller.open(row.recordId)
-            }
-            IconButton {
-                objectName: "downloadButton"
-                iconName: "download"
-                tip: qsTrId("downloadAudio")
-                onClicked: row.controller.startDownloadAudio(row.recordId, row.audioUrl)
-            }
-            IconButton {
-                objectName: "exportButton"
-                iconName: "export"
-                tip: qsTrId("exportTranscript")
-                // The screen is the flow's context: closing it ends the flow quietly.
-                onClicked: row.exportFlow.exportTranscript(row.fileName, row.recordId, row.ListView.view)
-            }
-            IconButton {
-                objectName: "moveButton"
-                iconName: "folder"
-                tip: qsTrId("moveToFolder")
-                onClicked: row.moveRequested()
-            }
-            IconButton {
-                objectName: "tagsButton"
-                iconName: "tag"
-                tip: qsTrId("manageTags")
-                onClicked: row.tagsRequested()
-            }
-            IconButton {
-                objectName: "deleteButton"
-                iconName: "trash"
-                iconColor: Theme.danger
-                tip: "Delete"
-                onClicked: row.controller.startDelete(row.recordId)
+        }
+        IconButton {
+            id: moreButton
+            objectName: "moreActionsButton"
+            visible: row.compact
+            iconName: "more"
+            //% "More actions"
+            tip: qsTrId("moreActions")
+            onClicked: actionsMenu.open()
+
+            Menu {
+                id: actionsMenu
+                objectName: "rowActionsMenu"
+                y: moreButton.height
+                x: moreButton.width - width
+                Repeater {
+                    model: row.actions
+                    delegate: MenuItem {
+                        required property var modelData
+                        objectName: modelData.key + "Action"
+                        text: modelData.text
+                        font.pixelSize: Theme.fontLabel
+                        onTriggered: row.trigger(modelData.key)
+                        contentItem: Row {
+                            spacing: Theme.spacingMl
+                            Icon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: modelData.icon
+                                color: modelData.danger ? Theme.danger : Theme.icon
+                            }
+                            Label {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modelData.text
+                                font.pixelSize: Theme.fontLabel
+                                color: modelData.danger ? Theme.dangerText : Theme.text
+                            }
+                        }
+                    }
+                }
             }
         }
     }

@@ -42,12 +42,88 @@ Item {
         }
     }
 
+    // While the sign-in could not be kept in the keyring: why the next start will ask again, until
+    // the user closes it.
+    Rectangle {
+        id: sessionNotice
+        objectName: "sessionNotice"
+        readonly property AuthController auth: shell.session.auth
+        visible: auth.sessionNotice.length > 0
+        x: sidebarLoader.width
+        width: parent.width - sidebarLoader.width
+        height: visible ? noticeRow.implicitHeight + 2 * Theme.spacingMl : 0
+        color: Theme.warningSurface
+        border.color: Theme.warningBorder
+
+        Row {
+            id: noticeRow
+            x: Theme.spacingXl + (shell.collapsed ? 32 + Theme.spacingMl : 0)
+            y: Theme.spacingMl
+            width: parent.width - x - Theme.spacingXl
+            spacing: Theme.spacingMl
+
+            Icon {
+                name: "noticeWarn"
+                color: Theme.warning
+                width: 18
+                height: 18
+            }
+
+            Column {
+                width: noticeRow.width - 18 - closeNotice.width - 2 * noticeRow.spacing
+                spacing: Theme.spacingXxs
+
+                Label {
+                    width: parent.width
+                    text: sessionNotice.auth.sessionNoticeTitle
+                    font.pixelSize: Theme.fontLabel
+                    font.bold: true
+                    color: Theme.warningText
+                    wrapMode: Text.Wrap
+                }
+                Label {
+                    objectName: "sessionNoticeText"
+                    width: parent.width
+                    text: sessionNotice.auth.sessionNotice
+                    font.pixelSize: Theme.fontLabel
+                    color: Theme.warningText
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            ToolButton {
+                id: closeNotice
+                objectName: "dismissSessionNotice"
+                width: 24
+                height: 24
+                padding: 0
+                onClicked: sessionNotice.auth.dismissSessionNotice()
+                //% "Close"
+                Accessible.name: qsTrId("close")
+                contentItem: Item {
+                    Icon {
+                        anchors.centerIn: parent
+                        width: 11
+                        height: 11
+                        name: "close"
+                        color: Theme.warningText
+                    }
+                }
+                background: Rectangle {
+                    radius: Theme.radiusS
+                    color: closeNotice.hovered ? Theme.warningBorder : Theme.transparent
+                }
+            }
+        }
+    }
+
     Loader {
         id: screenLoader
         objectName: "screenLoader"
         x: sidebarLoader.width
+        y: sessionNotice.height
         width: parent.width - sidebarLoader.width
-        height: parent.height
+        height: parent.height - y
     }
 
     Button {

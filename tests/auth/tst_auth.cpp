@@ -4,7 +4,9 @@
 #include "support/TestSupport.h"
 
 #include <QCryptographicHash>
+#include <QDirIterator>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 using namespace parlonix;
 using test::FakeBrowser;
@@ -19,6 +21,7 @@ struct Session {
     test::StubServer service;
     MemorySecureStore store;
     FakeBrowser browser;
+    MemoryClipboard clipboard;
     Auth0Settings settings = idp.settings();
     std::unique_ptr<Auth0Desktop> auth0;
     ApiClient api{service.origin()};
@@ -34,7 +37,7 @@ struct Session {
     // Creates the controller and lets its start-up restore finish.
     bool start() {
         auth0 = std::make_unique<Auth0Desktop>(settings, browser);
-        controller = std::make_unique<AuthController>(*auth0, tokens, api, users);
+        controller = std::make_unique<AuthController>(*auth0, tokens, api, users, &clipboard);
         QObject::connect(controller.get(), &AuthController::stateChanged, controller.get(),
                          [this] { transitions.append(controller->state()); });
         QSignalSpy spy(controller.get(), &AuthController::stateChanged);
@@ -285,25 +288,35 @@ private Q_SLOTS:
         QTest::addColumn<int>("profileStatus");
         QTest::addColumn<QString>("outcome");     // signedIn, signedOut or kept
         QTest::addColumn<QString>("storedAfter"); // refresh token afterwards; empty: none
+        QTest::addColumn<QString>("message");     // on the login screen; empty: none
         const QByteArray withNew = R"({"access_token":"at-1","refresh_token":"rt-new"})";
         const QByteArray withoutNew = R"({"access_token":"at-1"})";
         const QByteArray refused = R"({"error":"invalid_grant"})";
-        QTest::newRow("no stored token") << QString() << 200 << withNew << 200 << "signedOut" << QString();
-        QTest::newRow("refused token (403)") << "rt-old" << 403 << refused << 200 << "signedOut" << QString();
-        QTest::newRow("refused token (400)") << "rt-old" << 400 << refused << 200 << "signedOut" << QString();
+        const QString gone = qtTrId("restoreRefused");
+        QTest::newRow("no stored token") << QString() << 200 << withNew << 200 << "signedOut" << QString()
+                                         << QString();
+        // A refused session ends, and says so in words rather than with the provider's status.
+        QTest::newRow("refused token (403)") << "rt-old" << 403 << refused << 200 << "signedOut" << QString()
+                                             << gone;
+        QTest::newRow("refused token (400)") << "rt-old" << 400 << refused << 200 << "signedOut" << QString()
+                                             << gone;
         QTest::newRow("refused client (401)")
-            << "rt-old" << 401 << refused << 200 << "signedOut" << QString();
+            << "rt-old" << 401 << refused << 200 << "signedOut" << QString() << gone;
+        QTest::newRow("no access token in the answer")
+            << "rt-old" << 200 << QByteArray(R"({"refresh_token":"rt-new"})") << 200 << "signedOut"
+            << QString() << qtTrId("restoreFailed");
+        // Out of reach or failing: the session is kept, and the screen offers Retry.
+        const QString away = qtTrId("cantReachParlonix");
         QTest::newRow("provider failing (503)") << "rt-old" << 503 << QByteArray() << 200 << "kept"
-                                                << "rt-old";
+                                                << "rt-old" << away;
         QTest::newRow("provider answer unreadable")
-            << "rt-old" << 200 << QByteArray("<html>") << 200 << "kept"
-            << "rt-old";
+            << "rt-old" << 200 << QByteArray("<html>") << 200 << "kept" << "rt-old" << away;
         QTest::newRow("rotated, then the profile failed") << "rt-old" << 200 << withNew << 502 << "kept"
-                                                          << "rt-new";
+                                                          << "rt-new" << away;
         QTest::newRow("new refresh token replaces") << "rt-old" << 200 << withNew << 200 << "signedIn"
-                                                    << "rt-new";
+                                                    << "rt-new" << QString();
         QTest::newRow("old refresh token kept") << "rt-old" << 200 << withoutNew << 200 << "signedIn"
-                                                << "rt-old";
+                                                << "rt-old" << QString();
     }
     void restore() {
         QFETCH(QString, stored);
@@ -314,6 +327,7 @@ private Q_SLOTS:
         QFETCH(QString, storedAfter);
         const bool signedIn = outcome == QLatin1String("signedIn");
         const bool kept = outcome == QLatin1String("kept");
+        QFETCH(QString, message);
 
         Session s;
         s.service.handler = [](const RecordedRequest &) {
@@ -332,9 +346,8 @@ private Q_SLOTS:
         QCOMPARE(s.kinds().size(), 1);
         QCOMPARE(s.controller->kind(),
                  signedIn ? AuthState::AuthAuthenticated : AuthState::AuthUnauthenticated);
-        // A refused session ends silently; one out of reach says so and can be tried again.
-        QCOMPARE(s.controller->state().message(),
-                 kept ? std::optional<QString>(qtTrId("cantReachParlonix")) : std::nullopt);
+        QCOMPARE(s.controller->state().message().value_or(QString()), message);
+        QVERIFY(!message.contains(QLatin1String("403")));
         QCOMPARE(s.controller->canRetryRestore(), kept);
         QCOMPARE(s.store.entries.value(QStringLiteral("qx_refresh_token")), storedAfter);
         QCOMPARE(s.store.entries.value(QStringLiteral("qx_user")), signedIn ? kAdaJson
@@ -396,12 +409,138 @@ private Q_SLOTS:
         QCOMPARE(t.store.entries.value(QStringLiteral("qx_refresh_token")), QStringLiteral("rt-1"));
     }
 
-    void restoreWithUnreadableStore() {
+    // A keyring that cannot be read says why; a provider out of reach keeps the session for Retry.
+    void restoreFailsWithReason_data() {
+        QTest::addColumn<int>("storeFailure"); // -1: the store works
+        QTest::addColumn<bool>("providerReachable");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no keyring") << int(SecureStoreError::Reason::Unavailable) << true
+                                    << qtTrId("keyringUnavailable");
+        QTest::newRow("locked keyring")
+            << int(SecureStoreError::Reason::Refused) << true << qtTrId("keyringRefused");
+        QTest::newRow("other keyring failure")
+            << int(SecureStoreError::Reason::Failed) << true << qtTrId("keyringFailed");
+        QTest::newRow("provider unreachable") << -1 << false << qtTrId("cantReachParlonix");
+    }
+    void restoreFailsWithReason() {
+        QFETCH(int, storeFailure);
+        QFETCH(bool, providerReachable);
+        QFETCH(QString, message);
         Session s;
-        s.store.failWith(QStringLiteral("Secure store read failed (7): no keyring"));
+        s.store.entries.insert(QStringLiteral("qx_refresh_token"), QStringLiteral("rt-old"));
+        if (storeFailure >= 0)
+            s.store.failWith(QStringLiteral("Secure store read failed (7): Could not connect"),
+                             SecureStoreError::Reason(storeFailure));
+        if (!providerReachable) {
+            // A port that was free a moment ago: the connection is refused.
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            s.settings.origin = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
+        }
         QVERIFY(s.start());
         QCOMPARE(s.controller->kind(), AuthState::AuthUnauthenticated);
-        QVERIFY(!s.controller->state().message());
+        QCOMPARE(s.controller->state().message(), std::optional<QString>(message));
+        // The technical detail stays on the console.
+        QVERIFY(!message.contains(QLatin1String("(7)")));
+        QCOMPARE(s.controller->canRetryRestore(), storeFailure < 0);
+    }
+
+    // ---- A desktop without a keyring ----
+    void signInWithoutKeyring_data() {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("no keyring") << int(SecureStoreError::Reason::Unavailable)
+                                    << qtTrId("keyringUnavailable");
+        QTest::newRow("locked keyring") << int(SecureStoreError::Reason::Refused) << qtTrId("keyringRefused");
+    }
+    void signInWithoutKeyring() {
+        QFETCH(int, reason);
+        QFETCH(QString, notice);
+        QStandardPaths::setTestModeEnabled(true);
+        Session s;
+        QVERIFY(s.start());
+        s.store.failWith(
+            QStringLiteral("Secure store write failed (7): Could not connect: No such file or directory"),
+            SecureStoreError::Reason(reason));
+        QSignalSpy notices(s.controller.get(), &AuthController::sessionNoticeChanged);
+        s.signIn();
+
+        // The session works until the app closes, and the window says why the next start asks.
+        QCOMPARE(s.controller->kind(), AuthState::AuthAuthenticated);
+        QCOMPARE(s.api.accessToken(), std::optional<QString>(QStringLiteral("at-1")));
+        QCOMPARE(s.controller->sessionNotice(), notice);
+        QVERIFY(!s.controller->sessionNoticeTitle().isEmpty());
+        QCOMPARE(notices.size(), 1);
+        QTRY_COMPARE(s.service.requestsTo(QStringLiteral("/api/Users")).size(), 1);
+
+        // Nothing went anywhere else: not into the store, not into a settings or data file.
+        QVERIFY(s.store.entries.isEmpty());
+        for (const auto location : {QStandardPaths::AppConfigLocation, QStandardPaths::AppDataLocation,
+                                    QStandardPaths::GenericConfigLocation, QStandardPaths::CacheLocation}) {
+            QDirIterator it(QStandardPaths::writableLocation(location), QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile f(it.next());
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                QVERIFY2(!f.readAll().contains("rt-1"), qPrintable(f.fileName()));
+            }
+        }
+
+        // Closing the notice ends it; so does signing out.
+        s.controller->dismissSessionNotice();
+        QVERIFY(s.controller->sessionNotice().isEmpty());
+        QVERIFY(s.controller->sessionNoticeTitle().isEmpty());
+        test::runTask(s.controller->logout());
+        s.signIn();
+        QCOMPARE(s.controller->sessionNotice(), notice);
+        test::runTask(s.controller->logout());
+        QVERIFY(s.controller->sessionNotice().isEmpty());
+
+        // With a keyring again, the sign-in is kept and nothing is said.
+        s.store.failWith(QString());
+        s.signIn();
+        QVERIFY(s.controller->sessionNotice().isEmpty());
+        QCOMPARE(s.store.entries.value(QStringLiteral("qx_refresh_token")), QStringLiteral("rt-1"));
+    }
+
+    // ---- The link for a browser that never opened ----
+    void signInLinkAfterAWhile() {
+        Session s;
+        s.browser.mode = FakeBrowser::Mode::Ignore;
+        QVERIFY(s.start());
+        QSignalSpy links(s.controller.get(), &AuthController::signInLinkChanged);
+
+        // Not at once: a browser that works is usually there within the delay.
+        s.controller->setSignInLinkDelay(std::chrono::hours(1));
+        auto first = s.controller->login();
+        QCOMPARE(s.controller->kind(), AuthState::AuthAuthenticating);
+        QCoreApplication::processEvents();
+        QVERIFY(s.controller->signInLink().isEmpty());
+        s.controller->copySignInLink();
+        QVERIFY(s.clipboard.text().isEmpty());
+        s.controller->cancelSignIn();
+        test::runTask(std::move(first));
+        QCOMPARE(links.size(), 0);
+
+        // After the delay: the very address the browser was asked to open; Cancel still works.
+        s.controller->setSignInLinkDelay(std::chrono::milliseconds(1));
+        s.browser.opened.clear();
+        auto second = s.controller->login();
+        QVERIFY(links.wait(5000));
+        QCOMPARE(s.browser.opened.size(), 1);
+        QCOMPARE(QUrl(s.controller->signInLink()), s.browser.opened.first());
+        QVERIFY(!s.controller->signInLinkCopied());
+        s.controller->copySignInLink();
+        QCOMPARE(s.clipboard.text(), s.controller->signInLink());
+        QVERIFY(s.controller->signInLinkCopied());
+
+        // Pasted into a browser by hand, the link finishes the sign-in.
+        s.browser.mode = FakeBrowser::Mode::Follow;
+        s.browser.openUrl(QUrl(s.controller->signInLink()));
+        test::runTask(std::move(second));
+        QCOMPARE(s.controller->kind(), AuthState::AuthAuthenticated);
+        QVERIFY(s.controller->signInLink().isEmpty());
+        QVERIFY(!s.controller->signInLinkCopied());
     }
 
     // ---- Sign-out ----

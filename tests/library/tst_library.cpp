@@ -575,6 +575,37 @@ private Q_SLOTS:
     }
 
     // The lists follow the user, report a failure, and reload when invalidated.
+    // A row's tags where only a few chips fit: the rest are counted in the last place.
+    void chipStrip_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("more");
+        QTest::newRow("none") << 0 << 4 << 0 << QString();
+        QTest::newRow("fewer than the room") << 3 << 4 << 3 << QString();
+        QTest::newRow("exactly the room") << 4 << 4 << 4 << QString();
+        QTest::newRow("one too many") << 5 << 4 << 3 << QStringLiteral("+2");
+        QTest::newRow("many") << 12 << 4 << 3 << QStringLiteral("+9");
+        QTest::newRow("room for one") << 2 << 1 << 0 << QStringLiteral("+2");
+        QTest::newRow("no room counts as one") << 1 << 0 << 1 << QString();
+    }
+    void chipStrip() {
+        QFETCH(int, count);
+        QFETCH(int, room);
+        QFETCH(int, shown);
+        QFETCH(QString, more);
+        QVariantList chips;
+        for (int i = 0; i < count; ++i)
+            chips.append(QVariantMap{{QStringLiteral("id"), QString::number(i)}});
+        const QVariantMap strip = TagsModel::chipStrip(chips, room);
+        const QVariantList kept = strip.value(QStringLiteral("chips")).toList();
+        QCOMPARE(kept.size(), shown);
+        // The first ones, in order.
+        for (int i = 0; i < shown; ++i)
+            QCOMPARE(kept[i].toMap().value(QStringLiteral("id")).toString(), QString::number(i));
+        QCOMPARE(strip.value(QStringLiteral("more")).toString(), more);
+    }
+
     void folderAndTagLists() {
         Service s;
         int status = 200;
@@ -607,6 +638,9 @@ private Q_SLOTS:
         const QVariantList chips = tags.chipsFor({"t2", "gone", "t1"});
         QCOMPARE(chips.size(), 2);
         QCOMPARE(chips[1].toMap().value("name").toString(), QStringLiteral("Red"));
+        const QVariantMap strip = tags.chipStripFor({"t2", "gone", "t1"}, 1);
+        QCOMPARE(strip.value("chips").toList().size(), 0);
+        QCOMPARE(strip.value("more").toString(), QStringLiteral("+2"));
 
         QCOMPARE(folders.status(), FoldersModel::Ready);
         // A reload keeps its chips (no placeholders).

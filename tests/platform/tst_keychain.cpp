@@ -35,6 +35,8 @@ private Q_SLOTS:
         const auto readError = taskError<SecureStoreError>(store.read(QStringLiteral("qx_user")));
         QVERIFY(readError.has_value());
         QVERIFY(!readError->message().isEmpty());
+        // The session bus is missing: the keyring is unavailable, which the sign-in says in words.
+        QCOMPARE(readError->reason(), SecureStoreError::Reason::Unavailable);
         QVERIFY(taskError<SecureStoreError>(store.write(QStringLiteral("qx_user"), QStringLiteral("{}"))));
         QVERIFY(taskError<SecureStoreError>(store.remove(QStringLiteral("qx_user"))));
     }

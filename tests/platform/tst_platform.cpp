@@ -1,11 +1,15 @@
 #include "platform/AvMediaProbe.h"
+#include "platform/LastWindowWatcher.h"
 #include "platform/MediaProbe.h"
 #include "platform/MemorySecureStore.h"
 #include "platform/Platform.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWindow>
+#include <xcb/xproto.h>
 
 using namespace parlonix;
 
@@ -44,7 +48,61 @@ private Q_SLOTS:
         QVERIFY(error);
         QCOMPARE(error->message(), QStringLiteral("locked"));
     }
+
+    // ---- A window destroyed from outside ----
+    // What the X server sends when a window of ours is destroyed, handed to the watcher the way
+    // the xcb platform plug-in hands it every event.
+    static bool sendDestroyNotify(LastWindowWatcher &watcher, WId id, bool sentByClient = false) {
+        xcb_destroy_notify_event_t event{};
+        event.response_type = XCB_DESTROY_NOTIFY | (sentByClient ? 0x80 : 0);
+        event.event = static_cast<xcb_window_t>(id);
+        event.window = static_cast<xcb_window_t>(id);
+        return watcher.nativeEventFilter(QByteArrayLiteral("xcb_generic_event_t"), &event, nullptr);
+    }
+
+    void quitsWhenTheLastWindowIsDestroyed() {
+        LastWindowWatcher watcher;
+        QSignalSpy gone(&watcher, &LastWindowWatcher::lastWindowGone);
+        QWindow main;
+        QWindow second;
+        main.show();
+        second.show();
+        QVERIFY(main.winId() != second.winId());
+
+        // Not ours, or not a destroy: nothing happens, and Qt still gets every event.
+        QVERIFY(!sendDestroyNotify(watcher, main.winId() + second.winId() + 1000));
+        xcb_generic_event_t map{};
+        map.response_type = XCB_MAP_NOTIFY;
+        QVERIFY(!watcher.nativeEventFilter(QByteArrayLiteral("xcb_generic_event_t"), &map, nullptr));
+        QVERIFY(!watcher.nativeEventFilter(QByteArrayLiteral("windows_generic_MSG"), &map, nullptr));
+        // A window Qt destroyed itself (a closed dialog) has no native window any more.
+        QWindow closed;
+        closed.show();
+        const WId closedId = closed.winId();
+        closed.destroy();
+        sendDestroyNotify(watcher, closedId);
+        QCOMPARE(gone.size(), 0);
+
+        // One window left: the app goes on; the last one gone: it quits, once.
+        sendDestroyNotify(watcher, second.winId());
+        QCOMPARE(gone.size(), 0);
+        sendDestroyNotify(watcher, main.winId(), true);
+        QCOMPARE(gone.size(), 1);
+        sendDestroyNotify(watcher, main.winId());
+        QCOMPARE(gone.size(), 1);
+    }
+
+    void hiddenWindowsDoNotKeepTheAppAlive() {
+        LastWindowWatcher watcher;
+        QSignalSpy gone(&watcher, &LastWindowWatcher::lastWindowGone);
+        QWindow main;
+        QWindow hidden;
+        main.show();
+        hidden.create();
+        sendDestroyNotify(watcher, main.winId());
+        QCOMPARE(gone.size(), 1);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestPlatform)
+QTEST_MAIN(TestPlatform)
 #include "tst_platform.moc"

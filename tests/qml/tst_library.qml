@@ -244,10 +244,66 @@ TestCase {
         compare(stubService.lastJson("/api/desktop/folders/create").name, "Q")
     }
 
+    // A row action from the row's "⋯" menu (a row narrower than the actions' threshold).
+    function rowAction(row, key) {
+        const menu = findChild(row, "rowActionsMenu")
+        mouseClick(findChild(row, "moreActionsButton"))
+        tryVerify(() => menu.opened)
+        for (let i = 0; i < menu.count; ++i) {
+            if (menu.itemAt(i).objectName === key + "Action") {
+                mouseClick(menu.itemAt(i))
+                return
+            }
+        }
+        fail("no action " + key)
+    }
+
+    // At 1100 pixels the title gets the room: the actions fold into one "⋯" menu and the tags
+    // wrap, the rest counted; a wide window shows every action.
+    function test_rowRoomForTheTitle() {
+        stubService.answer("/api/desktop/tags", 200, JSON.stringify({ res: [
+            { recordID: "t1", name: "Important" }, { recordID: "t2", name: "Follow-up" },
+            { recordID: "t3", name: "Client" }, { recordID: "t4", name: "Draft" },
+            { recordID: "t5", name: "Board" }, { recordID: "t6", name: "Legal" }] }))
+        AppRoot.library.tags.invalidate()
+        tryVerify(() => !AppRoot.library.tags.loading && AppRoot.library.tags.count === 6)
+        const longTitle = "Quarterly planning with the regional sales leads of Northern Europe"
+        loadWith(JSON.stringify({ res: [
+            { recordID: "r0", fileName: longTitle, audioLength: 61, tagIDs: ["t1", "t2", "t3", "t4", "t5", "t6"] },
+            { recordID: "r1", fileName: "Two tags", audioLength: 61, tagIDs: ["t1", "t2"] }], hasMore: false }))
+        const row = item("libraryRow_r0")
+        verify(row.compact)
+        verify(findChild(row, "moreActionsButton").visible)
+        verify(!findChild(row, "rowActions").visible)
+        const title = findChild(row, "rowTitle")
+        verify(title.width >= 250, "title width " + title.width)
+
+        // Two lines of two chips: three chips and "+3"; two tags show as they are.
+        const tags = findChild(row, "rowTags")
+        compare(tags.strip.chips.length, 3)
+        compare(findChild(row, "moreTags").visible, true)
+        compare(tags.strip.more, "+3")
+        verify(tags.childrenRect.height <= row.height)
+        compare(findChild(item("libraryRow_r1"), "rowTags").strip.more, "")
+        verify(!findChild(item("libraryRow_r1"), "moreTags").visible)
+
+        win.width = 1500
+        waitForRendering(win.contentItem)
+        verify(!row.compact)
+        verify(findChild(row, "rowActions").visible)
+        verify(!findChild(row, "moreActionsButton").visible)
+        verify(findChild(row, "deleteButton").visible)
+
+        // The next test starts without tags again.
+        stubService.answer("/api/desktop/tags", 200, "{\"res\":[]}")
+        AppRoot.library.tags.invalidate()
+        tryVerify(() => !AppRoot.library.tags.loading && AppRoot.library.tags.count === 0)
+    }
+
     // The tag name takes 20 characters at most; moving to the root sends the all-zero id.
     function test_rowDialogs() {
         loadWith(page(["Alpha"], false))
-        mouseClick(findChild(item("libraryRow_r0"), "tagsButton"))
+        rowAction(item("libraryRow_r0"), "tags")
         tryVerify(() => dialogItem("tagNameField") !== null)
         const field = dialogItem("tagNameField")
         field.forceActiveFocus()
@@ -258,7 +314,7 @@ TestCase {
         compare(AppRoot.shell.dialogs.openCount, 0)
 
         stubService.answer("/api/desktop/folders/move-transcript", 200, "{}")
-        mouseClick(findChild(item("libraryRow_r0"), "moveButton"))
+        rowAction(item("libraryRow_r0"), "move")
         tryVerify(() => dialogItem("moveToRoot") !== null)
         mouseClick(dialogItem("moveToRoot"))
         compare(AppRoot.shell.dialogs.openCount, 0)

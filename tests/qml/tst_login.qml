@@ -53,6 +53,33 @@ TestCase {
         tryCompare(item(win, "errorMessage"), "text", "User did not authorize the request")
     }
 
+    // A browser that never opened: after the wait, the link to paste by hand and a button that
+    // copies it; Cancel stays.
+    function test_waitingLongOffersTheLink() {
+        const win = createTemporaryObject(windowComponent, null)
+        tryCompare(AppRoot.session.auth, "kind", AuthState.AuthUnauthenticated)
+        const box = item(win, "signInLinkBox")
+        verify(!box.visible)
+
+        AppRoot.session.auth.signInLinkDelay = 20
+        fakeIdentity.mode = "wait"
+        mouseClick(item(win, "signInButton"))
+        compare(AppRoot.session.auth.kind, AuthState.AuthAuthenticating)
+        tryVerify(() => box.visible)
+        compare(item(win, "signInLinkField").text,
+                "http://127.0.0.1:9/authorize?response_type=code&client_id=parlonix-desktop")
+        const copy = item(win, "copyLinkButton")
+        compare(copy.text, qsTrId("copyLink"))
+        mouseClick(copy)
+        compare(copy.text, qsTrId("linkCopied"))
+        verify(item(win, "cancelButton").visible)
+
+        mouseClick(item(win, "cancelButton"))
+        tryCompare(AppRoot.session.auth, "kind", AuthState.AuthUnauthenticated)
+        verify(!box.visible)
+        AppRoot.session.auth.signInLinkDelay = 4000
+    }
+
     Component {
         id: windowComponent
         ParlonixApp { visible: true }

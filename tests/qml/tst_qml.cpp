@@ -36,6 +36,10 @@ public:
         co_return ada();
     }
     void cancelLogin() override { Q_EMIT cancelled(); }
+    QUrl pendingSignInUrl() const override {
+        return QUrl(
+            QStringLiteral("http://127.0.0.1:9/authorize?response_type=code&client_id=parlonix-desktop"));
+    }
     QCoro::Task<Auth0Tokens> refresh(QString) override { co_return ada(); }
     void logout() override {}
 

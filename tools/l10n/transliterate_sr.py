@@ -20,7 +20,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 from xml.sax.saxutils import escape
 
-KEEP_LATIN = ["Parlonix", "Recordings", "Stripe", "WebVTT", "Word", "SRT", "CSV", "JSON", "HTML",
+KEEP_LATIN = ["Parlonix", "GNOME Keyring", "KWallet", "Recordings", "Stripe", "WebVTT", "Word", "SRT", "CSV", "JSON", "HTML",
               "WAV", "Enter"]
 SPLIT_DIGRAPH = {"injekcija", "konjunkcija", "nadživeti", "odžaliti", "podžanr", "vanjezički"}
 
