@@ -90,24 +90,29 @@ QString RecordingStore::indexPath() const {
     return index;
 }
 
+QStringList RecordingStore::recordingFolders() const {
+    QStringList folders{defaultDir()};
+    const QString audio = audioDir();
+    if (QFileInfo(audio).canonicalFilePath() != QFileInfo(folders.first()).canonicalFilePath())
+        folders.append(audio);
+    return folders;
+}
+
 QList<LocalRecording> RecordingStore::load() {
     const QString index = indexPath();
-    if (!QFileInfo::exists(index)) return {};
-
     std::optional<QList<LocalRecording>> stored;
-    QFile file(index);
-    if (file.open(QIODevice::ReadOnly)) stored = RecordingIndex::parse(file.readAll());
-    file.close();
+    if (!QFileInfo::exists(index)) {
+        stored.emplace();
+    } else {
+        QFile file(index);
+        if (file.open(QIODevice::ReadOnly)) stored = RecordingIndex::parse(file.readAll());
+    }
 
     if (!stored) {
         // Rather than start from nothing (and overwrite every earlier entry at the next change),
         // list what is on the disk; the unreadable file is kept for whoever wants to look at it.
         m_unreadablePending = true;
-        QStringList folders{defaultDir()};
-        const QString audio = audioDir();
-        if (QFileInfo(audio).canonicalFilePath() != QFileInfo(folders.first()).canonicalFilePath())
-            folders.append(audio);
-        QList<LocalRecording> recovered = recoverFromFolders(folders);
+        QList<LocalRecording> recovered = recoverFromFolders(recordingFolders());
         qWarning("The recordings index %s cannot be read; listed %lld recordings from the WAV files instead",
                  qPrintable(native(index)), qlonglong(recovered.size()));
         sortNewestFirst(recovered);
@@ -115,10 +120,24 @@ QList<LocalRecording> RecordingStore::load() {
     }
 
     QList<LocalRecording> kept;
+    QSet<QString> listed;
     kept.reserve(stored->size());
-    for (const LocalRecording &r : *stored)
-        if (!r.filePath.isEmpty() && QFileInfo(r.filePath).isFile()) kept.append(r);
-    if (kept.size() != stored->size()) {
+    for (const LocalRecording &r : *stored) {
+        const QFileInfo file(r.filePath);
+        if (r.filePath.isEmpty() || !file.isFile()) continue;
+        kept.append(r);
+        listed.insert(file.canonicalFilePath());
+    }
+    bool changed = kept.size() != stored->size();
+    // A recording whose entry never reached the index (the program ended while recording, or the
+    // index could not be written) is listed again from its file.
+    for (LocalRecording &r : recoverFromFolders(recordingFolders())) {
+        if (listed.contains(QFileInfo(r.filePath).canonicalFilePath())) continue;
+        qInfo("Listing the recording %s, which the index did not name", qPrintable(native(r.filePath)));
+        kept.append(std::move(r));
+        changed = true;
+    }
+    if (changed) {
         try {
             saveAll(kept);
         } catch (const RecordingError &e) {

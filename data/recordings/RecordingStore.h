@@ -39,10 +39,13 @@ public:
     QString indexPath() const;
     QString olderIndexPath() const;
 
-    // The recordings of the index, newest first. Entries whose file is gone are dropped, and the
-    // index is rewritten without them. An index that cannot be read or decoded is not trusted to
-    // be empty: the list is rebuilt from the WAV files in the recordings folders, and the next
-    // saveAll first keeps the unreadable file beside it as "index.json.unreadable-{time}".
+    // The recordings of the index, newest first. Entries whose file is gone are dropped; WAV files
+    // of this application's naming in the recordings folders that no entry names (a recording the
+    // program could not list: it ended while recording, or the index could not be written) are
+    // added; either way the index is rewritten. An index that cannot be read or decoded is not
+    // trusted to be empty: the list is rebuilt from the WAV files in the recordings folders, and
+    // the next saveAll first keeps the unreadable file beside it as
+    // "index.json.unreadable-{time}".
     QList<LocalRecording> load();
     // Replaces the index with the list, in list order. The new index is written beside the old
     // one, flushed to the disk and renamed over it, so the index is never half written (a full
@@ -66,6 +69,8 @@ public:
     static void sortNewestFirst(QList<LocalRecording> &recordings);
 
 private:
+    // The default folder and, when another one is chosen, that one.
+    QStringList recordingFolders() const;
     void setUnreadableAside(const QString &index);
 
     const StandardFolders &m_folders;

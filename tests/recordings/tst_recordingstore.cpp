@@ -235,10 +235,32 @@ private Q_SLOTS:
 
     void missingIndexIsAnEmptyList() {
         RecordingsFixture f;
-        f.wav(QStringLiteral("rec_1.wav")); // files alone are not listed while there is no index
+        f.wav(QStringLiteral("holiday.wav")); // not a name this application gives
         QVERIFY(f.store.load().isEmpty());
         QVERIFY(!QFileInfo::exists(f.indexPath()));
         QVERIFY(!f.store.holdsUnreadableIndex());
+    }
+
+    void recordingsTheIndexMissesAreListed() {
+        // The program ended while recording: the file is there, the entry never was.
+        RecordingsFixture f;
+        const QString listed = f.wav(QStringLiteral("rec_1700000000000000.wav"));
+        const QString orphan = f.wav(QStringLiteral("rec_1800000000000000.wav"), 2);
+        f.wav(QStringLiteral("holiday.wav"));
+        LocalRecording entry =
+            RecordingsFixture::recording("rec_1700000000000000", listed, at("2023-11-14T22:13:20"));
+        entry.name = QStringLiteral("Renamed by the user");
+        f.store.saveAll({entry});
+        const QList<LocalRecording> list = f.store.load();
+        QCOMPARE(idsOf(list), (QStringList{"rec_1800000000000000", "rec_1700000000000000"}));
+        QCOMPARE(list[0].filePath, orphan);
+        QCOMPARE(list[0].durationSeconds, 2);
+        QCOMPARE(list[1], entry); // a listed file keeps its entry
+        QCOMPARE(parseIndex(RecordingsFixture::read(f.indexPath())).size(), 2);
+
+        // Without an index at all, the same.
+        QFile::remove(f.indexPath());
+        QCOMPARE(f.store.load().size(), 2);
     }
 
     void loadSortsNewestFirst() {
