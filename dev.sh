@@ -10,6 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
 
+# ccache shared by every clone on this machine: paths inside the checkout are hashed relative to it,
+# and the precompiled headers are cacheable.
+export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
 install_deps() {
@@ -37,9 +42,10 @@ build() { # build DIR PRESET
     cmake --build --preset "$2"
 }
 
-run_tests() { # run_tests PRESET
+run_tests() { # run_tests PRESET [--no-sandbox]
     ctest --preset "$1"
-    if [ -f sandbox/package.json ]; then
+    # The sandbox's own suite does not change with the client's build: run it once.
+    if [ "${2:-}" != --no-sandbox ] && [ -f sandbox/package.json ]; then
         (cd sandbox && npm test)
     fi
 }
@@ -73,7 +79,7 @@ test)
 test-asan)
     install_deps
     build build/asan asan
-    run_tests asan ;;
+    run_tests asan --no-sandbox ;;
 bench)
     install_deps
     build build/release release

@@ -19,7 +19,8 @@ const USAGE = `Usage: node server.js [options]
   --idp-port N             identity provider port (default 8781; 0 picks a free port)
   --host ADDR              loopback address to bind (default 127.0.0.1; only 127.x.x.x, ::1, localhost)
   --data DIR               data folder (default sandbox/.data)
-  --fixtures DIR           folder with meeting-*.json fixtures (default ../shared/fixtures beside the repo)
+  --fixtures DIR           folder with meeting-*.json fixtures (default: made by
+                           tools/fixtures/make_meeting.py into the data folder)
   --reset                  start from fresh demo data
   --transcribe-delay-ms N  time until an upload's transcript is ready (default 3000)
   --access-ttl-s N         lifetime of access tokens in seconds (default 86400)
@@ -32,7 +33,7 @@ function parseArgs(argv) {
     idpPort: 8781,
     host: '127.0.0.1',
     data: path.join(__dirname, '.data'),
-    fixtures: path.resolve(__dirname, '../../shared/fixtures'),
+    fixtures: null,
     reset: false,
     transcribeDelayMs: 3000,
     accessTtlSeconds: 86400,

@@ -22,11 +22,11 @@ Popup {
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    Overlay.modal: Rectangle { color: "#80000000" }
+    Overlay.modal: Rectangle { color: Theme.scrim }
 
     background: Rectangle {
-        radius: 16
-        color: "#FFFFFF"
+        radius: Theme.dialogRadius
+        color: Theme.surface
     }
 
     contentItem: FocusScope {
@@ -37,37 +37,48 @@ Popup {
             Label {
                 objectName: "modalTitle"
                 anchors.left: parent.left
-                anchors.leftMargin: 16
+                anchors.leftMargin: Theme.spacingXl
                 anchors.right: closeButton.left
-                anchors.rightMargin: 8
+                anchors.rightMargin: Theme.spacingM
                 anchors.verticalCenter: parent.verticalCenter
                 text: modal.request?.title ?? ""
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontTitle
                 font.weight: Font.DemiBold
-                color: "#0F172A"
+                color: Theme.text
                 elide: Text.ElideRight
             }
             AbstractButton {
                 id: closeButton
                 objectName: "modalClose"
                 anchors.right: parent.right
-                anchors.rightMargin: 10
+                anchors.rightMargin: Theme.spacingMl
                 anchors.verticalCenter: parent.verticalCenter
                 width: 32
                 height: 32
                 hoverEnabled: true
                 ToolTip.visible: hovered
-                ToolTip.delay: 500
+                ToolTip.delay: Theme.toolTipDelay
                 ToolTip.text: qsTrId("close")
                 onClicked: modal.request?.finish()
-                contentItem: CrossIcon { size: 11; color: "#475569" }
-                background: Rectangle { radius: 8; color: closeButton.hovered ? "#F1F5F9" : "transparent" }
+                contentItem: Item {
+                    Icon {
+                        anchors.centerIn: parent
+                        width: 11
+                        height: 11
+                        name: "close"
+                        color: Theme.icon
+                    }
+                }
+                background: Rectangle {
+                    radius: Theme.buttonRadius
+                    color: closeButton.hovered ? Theme.controlHover : Theme.transparent
+                }
             }
             Rectangle {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 1
-                color: "#E2E8F0"
+                color: Theme.border
             }
         }
 
@@ -77,7 +88,7 @@ Popup {
             anchors.bottom: footerArea.top
             width: parent.width
             contentWidth: width
-            contentHeight: childLoader.height + 32
+            contentHeight: childLoader.height + 2 * Theme.spacingXl
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             ScrollBar.vertical: ScrollBar {}
@@ -85,9 +96,9 @@ Popup {
             Loader {
                 id: childLoader
                 objectName: "modalChild"
-                x: 16
-                y: 16
-                width: bodyArea.width - 32
+                x: Theme.spacingXl
+                y: Theme.spacingXl
+                width: bodyArea.width - 2 * Theme.spacingXl
                 height: item ? item.implicitHeight : 0
                 focus: true
                 Component.onCompleted: modal.load(childLoader, modal.request.child, modal.request.properties)
@@ -103,7 +114,7 @@ Popup {
             Rectangle {
                 width: parent.width
                 height: 1
-                color: "#E2E8F0"
+                color: Theme.border
             }
             Loader {
                 id: footerLoader

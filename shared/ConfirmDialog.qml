@@ -13,12 +13,12 @@ Popup {
 
     objectName: "confirmDialog"
     anchors.centerIn: parent
-    width: Math.min(384, (parent ? parent.width : 384) - 48)
-    padding: 24
+    width: Math.min(384, (parent ? parent.width : 384) - 2 * Theme.spacing3xl)
+    padding: Theme.spacing3xl
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    Overlay.modal: Rectangle { color: "#80000000" }
+    Overlay.modal: Rectangle { color: Theme.scrim }
 
     function answer(yes) {
         request?.finish(yes)
@@ -26,8 +26,8 @@ Popup {
     }
 
     background: Rectangle {
-        radius: 16
-        color: "#FFFFFF"
+        radius: Theme.dialogRadius
+        color: Theme.surface
     }
 
     contentItem: FocusScope {
@@ -49,25 +49,25 @@ Popup {
                 objectName: "confirmTitle"
                 Layout.fillWidth: true
                 text: dialog.request?.title ?? ""
-                font.pixelSize: 17
+                font.pixelSize: Theme.fontTitleLarge
                 font.bold: true
-                color: "#0F172A"
+                color: Theme.text
                 wrapMode: Text.Wrap
             }
             Label {
                 objectName: "confirmBody"
                 Layout.fillWidth: true
-                Layout.topMargin: 8
+                Layout.topMargin: Theme.spacingM
                 visible: text.length > 0
                 text: dialog.request?.body ?? ""
-                font.pixelSize: 14
-                color: "#64748B"
+                font.pixelSize: Theme.fontBody
+                color: Theme.textMuted
                 wrapMode: Text.Wrap
             }
             RowLayout {
                 Layout.alignment: Qt.AlignRight
-                Layout.topMargin: 20
-                spacing: 8
+                Layout.topMargin: Theme.spacingXxl
+                spacing: Theme.spacingM
 
                 Button {
                     id: cancelButton
@@ -75,43 +75,44 @@ Popup {
                     text: dialog.request?.cancelText ?? ""
                     flat: true
                     focus: true
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     onClicked: dialog.answer(false)
                     contentItem: Label {
                         text: cancelButton.text
                         font: cancelButton.font
-                        color: "#334155"
+                        color: Theme.textSecondary
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
                     background: Rectangle {
-                        implicitHeight: 36
+                        implicitHeight: Theme.buttonMinHeight
                         implicitWidth: 72
-                        radius: 8
-                        color: cancelButton.down ? "#E2E8F0" : cancelButton.hovered ? "#F1F5F9" : "transparent"
+                        radius: Theme.buttonRadius
+                        color: cancelButton.down ? Theme.controlPressed
+                                                 : cancelButton.hovered ? Theme.controlHover : Theme.transparent
                         border.width: cancelButton.visualFocus ? 2 : 0
-                        border.color: "#93C5FD"
+                        border.color: Theme.focusRing
                     }
                 }
                 Button {
                     id: confirmButton
                     objectName: "confirmAccept"
                     text: dialog.request?.confirmText ?? ""
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.weight: Font.DemiBold
                     onClicked: dialog.answer(true)
                     contentItem: Label {
                         text: confirmButton.text
                         font: confirmButton.font
-                        color: "#FFFFFF"
+                        color: Theme.textOnAccent
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
                     background: Rectangle {
-                        implicitHeight: 36
+                        implicitHeight: Theme.buttonMinHeight
                         implicitWidth: 72
-                        radius: 8
-                        color: confirmButton.down ? "#B91C1C" : "#DC2626"
+                        radius: Theme.buttonRadius
+                        color: confirmButton.down ? Theme.dangerHover : Theme.danger
                     }
                 }
             }

@@ -20,7 +20,7 @@ Item {
         anchors.centerIn: parent
         width: Math.round(root.size * 4 / 3)
         height: root.size
-        radius: 2
+        radius: Theme.radiusXs
         flag: root.flag
         visible: available
     }

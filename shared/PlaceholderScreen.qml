@@ -6,13 +6,13 @@ Rectangle {
     id: root
     property string title
     objectName: "placeholderScreen"
-    color: "#F8FAFC"
+    color: Theme.background
 
     Label {
         anchors.centerIn: parent
         text: root.title
-        font.pixelSize: 28
+        font.pixelSize: Theme.fontDisplay
         font.bold: true
-        color: "#0F172A"
+        color: Theme.text
     }
 }

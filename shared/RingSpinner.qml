@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Shapes
 
-// A small busy ring: three quarters of a circle, turning.
+// A small busy ring: three quarters of a circle, turning. 16 across with a 2-wide line by
+// default; callers on a coloured fill set the colour (and size) they need.
 Item {
     id: root
-    property color color: "#2D6CF6"
+    property color color: Theme.brand
     property real lineWidth: 2
     property bool running: visible
 
@@ -16,7 +17,7 @@ Item {
         ShapePath {
             strokeColor: root.color
             strokeWidth: root.lineWidth
-            fillColor: "transparent"
+            fillColor: Theme.transparent
             capStyle: ShapePath.RoundCap
             PathAngleArc {
                 centerX: root.width / 2
@@ -30,7 +31,7 @@ Item {
         RotationAnimator on rotation {
             from: 0
             to: 360
-            duration: 900
+            duration: Theme.spinnerPeriod
             loops: Animation.Infinite
             running: root.running
         }

@@ -51,18 +51,18 @@ Item {
         id: control
         objectName: "selectControl"
         anchors.fill: parent
-        radius: 8
-        color: root.dark ? Qt.rgba(1, 1, 1, 0.06) : "#FFFFFF"
+        radius: Theme.buttonRadius
+        color: root.dark ? Theme.darkControlFill : Theme.surface
         border.width: 1
-        border.color: root.dark ? Qt.rgba(1, 1, 1, 0.16) : "#CBD5E1"
+        border.color: root.dark ? Theme.darkControlBorder : Theme.borderStrong
 
         Row {
             anchors.left: parent.left
-            anchors.leftMargin: 10
+            anchors.leftMargin: Theme.spacingMl
             anchors.right: arrow.left
-            anchors.rightMargin: 6
+            anchors.rightMargin: Theme.spacingXs
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 6
+            spacing: Theme.spacingS
             LangFlag {
                 id: closedFlag
                 anchors.verticalCenter: parent.verticalCenter
@@ -76,32 +76,20 @@ Item {
                 width: parent.width - (closedFlag.visible ? closedFlag.width + parent.spacing : 0)
                 text: root.hasSelection ? root.selected.label : root.placeholder
                 elide: Text.ElideRight
-                font.pixelSize: 13
-                color: root.hasSelection ? (root.dark ? "#FFFFFF" : "#0F172A")
-                                         : (root.dark ? Qt.rgba(1, 1, 1, 0.5) : "#94A3B8")
+                font.pixelSize: Theme.fontLabel
+                color: root.hasSelection ? (root.dark ? Theme.darkControlText : Theme.text)
+                                         : (root.dark ? Theme.darkControlPlaceholder : Theme.textFaint)
             }
         }
-        Canvas {
+        Icon {
             id: arrow
             anchors.right: parent.right
-            anchors.rightMargin: 10
+            anchors.rightMargin: Theme.spacingM
             anchors.verticalCenter: parent.verticalCenter
-            width: 10
-            height: 6
-            property color tint: root.dark ? "#E2E8F0" : "#475569"
-            onTintChanged: requestPaint()
-            onPaint: {
-                const ctx = getContext("2d")
-                ctx.reset()
-                ctx.strokeStyle = tint
-                ctx.lineWidth = 1.6
-                ctx.lineCap = "round"
-                ctx.beginPath()
-                ctx.moveTo(1, 1)
-                ctx.lineTo(width / 2, height - 1)
-                ctx.lineTo(width - 1, 1)
-                ctx.stroke()
-            }
+            width: 14
+            height: 14
+            name: "chevronDown"
+            color: root.dark ? Theme.darkControlIcon : Theme.icon
         }
         MouseArea {
             anchors.fill: parent
@@ -116,9 +104,9 @@ Item {
         property int highlighted: 0
         // Top-right corner 4 below the control's bottom-right corner.
         x: root.width - width
-        y: root.height + 4
+        y: root.height + Theme.spacingXs
         width: 260
-        padding: 6
+        padding: Theme.spacingS
         // The rest of the window is covered by a transparent layer: a click there only closes.
         modal: true
         dim: false
@@ -127,22 +115,22 @@ Item {
         onOpened: search.forceActiveFocus()
 
         background: Rectangle {
-            radius: 10
-            color: "#FFFFFF"
+            radius: Theme.radiusL
+            color: Theme.surface
             border.width: 1
-            border.color: "#E2E8F0"
+            border.color: Theme.border
             Rectangle { // soft shadow
                 z: -1
                 anchors.fill: parent
                 anchors.topMargin: 3
                 anchors.margins: -2
-                radius: 12
-                color: "#140F172A"
+                radius: parent.radius + 2
+                color: Theme.shadowSoft
             }
         }
 
         contentItem: Column {
-            spacing: 6
+            spacing: Theme.spacingS
 
             TextField {
                 id: search
@@ -150,39 +138,23 @@ Item {
                 width: parent.width
                 leftPadding: 30
                 placeholderText: qsTrId("search")
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontLabel
                 selectByMouse: true
                 background: Rectangle {
                     implicitHeight: 32
-                    radius: 6
-                    color: "#F8FAFC"
+                    radius: Theme.radiusM
+                    color: Theme.background
                     border.width: 1
-                    border.color: search.activeFocus ? "#93C5FD" : "#E2E8F0"
+                    // Focused fields are outlined in the brand colour, like every other field.
+                    border.color: search.activeFocus ? Theme.brand : Theme.border
                 }
-                // Magnifier.
-                Item {
-                    x: 10
+                Icon {
+                    x: 9
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 13
-                    height: 13
-                    Rectangle {
-                        width: 9
-                        height: 9
-                        radius: 4.5
-                        color: "transparent"
-                        border.width: 1.6
-                        border.color: "#94A3B8"
-                    }
-                    Rectangle {
-                        x: 7.5
-                        y: 9
-                        width: 5
-                        height: 1.8
-                        radius: 1
-                        rotation: 45
-                        color: "#94A3B8"
-                        antialiasing: true
-                    }
+                    width: 14
+                    height: 14
+                    name: "search"
+                    color: Theme.iconFaint
                 }
                 // Up/Down move the highlight with wrap-around, Enter picks, Escape closes; every
                 // other key is left to the field.
@@ -231,49 +203,38 @@ Item {
                     objectName: "selectRow"
                     width: list.width
                     height: 32
-                    radius: 6
-                    color: index === panel.highlighted ? "#F1F5F9" : "transparent"
+                    radius: Theme.radiusM
+                    color: index === panel.highlighted ? Theme.controlHover : Theme.transparent
 
                     LangFlag {
                         id: rowFlag
-                        x: 8
+                        x: Theme.spacingM
                         anchors.verticalCenter: parent.verticalCenter
                         flag: row.modelData.flag
                         size: 13
                     }
                     Label {
                         anchors.left: rowFlag.right
-                        anchors.leftMargin: 8
+                        anchors.leftMargin: Theme.spacingM
                         anchors.right: check.left
-                        anchors.rightMargin: 6
+                        anchors.rightMargin: Theme.spacingS
                         anchors.verticalCenter: parent.verticalCenter
                         text: row.modelData.label
                         elide: Text.ElideRight
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontLabel
                         font.weight: row.isSelected ? Font.DemiBold : Font.Normal
-                        color: row.isSelected ? "#2563EB" : "#0F172A"
+                        color: row.isSelected ? Theme.accent : Theme.text
                     }
-                    Canvas {
+                    Icon {
                         id: check
                         anchors.right: parent.right
-                        anchors.rightMargin: 8
+                        anchors.rightMargin: Theme.spacingS
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 12
-                        height: 10
+                        width: 14
+                        height: 14
                         visible: row.isSelected
-                        onPaint: {
-                            const ctx = getContext("2d")
-                            ctx.reset()
-                            ctx.strokeStyle = "#2563EB"
-                            ctx.lineWidth = 1.8
-                            ctx.lineCap = "round"
-                            ctx.lineJoin = "round"
-                            ctx.beginPath()
-                            ctx.moveTo(1, 5)
-                            ctx.lineTo(4.5, 8.5)
-                            ctx.lineTo(11, 1.5)
-                            ctx.stroke()
-                        }
+                        name: "check"
+                        color: Theme.accent
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -289,10 +250,10 @@ Item {
                 visible: list.count === 0
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                padding: 10
+                padding: Theme.spacingMl
                 text: qsTrId("noMatches")
-                font.pixelSize: 13
-                color: "#94A3B8"
+                font.pixelSize: Theme.fontLabel
+                color: Theme.textFaint
             }
         }
     }

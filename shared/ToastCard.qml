@@ -14,42 +14,44 @@ Item {
     required property int duration
     property ToastController controller
 
-    readonly property color accent: type === ToastType.Success ? "#22C55E"
-                                  : type === ToastType.Error ? "#EF4444"
-                                  : type === ToastType.Warn ? "#F59E0B" : "#3B82F6"
+    readonly property color accent: type === ToastType.Success ? Theme.positive
+                                  : type === ToastType.Error ? Theme.negative
+                                  : type === ToastType.Warn ? Theme.warning : Theme.information
     readonly property bool hovered: hover.containsMouse
     property real progress: 1
 
     objectName: "toastCard"
-    // As wide as the longer text needs (measured unwrapped), between 280 and 400.
-    implicitWidth: Math.min(400, Math.max(280, 16 + 20 + 10 + Math.ceil(Math.max(titleMetrics.advanceWidth,
-                                                                                   messageMetrics.advanceWidth))
-                                                + 10 + 20 + 10))
-    implicitHeight: Math.max(48, Math.max(icon.height, texts.implicitHeight) + 24)
+    // As wide as the longer text needs (measured unwrapped) beside the icon and the close button,
+    // between 280 and 400.
+    implicitWidth: Math.min(400, Math.max(280, content.x + icon.width + closeButton.width + 2 * content.spacing
+                                                   + Theme.spacingMl
+                                                   + Math.ceil(Math.max(titleMetrics.advanceWidth,
+                                                                        messageMetrics.advanceWidth))))
+    implicitHeight: Math.max(48, Math.max(icon.height, texts.implicitHeight) + 2 * content.y)
 
-    TextMetrics { id: titleMetrics; font.pixelSize: 14; font.weight: Font.DemiBold; text: card.title }
-    TextMetrics { id: messageMetrics; font.pixelSize: 13; text: card.message }
+    TextMetrics { id: titleMetrics; font.pixelSize: Theme.fontBody; font.weight: Font.DemiBold; text: card.title }
+    TextMetrics { id: messageMetrics; font.pixelSize: Theme.fontLabel; text: card.message }
 
     // Shadow: two soft layers under the card.
     Rectangle {
         anchors.fill: face
         anchors.topMargin: 3
         anchors.margins: -1
-        radius: 9
-        color: "#140F172A"
+        radius: face.radius + 1
+        color: Theme.shadowSoft
     }
     Rectangle {
         anchors.fill: face
         anchors.topMargin: 1
-        radius: 8
-        color: "#1A0F172A"
+        radius: face.radius
+        color: Theme.shadowNear
     }
 
     Rectangle {
         id: face
         anchors.fill: parent
-        radius: 8
-        color: "#FFFFFF"
+        radius: Theme.menuRadius
+        color: Theme.surface
 
         // Accent border on the left: a 4-wide slice of a rounded accent card, so it follows the
         // rounded corners (rectangular clipping is all the software renderer offers).
@@ -67,36 +69,49 @@ Item {
 
         Row {
             id: content
-            x: 16
-            y: 12
-            width: parent.width - 16 - 10
-            spacing: 10
+            x: Theme.spacingXl
+            y: Theme.spacingL
+            width: parent.width - Theme.spacingXl - Theme.spacingMl
+            spacing: Theme.spacingMl
 
-            NoticeIcon {
+            // The type's icon: its badge (a disc, or a triangle for a warning) in the accent
+            // colour with the white mark on top.
+            Item {
                 id: icon
-                type: card.type
-                accent: card.accent
-                size: 20
+                width: 20
+                height: 20
+                Icon {
+                    anchors.fill: parent
+                    name: card.type === ToastType.Warn ? "noticeBadgeWarn" : "noticeBadgeRound"
+                    color: card.accent
+                }
+                Icon {
+                    anchors.fill: parent
+                    name: card.type === ToastType.Success ? "noticeSuccess"
+                        : card.type === ToastType.Error ? "noticeError"
+                        : card.type === ToastType.Warn ? "noticeWarn" : "noticeInfo"
+                    color: Theme.textOnAccent
+                }
             }
             Column {
                 id: texts
                 width: content.width - icon.width - closeButton.width - 2 * content.spacing
-                spacing: 2
+                spacing: Theme.spacingXxs
                 Label {
                     width: parent.width
                     visible: card.title.length > 0
                     text: card.title
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.weight: Font.DemiBold
-                    color: "#0F172A"
+                    color: Theme.text
                     wrapMode: Text.Wrap
                 }
                 Label {
                     objectName: "toastMessage"
                     width: parent.width
                     text: card.message
-                    font.pixelSize: 13
-                    color: "#334155"
+                    font.pixelSize: Theme.fontLabel
+                    color: Theme.textSecondary
                     wrapMode: Text.Wrap
                 }
             }
@@ -106,8 +121,19 @@ Item {
                 width: 20
                 height: 20
                 onClicked: card.controller.dismiss(card.toastId)
-                contentItem: CrossIcon { size: 9; color: closeButton.hovered ? "#0F172A" : "#94A3B8" }
-                background: Rectangle { radius: 4; color: closeButton.hovered ? "#F1F5F9" : "transparent" }
+                contentItem: Item {
+                    Icon {
+                        anchors.centerIn: parent
+                        width: 9
+                        height: 9
+                        name: "close"
+                        color: closeButton.hovered ? Theme.text : Theme.iconFaint
+                    }
+                }
+                background: Rectangle {
+                    radius: Theme.radiusS
+                    color: closeButton.hovered ? Theme.controlHover : Theme.transparent
+                }
             }
         }
 
@@ -150,7 +176,7 @@ Item {
     transform: Translate { id: lift; y: 8 }
     ParallelAnimation {
         running: true
-        NumberAnimation { target: card; property: "opacity"; to: 1; duration: 150; easing.type: Easing.OutCubic }
-        NumberAnimation { target: lift; property: "y"; to: 0; duration: 150; easing.type: Easing.OutCubic }
+        NumberAnimation { target: card; property: "opacity"; to: 1; duration: Theme.durationEnter; easing.type: Easing.OutCubic }
+        NumberAnimation { target: lift; property: "y"; to: 0; duration: Theme.durationEnter; easing.type: Easing.OutCubic }
     }
 }

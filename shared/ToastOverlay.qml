@@ -23,10 +23,10 @@ Item {
         z: 1000
         width: 400
         height: contentHeight
-        x: parent.width - width - 16
-        y: parent.height - height - 16
+        x: parent.width - width - Theme.spacingXl
+        y: parent.height - height - Theme.spacingXl
         interactive: false
-        spacing: 8
+        spacing: Theme.spacingM
         // The model is newest first; bottom-to-top puts the newest at the bottom.
         verticalLayoutDirection: ListView.BottomToTop
         model: root.controller

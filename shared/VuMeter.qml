@@ -14,14 +14,14 @@ Rectangle {
 
     function segmentColor(i) { // i counts from 1
         const share = i / segmentCount
-        return share > 0.85 ? "#EF4444" : share > 0.6 ? "#FBBF24" : "#22C55E"
+        return share > 0.85 ? Theme.meterHigh : share > 0.6 ? Theme.meterMid : Theme.meterLow
     }
 
     objectName: "vuMeter"
     implicitWidth: 160
     implicitHeight: 14 // callers set the height they need (14 light, 18 dark)
     radius: height / 2
-    color: dark ? Qt.rgba(15 / 255, 23 / 255, 42 / 255, 0.7) : "#F1F5F9"
+    color: dark ? Theme.meterTrackDark : Theme.meterTrack
 
     Accessible.role: Accessible.ProgressBar
     // Fixed English, as the platform's assistive technology reads it.
@@ -35,7 +35,7 @@ Rectangle {
         anchors.rightMargin: 3
         anchors.topMargin: 2
         anchors.bottomMargin: 2
-        spacing: 2
+        spacing: Theme.spacingXxs
 
         Repeater {
             model: meter.segmentCount
@@ -46,8 +46,8 @@ Rectangle {
                 objectName: "vuSegment" + index
                 width: (segments.width - (meter.segmentCount - 1) * segments.spacing) / meter.segmentCount
                 height: segments.height
-                radius: 2
-                color: lit ? own : meter.dark ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(own.r, own.g, own.b, 0.2)
+                radius: Theme.radiusXs
+                color: lit ? own : meter.dark ? Theme.meterUnlitDark : Theme.meterUnlit(own)
             }
         }
     }

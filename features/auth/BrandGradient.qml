@@ -7,7 +7,7 @@ Shape {
     id: root
 
     ShapePath {
-        strokeColor: "transparent"
+        strokeColor: Theme.transparent
         strokeWidth: 0
         fillGradient: LinearGradient {
             x1: 0

@@ -30,7 +30,7 @@ Item {
         ColumnLayout {
             id: content
             anchors.fill: parent
-            anchors.margins: 32
+            anchors.margins: Theme.spacing4xl
             spacing: 0
 
             Image {
@@ -45,21 +45,21 @@ Item {
 
             Label {
                 Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 16
+                Layout.topMargin: Theme.spacingXl
                 text: AppRoot.productName
-                font.pixelSize: 28
+                font.pixelSize: Theme.fontDisplay
                 font.bold: true
                 color: Theme.text
             }
 
             Label {
                 Layout.fillWidth: true
-                Layout.topMargin: 6
+                Layout.topMargin: Theme.spacingS
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 //% "Sign in to continue"
                 text: qsTrId("signInToContinue")
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontLead
                 color: Theme.textMuted
             }
 
@@ -68,8 +68,8 @@ Item {
                 objectName: "errorBanner"
                 visible: root.showsError
                 Layout.fillWidth: true
-                Layout.topMargin: 20
-                implicitHeight: errorRow.implicitHeight + 20
+                Layout.topMargin: Theme.spacingXxl
+                implicitHeight: errorRow.implicitHeight + 2 * errorRow.anchors.margins
                 radius: Theme.buttonRadius
                 color: Theme.dangerSurface
                 border.color: Theme.dangerBorder
@@ -77,8 +77,8 @@ Item {
                 RowLayout {
                     id: errorRow
                     anchors.fill: parent
-                    anchors.margins: 10
-                    spacing: 10
+                    anchors.margins: Theme.spacingMl
+                    spacing: Theme.spacingMl
 
                     // The error icon: a red disc with an exclamation mark.
                     Rectangle {
@@ -86,14 +86,14 @@ Item {
                         Layout.topMargin: 1
                         implicitWidth: 18
                         implicitHeight: 18
-                        radius: 9
+                        radius: width / 2
                         color: Theme.danger
 
                         Label {
                             anchors.centerIn: parent
                             text: "!"
-                            color: "white"
-                            font.pixelSize: 13
+                            color: Theme.textOnAccent
+                            font.pixelSize: Theme.fontLabel
                             font.bold: true
                         }
                     }
@@ -104,7 +104,7 @@ Item {
                         text: root.auth.message
                         wrapMode: Text.Wrap
                         color: Theme.dangerText
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontLabel
                     }
                 }
             }
@@ -113,15 +113,15 @@ Item {
                 id: signInButton
                 objectName: "signInButton"
                 Layout.fillWidth: true
-                Layout.topMargin: 24
+                Layout.topMargin: Theme.spacing3xl
                 Layout.preferredHeight: 46
                 enabled: !root.busy
                 onClicked: root.auth.signIn()
 
                 background: Rectangle {
                     radius: Theme.buttonRadius
-                    color: signInButton.down ? Qt.darker(Theme.brand, 1.15)
-                                             : signInButton.hovered && signInButton.enabled ? Qt.lighter(Theme.brand, 1.08)
+                    color: signInButton.down ? Theme.brandPressed
+                                             : signInButton.hovered && signInButton.enabled ? Theme.brandHover
                                                                                             : Theme.brand
                     opacity: signInButton.enabled ? 1 : 0.75
                 }
@@ -135,14 +135,18 @@ Item {
                         visible: !root.busy
                         //% "Sign in"
                         text: qsTrId("signIn")
-                        color: "white"
-                        font.pixelSize: 15
+                        color: Theme.textOnAccent
+                        font.pixelSize: Theme.fontLead
                         font.bold: true
                     }
 
-                    Spinner {
+                    RingSpinner {
                         objectName: "signInSpinner"
                         anchors.centerIn: parent
+                        width: 20
+                        height: 20
+                        lineWidth: 2.5
+                        color: Theme.textOnAccent
                         visible: root.busy
                     }
                 }
@@ -151,14 +155,14 @@ Item {
             Label {
                 objectName: "hint"
                 Layout.fillWidth: true
-                Layout.topMargin: 14
+                Layout.topMargin: Theme.spacingL + Theme.spacingXxs
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 //% "Opening your browser…"
                 text: root.busy ? qsTrId("openingYourBrowser")
                                   //% "Opens your browser to sign in securely."
                                 : qsTrId("signInSecurely")
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontLabel
                 color: Theme.textMuted
             }
 
@@ -168,15 +172,15 @@ Item {
                 objectName: "cancelButton"
                 visible: root.auth.kind === AuthState.AuthAuthenticating
                 Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 4
-                Layout.bottomMargin: -8
+                Layout.topMargin: Theme.spacingXs
+                Layout.bottomMargin: -Theme.spacingM
                 topInset: 0
                 bottomInset: 0
-                padding: 4
+                padding: Theme.spacingXs
                 flat: true
                 //% "Cancel"
                 text: qsTrId("cancel")
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontLabel
                 palette.windowText: Theme.brand
                 onClicked: root.auth.cancelSignIn()
             }

@@ -10,28 +10,28 @@ Rectangle {
     required property LibraryScreenController controller
 
     objectName: "bulkBar"
-    implicitWidth: content.implicitWidth + 32
+    implicitWidth: content.implicitWidth + 2 * Theme.spacingXl
     implicitHeight: 56
-    radius: 12
-    color: "#0F172A"
+    radius: Theme.cardRadius
+    color: Theme.surfaceInverse
 
     component BarButton: Button {
         id: button
-        property color fill: "transparent"
-        property color hoverFill: "#1E293B"
-        property color borderColor: "transparent"
+        property color fill: Theme.transparent
+        property color hoverFill: Theme.surfaceInverseHover
+        property color borderColor: Theme.transparent
         hoverEnabled: true
         contentItem: Label {
             text: button.text
-            color: "#FFFFFF"
-            font.pixelSize: 13
+            color: Theme.textOnAccent
+            font.pixelSize: Theme.fontLabel
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {
             implicitWidth: 88
-            implicitHeight: 36
+            implicitHeight: Theme.buttonMinHeight
             radius: Theme.buttonRadius
             color: button.hovered ? button.hoverFill : button.fill
             border.color: button.borderColor
@@ -41,35 +41,35 @@ Rectangle {
     RowLayout {
         id: content
         anchors.centerIn: parent
-        spacing: 8
+        spacing: Theme.spacingM
 
         Label {
             objectName: "bulkText"
             text: bar.controller.selectionText
-            color: "#FFFFFF"
-            font.pixelSize: 14
+            color: Theme.textOnAccent
+            font.pixelSize: Theme.fontBody
             font.weight: Font.DemiBold
-            Layout.rightMargin: 8
+            Layout.rightMargin: Theme.spacingM
         }
         BarButton {
             objectName: "bulkCombine"
             visible: bar.controller.selectedCount > 1
             text: qsTrId("combine")
             fill: Theme.brand
-            hoverFill: "#1D4ED8"
+            hoverFill: Theme.brandHover
             onClicked: bar.controller.startCombine()
         }
         BarButton {
             objectName: "bulkDelete"
             text: qsTrId("delete")
             fill: Theme.danger
-            hoverFill: "#B91C1C"
+            hoverFill: Theme.dangerHover
             onClicked: bar.controller.startDeleteSelected()
         }
         BarButton {
             objectName: "bulkCancel"
             text: qsTrId("cancel")
-            borderColor: "#475569"
+            borderColor: Theme.borderInverse
             onClicked: bar.controller.clearSelection()
         }
     }

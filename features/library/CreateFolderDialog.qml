@@ -8,7 +8,7 @@ import Parlonix.Components
 ColumnLayout {
     id: body
     objectName: "createFolderDialog"
-    spacing: 8
+    spacing: Theme.spacingM
 
     FolderTagActions {
         id: actions
@@ -22,7 +22,7 @@ ColumnLayout {
 
     Label {
         text: qsTrId("folderName")
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontLabel
         font.weight: Font.DemiBold
         color: Theme.text
     }
@@ -37,8 +37,8 @@ ColumnLayout {
     }
     RowLayout {
         Layout.fillWidth: true
-        Layout.topMargin: 8
-        spacing: 8
+        Layout.topMargin: Theme.spacingM
+        spacing: Theme.spacingM
         Item { Layout.fillWidth: true }
         Button {
             objectName: "createFolderCancel"

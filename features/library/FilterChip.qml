@@ -14,15 +14,14 @@ AbstractButton {
     property string label
 
     implicitHeight: 32
-    implicitWidth: row.implicitWidth + 24
+    implicitWidth: row.implicitWidth + 2 * Theme.spacingL
     hoverEnabled: true
     Accessible.name: label
     Accessible.checked: selected
 
     background: Rectangle {
-        radius: 16
-        color: chip.selected ? Qt.rgba(chip.accent.r, chip.accent.g, chip.accent.b, 0.12)
-                             : chip.hovered ? "#F8FAFC" : "#FFFFFF"
+        radius: height / 2
+        color: chip.selected ? Theme.tint(chip.accent) : chip.hovered ? Theme.surfaceHover : Theme.surface
         border.width: chip.selected ? 2 : 1
         border.color: chip.selected ? chip.accent : Theme.border
     }
@@ -30,8 +29,8 @@ AbstractButton {
         RowLayout {
             id: row
             anchors.centerIn: parent
-            spacing: 6
-            LibraryIcon {
+            spacing: Theme.spacingS
+            Icon {
                 visible: chip.iconName.length > 0
                 Layout.preferredWidth: 14
                 Layout.preferredHeight: 14
@@ -42,12 +41,12 @@ AbstractButton {
                 visible: chip.dot
                 Layout.preferredWidth: 8
                 Layout.preferredHeight: 8
-                radius: 4
+                radius: height / 2
                 color: chip.accent
             }
             Label {
                 text: chip.label
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontLabel
                 font.weight: chip.selected ? Font.DemiBold : Font.Normal
                 color: Theme.text
             }

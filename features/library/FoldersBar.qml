@@ -13,15 +13,15 @@ ListView {
 
     implicitHeight: 36
     orientation: ListView.Horizontal
-    spacing: 8
+    spacing: Theme.spacingM
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     // A reload keeps the chips it had until the new list is there.
     model: folders.failed ? [] : folders.strip
 
     header: Row {
-        spacing: 8
-        rightPadding: 8
+        spacing: Theme.spacingM
+        rightPadding: Theme.spacingM
         IconButton {
             objectName: "newFolderButton"
             width: 32

@@ -7,7 +7,7 @@ ToolButton {
     id: button
     property string iconName
     property string tip
-    property color iconColor: "#475569"
+    property color iconColor: Theme.icon
 
     implicitWidth: 28
     implicitHeight: 28
@@ -19,7 +19,7 @@ ToolButton {
     ToolTip.delay: Theme.toolTipDelay
 
     contentItem: Item {
-        LibraryIcon {
+        Icon {
             anchors.centerIn: parent
             width: 16
             height: 16
@@ -28,7 +28,7 @@ ToolButton {
         }
     }
     background: Rectangle {
-        radius: 6
-        color: button.pressed ? "#E2E8F0" : button.hovered ? "#F1F5F9" : "transparent"
+        radius: Theme.radiusM
+        color: button.pressed ? Theme.controlPressed : button.hovered ? Theme.controlHover : Theme.transparent
     }
 }

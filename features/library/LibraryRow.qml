@@ -27,15 +27,15 @@ Rectangle {
 
     objectName: "libraryRow_" + recordId
     implicitHeight: 60
-    color: selected ? "#EFF6FF" : hover.hovered ? "#F8FAFC" : "#FFFFFF"
+    color: selected ? Theme.accentSurface : hover.hovered ? Theme.surfaceHover : Theme.surface
 
     HoverHandler { id: hover }
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        spacing: 12
+        anchors.leftMargin: Theme.spacingL
+        anchors.rightMargin: Theme.spacingL
+        spacing: Theme.spacingL
 
         CheckBox {
             objectName: "rowCheck"
@@ -47,21 +47,21 @@ Rectangle {
             Layout.preferredWidth: 28
             text: row.index + 1
             color: Theme.textMuted
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontLabel
             horizontalAlignment: Text.AlignRight
         }
         ColumnLayout {
             Layout.fillWidth: true
             Layout.minimumWidth: 100
             Layout.preferredWidth: 240
-            spacing: 2
+            spacing: Theme.spacingXxs
             Label {
                 objectName: "rowTitle"
                 Layout.fillWidth: true
                 text: row.fileName
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.weight: Font.DemiBold
                 color: titleTap.hovered ? Theme.brand : Theme.text
                 HoverHandler { id: titleTap; cursorShape: Qt.PointingHandCursor }
@@ -69,8 +69,8 @@ Rectangle {
             }
             RowLayout {
                 visible: row.inFolder && row.folderName.length > 0
-                spacing: 4
-                LibraryIcon {
+                spacing: Theme.spacingXs
+                Icon {
                     Layout.preferredWidth: 12
                     Layout.preferredHeight: 12
                     name: "folder"
@@ -80,7 +80,7 @@ Rectangle {
                     Layout.fillWidth: true
                     text: row.folderName
                     elide: Text.ElideRight
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontCaption
                     color: Theme.textMuted
                 }
             }
@@ -93,15 +93,15 @@ Rectangle {
             objectName: "rowDuration"
             Layout.preferredWidth: 64
             text: row.durationLabel
-            font.pixelSize: 13
-            color: "#334155"
+            font.pixelSize: Theme.fontLabel
+            color: Theme.textSecondary
         }
         Label {
             objectName: "rowDate"
             Layout.preferredWidth: 116
             text: row.dateText
-            font.pixelSize: 13
-            color: "#334155"
+            font.pixelSize: Theme.fontLabel
+            color: Theme.textSecondary
         }
         Row {
             objectName: "rowTags"
@@ -111,29 +111,29 @@ Rectangle {
             Layout.preferredWidth: 180
             Layout.maximumWidth: 180
             clip: true
-            spacing: 4
+            spacing: Theme.spacingXs
             Repeater {
                 model: row.tagChips
                 delegate: Rectangle {
                     required property var modelData
                     height: 20
-                    width: chipRow.implicitWidth + 12
-                    radius: 10
-                    color: Qt.rgba(modelData.color.r, modelData.color.g, modelData.color.b, 0.12)
+                    width: chipRow.implicitWidth + 2 * Theme.spacingS
+                    radius: height / 2
+                    color: Theme.tint(modelData.color)
                     Row {
                         id: chipRow
                         anchors.centerIn: parent
-                        spacing: 4
+                        spacing: Theme.spacingXs
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 6
                             height: 6
-                            radius: 3
+                            radius: height / 2
                             color: modelData.color
                         }
                         Label {
                             text: modelData.name
-                            font.pixelSize: 11
+                            font.pixelSize: Theme.fontSmall
                             color: modelData.color
                         }
                     }
@@ -141,7 +141,7 @@ Rectangle {
             }
         }
         Row {
-            spacing: 2
+            spacing: Theme.spacingXxs
             IconButton {
                 objectName: "aiTitleButton"
                 iconName: "sparkle"

@@ -23,18 +23,18 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 24
-        spacing: 16
+        anchors.margins: Theme.spacing3xl
+        spacing: Theme.spacingXl
 
         // ---- Header ----
         RowLayout {
             Layout.fillWidth: true
-            spacing: 12
+            spacing: Theme.spacingL
             Label {
                 objectName: "libraryTitle"
                 Layout.fillWidth: true
                 text: qsTrId("myTranscriptions")
-                font.pixelSize: 24
+                font.pixelSize: Theme.fontHeading
                 font.weight: Font.Bold
                 color: Theme.text
                 elide: Text.ElideRight
@@ -46,24 +46,24 @@ Rectangle {
                 hoverEnabled: true
                 onClicked: AppRoot.uploadFlow.pickAndUploadAudio()
                 contentItem: RowLayout {
-                    spacing: 8
-                    LibraryIcon {
+                    spacing: Theme.spacingM
+                    Icon {
                         Layout.preferredWidth: 16
                         Layout.preferredHeight: 16
                         name: "upload"
-                        color: "#FFFFFF"
+                        color: Theme.textOnAccent
                     }
                     Label {
                         text: uploadButton.text
-                        color: "#FFFFFF"
-                        font.pixelSize: 14
+                        color: Theme.textOnAccent
+                        font.pixelSize: Theme.fontBody
                         font.weight: Font.DemiBold
                     }
                 }
                 background: Rectangle {
                     implicitHeight: 40
                     radius: Theme.buttonRadius
-                    color: uploadButton.pressed ? "#1E40AF" : uploadButton.hovered ? "#1D4ED8" : Theme.brand
+                    color: uploadButton.pressed ? Theme.brandPressed : uploadButton.hovered ? Theme.brandHover : Theme.brand
                 }
             }
         }
@@ -74,19 +74,20 @@ Rectangle {
             objectName: "searchField"
             Layout.fillWidth: true
             Layout.maximumWidth: 520
-            leftPadding: 36
+            leftPadding: searchIcon.x + searchIcon.width + Theme.spacingM
             placeholderText: qsTrId("searchFiles")
             text: screenController.searchText
             onTextEdited: screenController.searchText = text
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             background: Rectangle {
                 implicitHeight: 40
-                radius: 8
+                radius: Theme.buttonRadius
                 color: Theme.surface
                 border.color: searchField.activeFocus ? Theme.brand : Theme.border
             }
-            LibraryIcon {
-                x: 12
+            Icon {
+                id: searchIcon
+                x: Theme.spacingL
                 anchors.verticalCenter: parent.verticalCenter
                 width: 16
                 height: 16
@@ -130,10 +131,10 @@ Rectangle {
             ColumnLayout {
                 objectName: "libraryError"
                 anchors.centerIn: parent
-                width: Math.min(parent.width - 48, 480)
+                width: Math.min(parent.width - 2 * Theme.spacing3xl, 480)
                 visible: parent.state === "error"
-                spacing: 12
-                LibraryIcon {
+                spacing: Theme.spacingL
+                Icon {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredWidth: 36
                     Layout.preferredHeight: 36
@@ -147,7 +148,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.dangerText
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                 }
                 Button {
                     objectName: "retryButton"
@@ -161,20 +162,20 @@ Rectangle {
                 objectName: "libraryEmpty"
                 anchors.centerIn: parent
                 visible: parent.state === "empty"
-                spacing: 10
-                LibraryIcon {
+                spacing: Theme.spacingMl
+                Icon {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredWidth: 36
                     Layout.preferredHeight: 36
                     name: "empty"
-                    color: "#94A3B8"
+                    color: Theme.iconFaint
                 }
                 Label {
                     objectName: "libraryEmptyText"
                     Layout.alignment: Qt.AlignHCenter
                     text: screenController.emptyText
                     color: Theme.textMuted
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                 }
             }
 
@@ -183,7 +184,7 @@ Rectangle {
                 objectName: "libraryList"
                 anchors.fill: parent
                 anchors.margins: 1
-                topMargin: 4
+                topMargin: Theme.spacingXs
                 visible: parent.state === "list"
                 model: screen.filtered
                 boundsBehavior: Flickable.StopAtBounds
@@ -209,16 +210,16 @@ Rectangle {
                         contentItem: Label {
                             text: loadMore.text
                             color: Theme.brand
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontLabel
                             font.weight: Font.DemiBold
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                         }
                         background: Rectangle {
                             implicitWidth: 120
-                            implicitHeight: 36
+                            implicitHeight: Theme.buttonMinHeight
                             radius: Theme.buttonRadius
-                            color: loadMore.hovered ? "#EFF6FF" : Theme.surface
+                            color: loadMore.hovered ? Theme.accentSurface : Theme.surface
                             border.color: Theme.brand
                         }
                     }
@@ -259,7 +260,7 @@ Rectangle {
     BulkBar {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
+        anchors.bottomMargin: Theme.spacing3xl
         visible: screenController.selectedCount > 0
         controller: screenController
     }

@@ -12,7 +12,7 @@ ColumnLayout {
     property string recordId
     property string fileName
     property var tagIds: []
-    spacing: 10
+    spacing: Theme.spacingMl
 
     ManageTagsSession {
         id: session
@@ -28,11 +28,11 @@ ColumnLayout {
         text: qsTrId("setTagsForFile").replace("{tags}", body.fileName)
         elide: Text.ElideRight
         color: Theme.textMuted
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontLabel
     }
     RowLayout {
         Layout.fillWidth: true
-        spacing: 8
+        spacing: Theme.spacingM
         TextField {
             id: nameField
             objectName: "tagNameField"
@@ -59,30 +59,30 @@ ColumnLayout {
                 visible: session.tags.length === 0
                 text: qsTrId("noTagsYet")
                 color: Theme.textMuted
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontLabel
             }
             Repeater {
                 model: session.tags
                 delegate: RowLayout {
                     required property var modelData
                     Layout.fillWidth: true
-                    spacing: 8
+                    spacing: Theme.spacingM
                     CheckBox {
                         objectName: "tagRow_" + modelData.id
                         checked: session.selected.indexOf(modelData.id) >= 0
                         onToggled: session.setSelected(modelData.id, checked)
                         Accessible.name: modelData.name
                     }
-                    Rectangle { Layout.preferredWidth: 8; Layout.preferredHeight: 8; radius: 4; color: modelData.color }
-                    Label { Layout.fillWidth: true; text: modelData.name; elide: Text.ElideRight; font.pixelSize: 14 }
-                    Label { text: "(" + modelData.fileCount + ")"; color: Theme.textMuted; font.pixelSize: 12 }
+                    Rectangle { Layout.preferredWidth: 8; Layout.preferredHeight: 8; radius: height / 2; color: modelData.color }
+                    Label { Layout.fillWidth: true; text: modelData.name; elide: Text.ElideRight; font.pixelSize: Theme.fontBody }
+                    Label { text: "(" + modelData.fileCount + ")"; color: Theme.textMuted; font.pixelSize: Theme.fontCaption }
                 }
             }
         }
     }
     RowLayout {
         Layout.fillWidth: true
-        spacing: 8
+        spacing: Theme.spacingM
         Item { Layout.fillWidth: true }
         Button {
             objectName: "tagsCancel"

@@ -11,7 +11,7 @@ ColumnLayout {
     objectName: "moveToFolderDialog"
     property string recordId
     property string fileName
-    spacing: 4
+    spacing: Theme.spacingXs
 
     FolderTagActions {
         id: actions
@@ -25,20 +25,20 @@ ColumnLayout {
 
     Label {
         Layout.fillWidth: true
-        Layout.bottomMargin: 8
+        Layout.bottomMargin: Theme.spacingM
         text: qsTrId("movingFile").replace("{file}", body.fileName)
         elide: Text.ElideRight
         color: Theme.textMuted
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontLabel
     }
     ItemDelegate {
         objectName: "moveToRoot"
         Layout.fillWidth: true
         onClicked: body.choose(undefined)
         contentItem: RowLayout {
-            spacing: 10
-            LibraryIcon { Layout.preferredWidth: 16; Layout.preferredHeight: 16; name: "folderOpen" }
-            Label { Layout.fillWidth: true; text: qsTrId("rootNoFolder"); font.pixelSize: 14 }
+            spacing: Theme.spacingMl
+            Icon { Layout.preferredWidth: 16; Layout.preferredHeight: 16; name: "folderOpen" }
+            Label { Layout.fillWidth: true; text: qsTrId("rootNoFolder"); font.pixelSize: Theme.fontBody }
         }
     }
     Repeater {
@@ -52,10 +52,10 @@ ColumnLayout {
             Layout.fillWidth: true
             onClicked: body.choose(folderId)
             contentItem: RowLayout {
-                spacing: 10
-                LibraryIcon { Layout.preferredWidth: 16; Layout.preferredHeight: 16; name: "folder"; color: parent.parent.color }
-                Label { Layout.fillWidth: true; text: name; elide: Text.ElideRight; font.pixelSize: 14 }
-                Label { text: "(" + fileCount + " files)"; color: Theme.textMuted; font.pixelSize: 12 }
+                spacing: Theme.spacingMl
+                Icon { Layout.preferredWidth: 16; Layout.preferredHeight: 16; name: "folder"; color: parent.parent.color }
+                Label { Layout.fillWidth: true; text: name; elide: Text.ElideRight; font.pixelSize: Theme.fontBody }
+                Label { text: "(" + fileCount + " files)"; color: Theme.textMuted; font.pixelSize: Theme.fontCaption }
             }
         }
     }

@@ -15,13 +15,13 @@ ListView {
     visible: tags.count > 0 && !tags.failed
     implicitHeight: visible ? 36 : 0
     orientation: ListView.Horizontal
-    spacing: 8
+    spacing: Theme.spacingM
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     model: visible ? tags : null
 
     header: Item {
-        width: allTags.width + 8
+        width: allTags.width + strip.spacing
         height: 32
         FilterChip {
             id: allTags

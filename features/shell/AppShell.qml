@@ -47,8 +47,8 @@ Item {
         id: expandButton
         objectName: "expandSidebarButton"
         visible: shell.collapsed
-        x: 10
-        y: 10
+        x: Theme.spacingMl
+        y: Theme.spacingMl
         z: 2
         width: 32
         height: 32
@@ -56,16 +56,16 @@ Item {
         hoverEnabled: true
         onClicked: AppRoot.sidebarCollapsed = false
         background: Rectangle {
-            radius: 8
-            color: expandButton.pressed ? "#1D4ED8" : "#2563EB"
+            radius: Theme.buttonRadius
+            color: expandButton.pressed ? Theme.brandHover : Theme.accent
         }
         contentItem: Item {
-            SidebarIcon {
+            Icon {
                 anchors.centerIn: parent
                 width: 16
                 height: 16
                 name: "chevronRight"
-                lineWidth: 2
+                color: Theme.textOnAccent
             }
         }
     }

@@ -9,7 +9,7 @@ import Parlonix.Components
 Rectangle {
     id: sidebar
     objectName: "sidebar"
-    color: "#02487F"
+    color: Theme.sidebarBackground
 
     // The router's current matched location.
     property string location
@@ -41,13 +41,13 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 16
-        spacing: 12
+        anchors.margins: Theme.spacingXl
+        spacing: Theme.spacingL
 
         // 1. Brand row
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Theme.spacingM
             Image {
                 source: "qrc:/assets/images/logo.png"
                 Layout.preferredWidth: 28
@@ -58,21 +58,21 @@ Rectangle {
             }
             Label {
                 text: "Parlonix"
-                color: "#FFFFFF"
+                color: Theme.sidebarText
                 font.bold: true
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontBrand
             }
             Rectangle {
-                implicitWidth: betaText.implicitWidth + 10
-                implicitHeight: betaText.implicitHeight + 4
-                radius: 4
-                color: "#33FFFFFF"
+                implicitWidth: betaText.implicitWidth + Theme.spacingMl
+                implicitHeight: betaText.implicitHeight + Theme.spacingXs
+                radius: Theme.radiusS
+                color: Theme.sidebarBadge
                 Label {
                     id: betaText
                     anchors.centerIn: parent
                     text: "BETA"
-                    color: "#FFFFFF"
-                    font.pixelSize: 10
+                    color: Theme.sidebarText
+                    font.pixelSize: Theme.fontBadge
                     font.bold: true
                 }
             }
@@ -90,16 +90,16 @@ Rectangle {
                 Accessible.name: qsTrId("collapseSidebar")
                 onClicked: AppRoot.sidebarCollapsed = true
                 background: Rectangle {
-                    radius: 6
-                    color: collapseButton.hovered ? "#22FFFFFF" : "transparent"
+                    radius: Theme.radiusM
+                    color: collapseButton.hovered ? Theme.sidebarHover : Theme.transparent
                 }
                 contentItem: Item {
-                    SidebarIcon {
+                    Icon {
                         anchors.centerIn: parent
                         width: 16
                         height: 16
                         name: "chevronLeft"
-                        lineWidth: 2
+                        color: Theme.sidebarText
                     }
                 }
             }
@@ -110,56 +110,57 @@ Rectangle {
             id: userBlock
             objectName: "userBlock"
             Layout.fillWidth: true
-            padding: 8
+            padding: Theme.spacingM
             hoverEnabled: true
             onClicked: sidebar.userMenuOpen = !sidebar.userMenuOpen
             background: Rectangle {
-                radius: 10
-                color: userBlock.hovered || sidebar.userMenuOpen ? "#1AFFFFFF" : "transparent"
+                radius: Theme.radiusL
+                color: userBlock.hovered || sidebar.userMenuOpen ? Theme.sidebarHover : Theme.transparent
             }
             contentItem: RowLayout {
-                spacing: 10
+                spacing: Theme.spacingMl
                 Rectangle {
                     Layout.preferredWidth: 44
                     Layout.preferredHeight: 44
-                    radius: 22
-                    color: "#2563EB"
-                    border.color: "#66FFFFFF"
+                    radius: width / 2
+                    color: Theme.accent
+                    border.color: Theme.avatarBorder
                     border.width: 1
                     Label {
                         objectName: "avatarInitials"
                         anchors.centerIn: parent
                         text: sidebar.user ? sidebar.user.initials : "P"
-                        color: "#FFFFFF"
+                        color: Theme.sidebarText
                         font.bold: true
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontTitle
                     }
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 2
+                    spacing: Theme.spacingXxs
                     Label {
                         objectName: "userName"
                         Layout.fillWidth: true
                         text: sidebar.user && sidebar.user.hasName ? sidebar.user.name : "Guest"
-                        color: "#FFFFFF"
+                        color: Theme.sidebarText
                         font.bold: true
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         elide: Text.ElideRight
                     }
                     Label {
                         Layout.fillWidth: true
                         visible: text !== ""
                         text: sidebar.user ? sidebar.user.email : ""
-                        color: "#BFDBFE"
-                        font.pixelSize: 12
+                        color: Theme.sidebarTextMuted
+                        font.pixelSize: Theme.fontCaption
                         elide: Text.ElideRight
                     }
                 }
-                SidebarIcon {
+                Icon {
                     Layout.preferredWidth: 16
                     Layout.preferredHeight: 16
                     name: "chevronDown"
+                    color: Theme.sidebarText
                     rotation: sidebar.userMenuOpen ? 180 : 0
                 }
             }
@@ -170,7 +171,7 @@ Rectangle {
             objectName: "userMenu"
             Layout.fillWidth: true
             visible: sidebar.userMenuOpen
-            spacing: 2
+            spacing: Theme.spacingXxs
             SidebarRow {
                 objectName: "menuProfile"
                 iconName: "profile"
@@ -191,9 +192,9 @@ Rectangle {
             }
             Rectangle {
                 Layout.fillWidth: true
-                Layout.topMargin: 4
+                Layout.topMargin: Theme.spacingXs
                 height: 1
-                color: "#33FFFFFF"
+                color: Theme.sidebarDivider
             }
         }
 
@@ -211,7 +212,7 @@ Rectangle {
             Column {
                 id: navColumn
                 width: navArea.width
-                spacing: 2
+                spacing: Theme.spacingXxs
                 Repeater {
                     model: nav.items
                     delegate: SidebarRow {
@@ -235,20 +236,21 @@ Rectangle {
             id: mobileLink
             objectName: "mobileAppLink"
             Layout.fillWidth: true
-            padding: 10
+            padding: Theme.spacingMl
             hoverEnabled: true
             onClicked: AppRoot.openMobileAppPage()
             background: Rectangle {
-                radius: 10
-                color: mobileLink.hovered ? "#26FFFFFF" : "#14FFFFFF"
-                border.color: "#26FFFFFF"
+                radius: Theme.radiusL
+                color: mobileLink.hovered ? Theme.sidebarCardHover : Theme.sidebarCard
+                border.color: Theme.sidebarCardBorder
             }
             contentItem: RowLayout {
-                spacing: 10
-                SidebarIcon {
+                spacing: Theme.spacingMl
+                Icon {
                     Layout.preferredWidth: 20
                     Layout.preferredHeight: 20
                     name: "phone"
+                    color: Theme.sidebarText
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -256,21 +258,22 @@ Rectangle {
                     Label {
                         Layout.fillWidth: true
                         text: qsTrId("mobileApp")
-                        color: "#FFFFFF"
+                        color: Theme.sidebarText
                         font.bold: true
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontLabel
                         elide: Text.ElideRight
                     }
                     Label {
                         text: "iOS & Android"
-                        color: "#BFDBFE"
-                        font.pixelSize: 11
+                        color: Theme.sidebarTextMuted
+                        font.pixelSize: Theme.fontSmall
                     }
                 }
-                SidebarIcon {
+                Icon {
                     Layout.preferredWidth: 16
                     Layout.preferredHeight: 16
                     name: "arrowDown"
+                    color: Theme.sidebarText
                 }
             }
         }
@@ -285,14 +288,14 @@ Rectangle {
             text: sidebar.usage.planName !== "" ? sidebar.usage.planName : qsTrId("choosePlan")
             onClicked: AppRoot.router.go("/billing")
             background: Rectangle {
-                radius: 20
-                color: planPill.hovered ? "#F1F5F9" : "#FFFFFF"
+                radius: height / 2
+                color: planPill.hovered ? Theme.controlHover : Theme.surface
             }
             contentItem: Label {
                 text: planPill.text
-                color: "#02487F"
+                color: Theme.brandDeep
                 font.bold: true
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontLabel
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight

@@ -10,7 +10,7 @@ import Parlonix.Components
 ColumnLayout {
     id: picker
     objectName: "languagePicker"
-    spacing: 8
+    spacing: Theme.spacingM
 
     readonly property string activeCode: AppRoot.localeController.activeCultureCode
 
@@ -28,26 +28,27 @@ ColumnLayout {
             readonly property bool active: modelData.code === picker.activeCode
             objectName: "culture_" + modelData.code
             Layout.fillWidth: true
-            padding: 10
+            padding: Theme.spacingMl
             hoverEnabled: true
             onClicked: picker.pick(modelData.code)
             Accessible.name: modelData.nativeName
 
             background: Rectangle {
-                radius: 10
-                color: row.active ? "#EFF6FF" : "#FFFFFF"
+                radius: Theme.radiusL
+                color: row.active ? Theme.accentSurface : Theme.surface
                 border.width: 1
-                border.color: row.active ? "#2563EB" : row.hovered ? "#94A3B8" : "#E2E8F0"
+                border.color: row.active ? Theme.accent : row.hovered ? Theme.borderHover : Theme.border
             }
             contentItem: RowLayout {
-                spacing: 12
+                spacing: Theme.spacingL
+                // The flag in a thin grey frame.
                 Rectangle {
-                    implicitWidth: flag.implicitWidth + 2
-                    implicitHeight: flag.implicitHeight + 2
-                    color: "transparent"
+                    implicitWidth: flag.implicitWidth + 2 * border.width
+                    implicitHeight: flag.implicitHeight + 2 * border.width
+                    color: Theme.transparent
                     border.width: 1
-                    border.color: "#CBD5E1"
-                    radius: 3
+                    border.color: Theme.borderStrong
+                    radius: Theme.radiusXs + border.width
                     LangFlag {
                         id: flag
                         anchors.centerIn: parent
@@ -61,27 +62,26 @@ ColumnLayout {
                     Label {
                         Layout.fillWidth: true
                         text: row.modelData.nativeName
-                        color: row.active ? "#1D4ED8" : "#0F172A"
+                        color: row.active ? Theme.accentText : Theme.text
                         font.bold: row.active
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         elide: Text.ElideRight
                     }
                     Label {
                         Layout.fillWidth: true
                         text: row.modelData.englishName
-                        color: "#64748B"
-                        font.pixelSize: 11
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontSmall
                         elide: Text.ElideRight
                     }
                 }
-                SidebarIcon {
+                Icon {
                     objectName: "activeCheck"
                     visible: row.active
                     Layout.preferredWidth: 18
                     Layout.preferredHeight: 18
                     name: "check"
-                    color: "#2563EB"
-                    lineWidth: 2.2
+                    color: Theme.accent
                 }
             }
         }

@@ -13,12 +13,12 @@ Rectangle {
 
     ColumnLayout {
         anchors.centerIn: parent
-        spacing: 12
+        spacing: Theme.spacingL
 
         Label {
             Layout.alignment: Qt.AlignHCenter
             text: "Page Not Found"
-            font.pixelSize: 24
+            font.pixelSize: Theme.fontHeading
             font.bold: true
             color: Theme.text
         }

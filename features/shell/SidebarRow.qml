@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Parlonix.Components
 
 // One clickable row of the sidebar: an icon and a label; the selected row is blue and bolder.
 ItemDelegate {
@@ -12,29 +13,30 @@ ItemDelegate {
 
     Layout.fillWidth: true
     implicitHeight: 40
-    leftPadding: 12
-    rightPadding: 12
+    leftPadding: Theme.spacingL
+    rightPadding: Theme.spacingL
     hoverEnabled: true
     onClicked: row.activated()
     Accessible.name: label
 
     background: Rectangle {
-        radius: 8
-        color: row.selected ? "#1D4ED8" : row.hovered ? "#1AFFFFFF" : "transparent"
+        radius: Theme.buttonRadius
+        color: row.selected ? Theme.sidebarSelected : row.hovered ? Theme.sidebarHover : Theme.transparent
     }
     contentItem: RowLayout {
-        spacing: 12
-        SidebarIcon {
+        spacing: Theme.spacingL
+        Icon {
             Layout.preferredWidth: 18
             Layout.preferredHeight: 18
             name: row.iconName
+            color: Theme.sidebarText
         }
         Label {
             objectName: "rowLabel"
             Layout.fillWidth: true
             text: row.label
-            color: "#FFFFFF"
-            font.pixelSize: 14
+            color: Theme.sidebarText
+            font.pixelSize: Theme.fontBody
             font.weight: row.selected ? Font.DemiBold : Font.Normal
             elide: Text.ElideRight
         }

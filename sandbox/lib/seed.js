@@ -1,24 +1,28 @@
 'use strict';
 // The demo data a reset starts from: three people (two offered on the sign-in page), an
 // organisation with an owner, an admin, a member and a pending invite, a library of a dozen
-// recordings of very different lengths (one of about three hours, taken from the shared
-// fixtures when they are at hand), folders (one shared with the organisation), tags,
+// recordings of very different lengths (one of about three hours, made by the project's seeded
+// meeting generator, the same one the benchmarks use), folders (one shared with the organisation), tags,
 // vocabulary, a saved edit, a translation and a public link.
 
 const fs = require('node:fs');
 const path = require('node:path');
 const crypto = require('node:crypto');
+const { execFile } = require('node:child_process');
 const { seededId, monthKey } = require('./model');
 const { generateResult, countWords, translatePieces } = require('./recognizer');
 const { writeSyntheticWav, voicedWindows } = require('./wav');
 
-const DEMO_USERS = [
-  { key: 'ada', email: 'ada@parlonix.test', name: 'Ada Lovelace', nickname: 'ada', usedSeconds: 5400, gptUsedTokens: 48200, vocabulary: ['Parlonix', 'Ljubljana', 'Acme GmbH', 'Jelena', 'OKR'] },
-  { key: 'grace', email: 'grace@parlonix.test', name: 'Grace Hopper', nickname: 'grace', usedSeconds: 1800, gptUsedTokens: 9100, vocabulary: ['COBOL', 'nanosecond'] },
-  { key: 'alan', email: 'alan@parlonix.test', name: 'Alan Turing', nickname: 'alan', usedSeconds: 600, gptUsedTokens: 0, vocabulary: [] },
-];
-
 const FREE_PLAN = { name: 'Free', capSeconds: 1800, gptCapTokens: 50000 };
+// A personal plan of their own: what a demo person draws on outside the organisation (after
+// leaving it, say), so their own usage this month still fits.
+const PRO_PLAN = { name: 'Pro', capSeconds: 20 * 3600, gptCapTokens: 500000 };
+
+const DEMO_USERS = [
+  { key: 'ada', email: 'ada@parlonix.test', name: 'Ada Lovelace', nickname: 'ada', usedSeconds: 5400, gptUsedTokens: 48200, plan: PRO_PLAN, vocabulary: ['Parlonix', 'Ljubljana', 'Acme GmbH', 'Jelena', 'OKR'] },
+  { key: 'grace', email: 'grace@parlonix.test', name: 'Grace Hopper', nickname: 'grace', usedSeconds: 1800, gptUsedTokens: 9100, plan: PRO_PLAN, vocabulary: ['COBOL', 'nanosecond'] },
+  { key: 'alan', email: 'alan@parlonix.test', name: 'Alan Turing', nickname: 'alan', usedSeconds: 600, gptUsedTokens: 0, plan: FREE_PLAN, vocabulary: [] },
+];
 
 function avatarUrl(identityOrigin, sub) {
   return `${identityOrigin}/avatar/${encodeURIComponent(sub)}.svg`;
@@ -47,6 +51,33 @@ function subFor(email) {
   const demo = DEMO_USERS.find((d) => d.email === email.toLowerCase());
   if (demo) return `sandbox|${demo.key}`;
   return `sandbox|${crypto.createHash('sha256').update(email.toLowerCase()).digest('hex').slice(0, 20)}`;
+}
+
+const GENERATOR = path.join(__dirname, '..', '..', 'tools', 'fixtures', 'make_meeting.py');
+
+// Makes the meeting fixtures `hours` long in `dir` with the project's generator, unless they are
+// there already (the generator is seeded, so a kept copy is the same bytes). Resolves to false
+// when the generator cannot run (no Python); the seed then generates its own transcript.
+function ensureFixture(dir, hours) {
+  const tag = `${hours}h`;
+  if (fs.existsSync(path.join(dir, `meeting-${tag}.detail.json`)) && fs.existsSync(path.join(dir, `meeting-${tag}.result.json`))) {
+    return Promise.resolve(true);
+  }
+  // Made in a folder of its own and moved in whole, so a second sandbox starting at the same
+  // time never reads a half-written file.
+  fs.mkdirSync(dir, { recursive: true });
+  const tmp = fs.mkdtempSync(path.join(dir, '.making-'));
+  return new Promise((resolve) => {
+    execFile('python3', [GENERATOR, String(hours), tmp], { timeout: 120000 }, (err) => {
+      try {
+        if (!err) for (const f of fs.readdirSync(tmp)) fs.renameSync(path.join(tmp, f), path.join(dir, f));
+      } catch {
+        err = err || new Error('move failed');
+      }
+      fs.rmSync(tmp, { recursive: true, force: true });
+      resolve(!err);
+    });
+  });
 }
 
 function readFixture(dir, name) {
@@ -95,6 +126,7 @@ async function buildSeed({ store, fixturesDir, identityOrigin, log = () => {} })
     const u = makeUser({ sub: `sandbox|${d.key}`, email: d.email, name: d.name, nickname: d.nickname, identityOrigin });
     u.usedSeconds = d.usedSeconds;
     u.gptUsedTokens = d.gptUsedTokens;
+    u.plan = { ...d.plan };
     u.vocabulary = d.vocabulary.slice();
     users[u.id] = u;
   }
@@ -166,6 +198,11 @@ async function buildSeed({ store, fixturesDir, identityOrigin, log = () => {} })
     let translation = null;
     let seconds = entry.seconds || 0;
     if (entry.fixture) {
+      if (!fixturesDir) {
+        // Made once and kept beside the sandbox (a reset wipes the data folder, not these).
+        fixturesDir = path.join(__dirname, '..', '.fixtures');
+      }
+      await ensureFixture(fixturesDir, entry.fixture.replace(/h$/, ''));
       result = readFixture(fixturesDir, `meeting-${entry.fixture}.result.json`);
       if (result && Array.isArray(result.tokens) && result.tokens.length) {
         seconds = Math.ceil(result.tokens[result.tokens.length - 1].end_ms / 1000);
@@ -175,7 +212,7 @@ async function buildSeed({ store, fixturesDir, identityOrigin, log = () => {} })
           try { translation = { lang: tr.TranslationTargetLanguage || 'de', result: JSON.parse(tr.TranslatedResult) }; } catch { translation = null; }
         }
       } else {
-        log(`fixture meeting-${entry.fixture} not found in ${fixturesDir}; generating its transcript instead`);
+        log(`fixture meeting-${entry.fixture} could not be made (is python3 installed?); generating its transcript instead`);
         result = null;
         seconds = entry.fixture === '3h' ? 3 * 3600 + 14 : 365;
       }

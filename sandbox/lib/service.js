@@ -334,6 +334,16 @@ function createService(ctx) {
   }
 
   api.post('/api/desktop/transcripts/upload', async (req, res, { user }) => {
+    // A declared length over the limit is refused before a byte of the body is read, and the
+    // connection closes after the answer instead of draining gigabytes (the form fields and
+    // multipart boundaries get a megabyte of room).
+    const declared = Number(req.headers['content-length']);
+    if (Number.isFinite(declared) && declared > MAX_UPLOAD_BYTES + 1024 * 1024) {
+      res.setHeader('Connection', 'close');
+      sendError(res, 413, `The file is larger than ${MAX_UPLOAD_BYTES} bytes.`);
+      res.on('finish', () => req.socket.end());
+      return;
+    }
     const type = String(req.headers['content-type'] || '');
     if (!/^multipart\/form-data\b/i.test(type)) throw new HttpError(415, 'The upload must be multipart/form-data.');
     const fields = {};

@@ -122,6 +122,15 @@ test('library and account endpoints', async (t) => {
     assert.equal((await alan.get('/api/desktop/organizations/status')).json.hasOrg, false);
   });
 
+  await t.test('someone who leaves the organisation draws on their own plan again', async () => {
+    assert.equal((await grace.post('/api/desktop/organizations/leave', {})).status, 200);
+    const usage = (await grace.get('/api/desktop/organizations/usage')).json;
+    assert.equal(usage.PlanName, 'Pro');
+    assert.equal(usage.MemberCount, 0);
+    assert.ok(usage.CurrentMonthUsageSeconds < usage.MaxAllowedSeconds, JSON.stringify(usage));
+    assert.equal((await grace.get('/api/desktop/tags')).status, 200, 'not refused for an exhausted allowance');
+  });
+
   await t.test('state survives a restart of the process', async () => {
     const created = await ada.post('/api/desktop/folders/create', { name: 'Kept', color: '#2D6CF6', masterFolderId: '00000000-0000-0000-0000-000000000000', shared: false });
     assert.equal(created.status, 200);

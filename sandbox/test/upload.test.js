@@ -86,6 +86,23 @@ test('uploads', async (t) => {
     }
   });
 
+  await t.test('a declared length over the limit is refused before the body is sent', async () => {
+    // Only the head goes out: the answer must come without waiting for 5 GiB that never arrive.
+    const u = new URL(`${sb.service}/api/desktop/transcripts/upload`);
+    const r = await new Promise((resolve, reject) => {
+      const req = http.request({ host: u.hostname, port: u.port, path: u.pathname, method: 'POST', headers: { authorization: `Bearer ${at}`, 'content-type': 'multipart/form-data; boundary=x', 'content-length': String(5 * 1024 ** 3) } }, (res) => {
+        let text = '';
+        res.on('data', (d) => { text += d; });
+        res.on('end', () => resolve({ status: res.statusCode, text }));
+      });
+      req.on('error', reject);
+      req.setTimeout(5000, () => reject(new Error('no answer before the body')));
+      req.flushHeaders();
+    });
+    assert.equal(r.status, 413);
+    assert.match(JSON.parse(r.text).Error, /larger than/);
+  });
+
   await t.test('a 300 MB upload streams to disk without growing memory by its size', async () => {
     const ctl = admin(sb);
     const rss = async () => (await ctl.get('/__sandbox/state')).json.memory.rss;

@@ -341,7 +341,7 @@ with open(sys.argv[1], newline='', encoding='utf-8') as f:
         REQUIRE_TOOL(ffprobe, "ffprobe");
         REQUIRE_TOOL(pandoc, "pandoc");
         const QString fixture = test::fixturesDir() + QStringLiteral("/meeting-0.1h.detail.json");
-        if (!QFileInfo::exists(fixture)) QSKIP("shared fixtures not found");
+        QVERIFY2(QFileInfo::exists(fixture), qPrintable(fixture));
         const Run r =
             run(m_exporter, {QStringLiteral("-f"), QStringLiteral("vtt,docx"), QStringLiteral("-o"),
                              m_dir.path(), QStringLiteral("--title"), QStringLiteral("long"), fixture});

@@ -451,8 +451,8 @@ private Q_SLOTS:
     void longFixtureRoundTrip() {
         QFile detailFile(test::fixturesDir() + QStringLiteral("/meeting-0.1h.detail.json"));
         QFile resultFile(test::fixturesDir() + QStringLiteral("/meeting-0.1h.result.json"));
-        if (!detailFile.open(QIODevice::ReadOnly) || !resultFile.open(QIODevice::ReadOnly))
-            QSKIP("shared fixtures not found");
+        QVERIFY2(detailFile.open(QIODevice::ReadOnly), qPrintable(detailFile.fileName()));
+        QVERIFY2(resultFile.open(QIODevice::ReadOnly), qPrintable(resultFile.fileName()));
         const auto fromResult = EditDoc::fromTranscriptResultUtf8(resultFile.readAll());
         QVERIFY(fromResult);
         QVERIFY(fromResult->segments.size() > 10);

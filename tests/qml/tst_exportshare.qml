@@ -2,6 +2,8 @@ import QtQuick
 import QtTest
 import Parlonix.Core
 import Parlonix.Components
+import Parlonix.Library
+import Parlonix.Editor
 
 // The export format picker and the "Public link" dialog inside the real modal frame.
 Item {
@@ -32,7 +34,7 @@ Item {
         }
 
         function openPicker() {
-            AppRoot.dialogs.show("qrc:/Parlonix/Components/ExportFormatPicker.qml", qsTrId("exportTranscript"), 380,
+            AppRoot.dialogs.show("qrc:/Parlonix/Library/export/ExportFormatPicker.qml", qsTrId("exportTranscript"), 380,
                                  null, answer => test.result = answer)
             tryCompare(host.dialogs, "length", 1)
             const dialog = host.dialogs[0]

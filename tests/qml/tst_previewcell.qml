@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Parlonix.Core
-import Parlonix.Components
+import Parlonix.Library
 
 // A library row's play control: idle, and pressed signed out and signed in.
 Item {

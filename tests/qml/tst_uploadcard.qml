@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Parlonix.Core
-import Parlonix.Components
+import Parlonix.Library
 
 // The upload card in its two phases, as the overlay shows it at the bottom-left corner.
 Item {

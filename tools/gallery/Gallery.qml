@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Parlonix.Core
 import Parlonix.Components
+import Parlonix.Library
 
 // Scenes of the shared components for looking at them offscreen (parlonix-gallery).
 ApplicationWindow {
@@ -9,7 +10,7 @@ ApplicationWindow {
     property string scene: "confirm"
     width: 900
     height: 620
-    color: "#F8FAFC"
+    color: Theme.background
 
     readonly property var languages: [
         { code: "bg", label: "Bulgarian", flag: "🇧🇬" },
@@ -31,14 +32,14 @@ ApplicationWindow {
             anchors.fill: parent
 
             Column {
-                x: 32
-                y: 32
-                spacing: 14
-                Label { text: "Parlonix components"; font.pixelSize: 22; font.bold: true; color: "#0F172A" }
-                Label { text: "Routed content stands here."; font.pixelSize: 14; color: "#475569" }
+                x: Theme.spacing4xl
+                y: Theme.spacing4xl
+                spacing: Theme.spacingL
+                Label { text: "Parlonix components"; font.pixelSize: Theme.fontHeading; font.bold: true; color: Theme.text }
+                Label { text: "Routed content stands here."; font.pixelSize: Theme.fontBody; color: Theme.textSubtle }
                 Row {
-                    spacing: 12
-                    Label { text: "Language hint"; font.pixelSize: 13; color: "#334155"; anchors.verticalCenter: parent.verticalCenter }
+                    spacing: Theme.spacingL
+                    Label { text: "Language hint"; font.pixelSize: Theme.fontLabel; color: Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
                     SearchableSelect {
                         id: picker
                         objectName: "galleryPicker"
@@ -48,30 +49,30 @@ ApplicationWindow {
                     }
                 }
                 Row {
-                    spacing: 8
+                    spacing: Theme.spacingM
                     Repeater {
                         model: ["🇬🇧", "🇫🇷", "🇮🇹", "🇩🇪", "🇶🇿", "AB"]
                         LangFlag { flag: modelData; size: 18 }
                     }
                 }
-                Label { text: "Input level (light, 14 high)"; font.pixelSize: 13; color: "#334155" }
+                Label { text: "Input level (light, 14 high)"; font.pixelSize: Theme.fontLabel; color: Theme.textSecondary }
                 VuMeter { width: 240; height: 14; level: 0.72 }
                 Rectangle {
                     width: 300
                     height: 64
-                    radius: 12
-                    color: "#0F172A"
+                    radius: Theme.cardRadius
+                    color: Theme.surfaceInverse
                     Column {
                         anchors.centerIn: parent
-                        spacing: 6
-                        Label { text: "Live dock (dark, 18 high)"; font.pixelSize: 12; color: "#E2E8F0" }
+                        spacing: Theme.spacingS
+                        Label { text: "Live dock (dark, 18 high)"; font.pixelSize: Theme.fontCaption; color: Theme.darkControlIcon }
                         VuMeter { width: 260; height: 18; dark: true; level: 0.93 }
                     }
                 }
                 // Library rows' play controls: the first row is bound to the shared player.
                 Column {
                     visible: window.scene === "preview"
-                    spacing: 6
+                    spacing: Theme.spacingS
                     Repeater {
                         model: [
                             { id: "rec-a", name: "Board meeting" },
@@ -82,19 +83,19 @@ ApplicationWindow {
                             required property var modelData
                             width: 420
                             height: 48
-                            radius: 8
-                            color: "#FFFFFF"
-                            border.color: "#E2E8F0"
+                            radius: Theme.buttonRadius
+                            color: Theme.surface
+                            border.color: Theme.border
                             Row {
-                                x: 12
-                                spacing: 12
+                                x: Theme.spacingL
+                                spacing: Theme.spacingL
                                 anchors.verticalCenter: parent.verticalCenter
                                 PreviewCell { recordId: modelData.id; audioUrl: "https://cdn.test/" + modelData.id + ".mp3" }
                                 Label {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: modelData.name
-                                    font.pixelSize: 14
-                                    color: "#0F172A"
+                                    font.pixelSize: Theme.fontBody
+                                    color: Theme.text
                                 }
                             }
                         }
@@ -112,17 +113,17 @@ ApplicationWindow {
     Component {
         id: folderList
         Column {
-            spacing: 4
+            spacing: Theme.spacingXs
             Repeater {
                 model: ["Root (no folder)", "Customer calls", "Team meetings", "Interviews 2024"]
                 Rectangle {
                     required property string modelData
                     width: parent.width
                     height: 36
-                    radius: 8
-                    color: index === 1 ? "#EFF6FF" : "#F8FAFC"
+                    radius: Theme.buttonRadius
+                    color: index === 1 ? Theme.accentSurface : Theme.surfaceHover
                     required property int index
-                    Label { x: 12; anchors.verticalCenter: parent.verticalCenter; text: modelData; font.pixelSize: 14 }
+                    Label { x: Theme.spacingL; anchors.verticalCenter: parent.verticalCenter; text: modelData; font.pixelSize: Theme.fontBody }
                 }
             }
         }
@@ -131,8 +132,8 @@ ApplicationWindow {
         id: folderFooter
         Row {
             layoutDirection: Qt.RightToLeft
-            padding: 12
-            spacing: 8
+            padding: Theme.spacingL
+            spacing: Theme.spacingM
             Button { text: "Move"; highlighted: true }
             Button { text: "Cancel"; flat: true }
         }

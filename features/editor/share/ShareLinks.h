@@ -108,7 +108,7 @@ public:
     ShareLinkController *current() const { return m_current; }
 
     static constexpr int kDialogWidth = 460;
-    static constexpr auto kBodyUrl = "qrc:/Parlonix/Components/ShareLinkBody.qml";
+    static constexpr auto kBodyUrl = "qrc:/Parlonix/Editor/share/ShareLinkBody.qml";
 
 private:
     ShareLinkDeps m_deps;

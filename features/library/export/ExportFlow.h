@@ -68,7 +68,7 @@ public:
     QVariantList formatRows() const;
 
     static constexpr int kPickerWidth = 380;
-    static constexpr auto kPickerUrl = "qrc:/Parlonix/Components/ExportFormatPicker.qml";
+    static constexpr auto kPickerUrl = "qrc:/Parlonix/Library/export/ExportFormatPicker.qml";
     static constexpr auto kNoText = "Transcript has no text to export.";
 
 Q_SIGNALS:

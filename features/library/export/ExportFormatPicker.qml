@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Parlonix.Core
+import Parlonix.Components
 
 // The body of the "Export transcript" dialog: one row per file format, each with its badge and
 // label. Choosing a row closes the dialog with the format's code.
@@ -15,7 +16,7 @@ Item {
     ColumnLayout {
         id: column
         width: parent.width
-        spacing: 2
+        spacing: Theme.spacingXxs
 
         Repeater {
             model: picker.formats
@@ -28,29 +29,30 @@ Item {
                 implicitHeight: 44
                 focus: index === 0
                 hoverEnabled: true
-                leftPadding: 10
-                rightPadding: 10
+                leftPadding: Theme.spacingMl
+                rightPadding: Theme.spacingMl
                 onClicked: AppRoot.dialogs.pop(modelData.code)
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
 
                 background: Rectangle {
-                    radius: 8
-                    color: row.down ? "#E2E8F0" : (row.hovered || row.visualFocus) ? "#F1F5F9" : "transparent"
+                    radius: Theme.buttonRadius
+                    color: row.down ? Theme.controlPressed
+                                    : (row.hovered || row.visualFocus) ? Theme.controlHover : Theme.transparent
                 }
                 contentItem: RowLayout {
-                    spacing: 12
+                    spacing: Theme.spacingL
                     Rectangle {
                         // A file badge in the format's colour.
                         Layout.preferredWidth: 34
                         Layout.preferredHeight: 26
-                        radius: 6
+                        radius: Theme.radiusM
                         color: row.modelData.color
                         Label {
                             anchors.centerIn: parent
                             text: row.modelData.icon
-                            color: "#FFFFFF"
-                            font.pixelSize: 10
+                            color: Theme.textOnAccent
+                            font.pixelSize: Theme.fontBadge
                             font.weight: Font.Bold
                         }
                     }
@@ -58,8 +60,8 @@ Item {
                         objectName: "exportFormatLabel"
                         Layout.fillWidth: true
                         text: qsTrId(row.modelData.labelKey)
-                        font.pixelSize: 14
-                        color: "#0F172A"
+                        font.pixelSize: Theme.fontBody
+                        color: Theme.text
                         elide: Text.ElideRight
                     }
                 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Parlonix.Core
+import Parlonix.Components
 
 // Draws the upload card 16 from the bottom-left corner of the window whenever an upload is
 // shown, over whatever it wraps (or, placed beside the content, over its siblings). The rest of
@@ -22,7 +23,7 @@ Item {
         visible: root.controller.visible
         width: 360
         height: implicitHeight
-        x: 16
-        y: root.height - height - 16
+        x: Theme.spacingXl
+        y: root.height - height - Theme.spacingXl
     }
 }

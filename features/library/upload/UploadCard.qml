@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Parlonix.Core
+import Parlonix.Components
 
 // The floating progress card of an upload: icon, phase title, file name and Cancel; a bar; a
 // status line. Preparing: a determinate bar, "{sent} of {total}" and the percentage. Processing:
@@ -14,7 +15,7 @@ Item {
     readonly property bool processing: controller.isProcessing
 
     implicitWidth: 360
-    implicitHeight: body.implicitHeight + 32
+    implicitHeight: body.implicitHeight + 2 * body.y
 
     // Shadow: two soft layers under the card.
     Rectangle {
@@ -22,58 +23,58 @@ Item {
         anchors.topMargin: 4
         anchors.margins: -2
         radius: face.radius + 2
-        color: "#120F172A"
+        color: Theme.shadowSoft
     }
     Rectangle {
         anchors.fill: face
         anchors.topMargin: 1
         radius: face.radius
-        color: "#1A0F172A"
+        color: Theme.shadowNear
     }
 
     Rectangle {
         id: face
         anchors.fill: parent
-        radius: 12
-        color: "#FFFFFF"
-        border.color: "#E2E8F0"
+        radius: Theme.cardRadius
+        color: Theme.surface
+        border.color: Theme.border
 
         // Clicks on the card stay on the card.
         MouseArea { anchors.fill: parent }
 
         ColumnLayout {
             id: body
-            x: 16
-            y: 16
-            width: parent.width - 32
-            spacing: 10
+            x: Theme.spacingXl
+            y: Theme.spacingXl
+            width: parent.width - 2 * x
+            spacing: Theme.spacingMl
 
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 12
+                spacing: Theme.spacingL
                 Rectangle {
                     Layout.preferredWidth: 36
                     Layout.preferredHeight: 36
                     Layout.alignment: Qt.AlignTop
-                    radius: 10
-                    color: "#EFF6FF"
-                    MediaGlyph {
+                    radius: Theme.radiusL
+                    color: Theme.accentSurface
+                    Icon {
                         anchors.centerIn: parent
                         width: 18
                         height: 18
                         name: "upload"
-                        color: "#2D6CF6"
+                        color: Theme.brand
                     }
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 2
+                    spacing: Theme.spacingXxs
                     Label {
                         objectName: "uploadTitle"
                         Layout.fillWidth: true
                         text: card.processing ? qsTrId("processingOnServer") : qsTrId("uploading")
-                        color: "#0F172A"
-                        font.pixelSize: 14
+                        color: Theme.text
+                        font.pixelSize: Theme.fontBody
                         font.weight: Font.DemiBold
                         elide: Text.ElideRight
                     }
@@ -81,8 +82,8 @@ Item {
                         objectName: "uploadFileName"
                         Layout.fillWidth: true
                         text: card.controller.fileName
-                        color: "#64748B"
-                        font.pixelSize: 12
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontCaption
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
@@ -92,20 +93,20 @@ Item {
                     objectName: "uploadCancel"
                     Layout.alignment: Qt.AlignTop
                     flat: true
-                    padding: 6
-                    leftPadding: 10
-                    rightPadding: 10
+                    padding: Theme.spacingS
+                    leftPadding: Theme.spacingMl
+                    rightPadding: Theme.spacingMl
                     hoverEnabled: true
                     text: qsTrId("cancel")
                     onClicked: card.controller.close()
                     background: Rectangle {
-                        radius: 8
-                        color: cancelButton.hovered ? "#F1F5F9" : "transparent"
+                        radius: Theme.buttonRadius
+                        color: cancelButton.hovered ? Theme.controlHover : Theme.transparent
                     }
                     contentItem: Label {
                         text: cancelButton.text
-                        color: "#334155"
-                        font.pixelSize: 13
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.fontLabel
                         font.weight: Font.Medium
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -119,8 +120,8 @@ Item {
                 objectName: "uploadBar"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 6
-                radius: 3
-                color: "#E2E8F0"
+                radius: height / 2
+                color: Theme.border
                 clip: true
 
                 Rectangle {
@@ -128,8 +129,8 @@ Item {
                     visible: !card.processing
                     width: track.width * card.controller.progress
                     height: track.height
-                    radius: 3
-                    color: "#2D6CF6"
+                    radius: track.radius
+                    color: Theme.brand
                 }
                 Rectangle {
                     id: runner
@@ -137,13 +138,13 @@ Item {
                     visible: card.processing
                     width: track.width * 0.3
                     height: track.height
-                    radius: 3
-                    color: "#2D6CF6"
+                    radius: track.radius
+                    color: Theme.brand
                     NumberAnimation on x {
                         running: runner.visible
                         from: -runner.width
                         to: track.width
-                        duration: 1200
+                        duration: Theme.indeterminatePeriod
                         loops: Animation.Infinite
                         easing.type: Easing.InOutQuad
                     }
@@ -152,21 +153,21 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: Theme.spacingM
                 Label {
                     objectName: "uploadStatus"
                     Layout.fillWidth: true
                     text: card.controller.statusText
-                    color: "#64748B"
-                    font.pixelSize: 12
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontCaption
                     elide: Text.ElideRight
                 }
                 Label {
                     objectName: "uploadPercent"
                     visible: text !== ""
                     text: card.controller.percentText
-                    color: "#0F172A"
-                    font.pixelSize: 12
+                    color: Theme.text
+                    font.pixelSize: Theme.fontCaption
                     font.weight: Font.DemiBold
                 }
             }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Parlonix.Core
+import Parlonix.Components
 
 // The play control of a library row: a 32-point button (a spinner while the row's audio loads,
 // pause while it plays, play otherwise) and the time read-out, live for the row the shared
@@ -18,7 +19,7 @@ RowLayout {
     readonly property bool loading: active && preview.loading
     readonly property bool playing: active && preview.playing
 
-    spacing: 8
+    spacing: Theme.spacingM
 
     Item {
         Layout.preferredWidth: 32
@@ -40,18 +41,18 @@ RowLayout {
             Accessible.name: cell.playing ? qsTrId("pause") : qsTrId("playback")
             onClicked: cell.preview.toggleRecord(cell.recordId, cell.audioUrl)
             background: Rectangle {
-                radius: 16
-                color: button.hovered || cell.active ? "#EFF6FF" : "#F1F5F9"
-                border.color: cell.active ? "#BFDBFE" : "transparent"
+                radius: height / 2
+                color: button.hovered || cell.active ? Theme.accentSurface : Theme.surfaceMuted
+                border.color: cell.active ? Theme.accentBorder : Theme.transparent
             }
             contentItem: Item {
-                MediaGlyph {
+                Icon {
                     objectName: "previewGlyph"
                     anchors.centerIn: parent
                     width: 14
                     height: 14
                     name: cell.playing ? "pause" : "play"
-                    color: "#2D6CF6"
+                    color: Theme.brand
                 }
             }
         }
@@ -60,14 +61,14 @@ RowLayout {
     // Wide enough for "00:00 / 00:00", so the row does not shift while the position runs.
     TextMetrics {
         id: widest
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontCaption
         text: "00:00 / 00:00"
     }
     Label {
         objectName: "previewReadout"
         Layout.preferredWidth: Math.ceil(widest.advanceWidth) + 2
         text: cell.active ? cell.preview.readout : "–:–"
-        color: cell.active ? "#0F172A" : "#94A3B8"
-        font.pixelSize: 12
+        color: cell.active ? Theme.text : Theme.textFaint
+        font.pixelSize: Theme.fontCaption
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Parlonix.Core
+import Parlonix.Components
 
 // The body of the "Public link" dialog. `controller` holds its state: an error, loading, the
 // link with its views and actions, or the permission choice and the create button.
@@ -19,28 +20,27 @@ Item {
 
     component ActionButton: Button {
         id: button
-        property color textColor: "#0F172A"
+        property color textColor: Theme.text
         // Filled buttons carry the brand colour; the others are outlined.
         property bool filled: false
-        property color fill: "#2D6CF6"
-        property color borderColor: "#CBD5E1"
-        font.pixelSize: 13
+        property color borderColor: Theme.borderStrong
+        font.pixelSize: Theme.fontLabel
         font.weight: Font.DemiBold
         hoverEnabled: true
         contentItem: Label {
             text: button.text
             font: button.font
-            color: button.enabled || button.filled ? button.textColor : "#94A3B8"
+            color: button.enabled || button.filled ? button.textColor : Theme.textFaint
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }
         background: Rectangle {
-            implicitHeight: 36
+            implicitHeight: Theme.buttonMinHeight
             implicitWidth: 64
-            radius: 8
-            color: button.filled ? (button.down ? Qt.darker(button.fill, 1.15) : button.fill)
-                                 : (button.down ? "#E2E8F0" : button.hovered ? "#F8FAFC" : "#FFFFFF")
+            radius: Theme.buttonRadius
+            color: button.filled ? (button.down ? Theme.brandPressed : button.hovered ? Theme.brandHover : Theme.brand)
+                                 : (button.down ? Theme.controlPressed : button.hovered ? Theme.surfaceHover : Theme.surface)
             border.width: button.filled ? 0 : 1
             border.color: button.borderColor
             opacity: button.enabled ? 1 : 0.6
@@ -53,8 +53,8 @@ Item {
         visible: body.view === "error"
         width: parent.width
         text: body.controller?.error ?? ""
-        color: "#DC2626"
-        font.pixelSize: 14
+        color: Theme.danger
+        font.pixelSize: Theme.fontBody
         wrapMode: Text.Wrap
     }
 
@@ -63,7 +63,7 @@ Item {
         visible: body.view === "loading"
         running: visible
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 8
+        y: Theme.spacingM
         width: 40
         height: 40
     }
@@ -73,48 +73,48 @@ Item {
         objectName: "shareLinkView"
         visible: body.view === "link"
         width: parent.width
-        spacing: 12
+        spacing: Theme.spacingL
 
         Label {
             Layout.fillWidth: true
             text: qsTrId("anyoneWithThisLinkCanView")
-            color: "#475569"
-            font.pixelSize: 14
+            color: Theme.textSubtle
+            font.pixelSize: Theme.fontBody
             wrapMode: Text.Wrap
         }
         Rectangle {
             Layout.fillWidth: true
-            implicitHeight: urlField.implicitHeight + 16
-            radius: 8
-            color: "#F8FAFC"
-            border.color: "#E2E8F0"
+            implicitHeight: urlField.implicitHeight + 2 * urlField.anchors.margins
+            radius: Theme.buttonRadius
+            color: Theme.background
+            border.color: Theme.border
             TextEdit {
                 id: urlField
                 objectName: "shareUrl"
                 anchors.fill: parent
-                anchors.margins: 8
+                anchors.margins: Theme.spacingM
                 text: body.controller?.url ?? ""
                 readOnly: true
                 selectByMouse: true
                 wrapMode: TextEdit.WrapAnywhere
-                color: "#1D4ED8"
-                font.pixelSize: 13
+                color: Theme.accentText
+                font.pixelSize: Theme.fontLabel
             }
         }
         Label {
             objectName: "shareViews"
             Layout.fillWidth: true
             text: body.controller?.viewsText ?? ""
-            color: "#64748B"
-            font.pixelSize: 13
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontLabel
         }
         Flow {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Theme.spacingM
             ActionButton {
                 objectName: "shareCopy"
                 text: qsTrId("copyLink")
-                textColor: "#FFFFFF"
+                textColor: Theme.textOnAccent
                 filled: true
                 onClicked: body.controller?.copyLink()
             }
@@ -131,8 +131,8 @@ Item {
             ActionButton {
                 objectName: "shareRevoke"
                 text: qsTrId("revoke")
-                textColor: "#DC2626"
-                borderColor: "#FECACA"
+                textColor: Theme.danger
+                borderColor: Theme.dangerBorder
                 enabled: !(body.controller?.busy ?? true)
                 onClicked: body.controller?.startRevoke()
             }
@@ -144,42 +144,42 @@ Item {
         objectName: "shareCreateView"
         visible: body.view === "create"
         width: parent.width
-        spacing: 12
+        spacing: Theme.spacingL
 
         Label {
             Layout.fillWidth: true
             text: qsTrId("noPublicLinkYet")
-            color: "#475569"
-            font.pixelSize: 14
+            color: Theme.textSubtle
+            font.pixelSize: Theme.fontBody
             wrapMode: Text.Wrap
         }
         Label {
             text: qsTrId("permission")
-            color: "#0F172A"
-            font.pixelSize: 13
+            color: Theme.text
+            font.pixelSize: Theme.fontLabel
             font.weight: Font.DemiBold
         }
         ComboBox {
             id: permission
             objectName: "sharePermission"
             Layout.fillWidth: true
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             model: [qsTrId("permissionViewer"), qsTrId("permissionEditor")]
             currentIndex: (body.controller?.canEdit ?? false) ? 1 : 0
             onActivated: index => { if (body.controller) body.controller.canEdit = index === 1 }
             background: Rectangle {
                 implicitHeight: 40
-                radius: 8
-                color: permission.pressed ? "#F1F5F9" : "#FFFFFF"
+                radius: Theme.buttonRadius
+                color: permission.pressed ? Theme.controlHover : Theme.surface
                 border.width: permission.visualFocus ? 2 : 1
-                border.color: permission.visualFocus ? "#93C5FD" : "#CBD5E1"
+                border.color: permission.visualFocus ? Theme.focusRing : Theme.borderStrong
             }
         }
         ActionButton {
             objectName: "shareCreate"
             Layout.fillWidth: true
             text: (body.controller?.busy ?? false) ? qsTrId("generating") : qsTrId("createShareLink")
-            textColor: "#FFFFFF"
+            textColor: Theme.textOnAccent
             filled: true
             enabled: !(body.controller?.busy ?? true)
             onClicked: body.controller?.startCreate()
