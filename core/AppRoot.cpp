@@ -9,9 +9,16 @@
 #include "data/api/UsersApi.h"
 #include "data/auth/Auth0Desktop.h"
 #include "data/auth/TokenStore.h"
+#include "data/recordings/LocalRecordingsController.h"
+#include "data/recordings/LocalRecordingsModel.h"
+#include "data/recordings/RecorderController.h"
+#include "data/recordings/RecorderService.h"
+#include "data/recordings/RecordingStore.h"
+#include "data/recordings/ResolvedRecordingDir.h"
 #include "features/library/upload/PreviewController.h"
 #include "features/library/upload/UploadDialogController.h"
 #include "features/library/upload/UploadFlow.h"
+#include "features/recorder/RecordingUploadFlow.h"
 
 #include <QQmlEngine>
 #include <QUrl>
@@ -268,6 +275,55 @@ PreviewController *AppRoot::preview() {
             [this](QString recordId) { return transcriptsApi().audioUrl(std::move(recordId)); });
     }
     return m_preview;
+}
+
+RecordingStore &AppRoot::recordingStore() {
+    if (!m_recordingStore)
+        m_recordingStore = std::make_unique<RecordingStore>(*m_platform.folders, *storageSettings());
+    return *m_recordingStore;
+}
+
+LocalRecordingsController *AppRoot::localRecordings() {
+    if (!m_localRecordings) {
+        m_localRecordings = new LocalRecordingsController(recordingStore(), this);
+        // Month names in the rows follow the UI language.
+        LocaleController *locale = localeController();
+        const auto follow = [this, locale] {
+            m_localRecordings->items()->setLocale(QLocale(locale->activeCultureCode()));
+        };
+        connect(locale, &LocaleController::localeChanged, m_localRecordings, follow);
+        follow();
+    }
+    return m_localRecordings;
+}
+
+ResolvedRecordingDir *AppRoot::resolvedRecordingDir() {
+    if (!m_resolvedRecordingDir)
+        m_resolvedRecordingDir = new ResolvedRecordingDir(recordingStore(), *storageSettings(), this);
+    return m_resolvedRecordingDir;
+}
+
+RecorderService &AppRoot::recorderService() {
+    if (!m_recorderService) m_recorderService = std::make_unique<RecorderService>(*m_platform.microphone);
+    return *m_recorderService;
+}
+
+RecorderController *AppRoot::recorder() {
+    if (!m_recorder)
+        m_recorder = new RecorderController(recorderService(), recordingStore(), *localRecordings(),
+                                            *storageSettings(), this);
+    return m_recorder;
+}
+
+RecordingUploadFlow *AppRoot::recordingUpload() {
+    if (!m_recordingUpload) {
+        m_recordingUpload = new RecordingUploadFlow(*authController(), *uploadDialog(), audioApi(),
+                                                    *localRecordings(), *toasts(), this);
+        // The new transcription shows in the library.
+        connect(m_recordingUpload, &RecordingUploadFlow::uploadAccepted, this,
+                [this] { library()->requestRefresh(); });
+    }
+    return m_recordingUpload;
 }
 
 } // namespace parlonix

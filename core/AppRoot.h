@@ -39,6 +39,12 @@ class AudioApi;
 class UploadDialogController;
 class UploadFlow;
 class PreviewController;
+class LocalRecordingsController;
+class RecorderController;
+class RecorderService;
+class RecordingStore;
+class RecordingUploadFlow;
+class ResolvedRecordingDir;
 
 // The one state container of the application. It owns the platform seams and every controller,
 // creates each controller on first use and wires its dependencies. There is no global instance:
@@ -80,6 +86,16 @@ class AppRoot : public QObject {
     Q_PROPERTY(parlonix::UploadDialogController *uploadDialog READ uploadDialog CONSTANT)
     Q_PROPERTY(parlonix::UploadFlow *uploadFlow READ uploadFlow CONSTANT)
     Q_PROPERTY(parlonix::PreviewController *preview READ preview CONSTANT)
+    // Local recording: the recordings on this device (the list and the folder new ones go to,
+    // resolvedRecordingDirProvider), the recorder, and the upload of a local recording.
+    Q_PROPERTY(parlonix::LocalRecordingsController *localRecordings READ localRecordings CONSTANT)
+    Q_PROPERTY(parlonix::ResolvedRecordingDir *resolvedRecordingDir READ resolvedRecordingDir CONSTANT)
+    Q_PROPERTY(parlonix::RecorderController *recorder READ recorder CONSTANT)
+    Q_PROPERTY(parlonix::RecordingUploadFlow *recordingUpload READ recordingUpload CONSTANT)
+    Q_MOC_INCLUDE("data/recordings/LocalRecordingsController.h")
+    Q_MOC_INCLUDE("data/recordings/RecorderController.h")
+    Q_MOC_INCLUDE("data/recordings/ResolvedRecordingDir.h")
+    Q_MOC_INCLUDE("features/recorder/RecordingUploadFlow.h")
     Q_MOC_INCLUDE("features/library/upload/PreviewController.h")
     Q_MOC_INCLUDE("features/library/upload/UploadDialogController.h")
     Q_MOC_INCLUDE("features/library/upload/UploadFlow.h")
@@ -146,6 +162,14 @@ public:
     // The player is made on the first press of a play control.
     PreviewController *preview();
 
+    // ---- Local recording (for the whole run, whoever is signed in) ----
+    RecordingStore &recordingStore();
+    LocalRecordingsController *localRecordings(); // loads the index once created
+    ResolvedRecordingDir *resolvedRecordingDir();
+    RecorderService &recorderService();
+    RecorderController *recorder();
+    RecordingUploadFlow *recordingUpload();
+
 Q_SIGNALS:
     void sidebarCollapsedChanged();
 
@@ -183,6 +207,12 @@ private:
     UploadDialogController *m_uploadDialog = nullptr;
     UploadFlow *m_uploadFlow = nullptr;
     PreviewController *m_preview = nullptr;
+    std::unique_ptr<RecordingStore> m_recordingStore;
+    LocalRecordingsController *m_localRecordings = nullptr;
+    ResolvedRecordingDir *m_resolvedRecordingDir = nullptr;
+    std::unique_ptr<RecorderService> m_recorderService;
+    RecorderController *m_recorder = nullptr;
+    RecordingUploadFlow *m_recordingUpload = nullptr;
 };
 
 } // namespace parlonix

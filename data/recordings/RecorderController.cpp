@@ -32,7 +32,8 @@ RecorderController::RecorderController(RecorderService &service, RecordingStore 
     connect(&m_service, &RecorderService::interrupted, this, &RecorderController::onInterrupted);
 }
 
-RecorderController::~RecorderController() { tearDown(); }
+// The service may already be gone (its owner decides the order); the connections end on their own.
+RecorderController::~RecorderController() { m_ticker.stop(); }
 
 double RecorderController::levelFromDbfs(double dbfs) {
     if (std::isnan(dbfs)) return 0.0;

@@ -54,7 +54,7 @@ public:
     // MicPermissionDenied when the microphone may not be used and RecordingError when the file or
     // the device cannot be opened; the recorder stays idle then.
     QCoro::Task<void> start();
-    void pause();
+    Q_INVOKABLE void pause();
     // Raises RecordingError when a device lost while recording cannot be opened again.
     void resume();
     // Finishes the file, lists it among the local recordings, copies it to the backup folder and
@@ -63,7 +63,7 @@ public:
     // RecordingError is raised afterwards.
     QCoro::Task<std::optional<LocalRecording>> stopAndSave();
     // Stops and deletes the file; nothing is listed.
-    void cancel();
+    Q_INVOKABLE void cancel();
 
     // The meter's level for a reading: -45 dBFS and below 0, 0 dBFS and above 1, linear between.
     static double levelFromDbfs(double dbfs);

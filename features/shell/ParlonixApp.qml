@@ -4,6 +4,7 @@ import Parlonix.Core
 import Parlonix.Components
 import Parlonix.Auth
 import Parlonix.Library
+import Parlonix.Recorder
 
 // The root view: the main window, the page builder and the screen of the current location.
 ApplicationWindow {
@@ -97,10 +98,12 @@ ApplicationWindow {
         switch (name) {
         case "LibraryScreen":
             return libraryComponent
+        case "RecorderScreen":
+            return recorderComponent
+        case "RecordingsScreen":
+            return recordingsComponent
         case "HomeScreen":
         case "EditorScreen":
-        case "RecorderScreen":
-        case "RecordingsScreen":
         case "LiveTranslationScreen":
         case "VocabularyScreen":
         case "SettingsScreen":
@@ -115,6 +118,16 @@ ApplicationWindow {
     Component {
         id: libraryComponent
         LibraryScreen {}
+    }
+
+    Component {
+        id: recorderComponent
+        RecorderScreen {}
+    }
+
+    Component {
+        id: recordingsComponent
+        RecordingsScreen {}
     }
 
     Component {
