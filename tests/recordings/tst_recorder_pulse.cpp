@@ -1,12 +1,24 @@
 // The recorder on a real audio server: a throwaway PulseAudio whose virtual microphone is fed
 // with synthesized speech (run under tests/scripts/with-pulse.sh). The saved WAV file holds exactly
-// the samples heard while recording, none of those heard while paused, and ffprobe reads it.
+// the samples heard while recording, none of those heard while paused, and ffprobe reads it. In a
+// whole application root against the sandbox service, the recording is listed, plays, takes a new
+// name and uploads, and then shows as uploaded.
 #include "RecordingsFixture.h"
+#include "core/AppRoot.h"
+#include "core/AudioBackend.h"
+#include "data/auth/AuthController.h"
 #include "data/recordings/LocalRecordingsController.h"
+#include "data/recordings/LocalRecordingsModel.h"
 #include "data/recordings/RecorderController.h"
 #include "data/recordings/RecorderService.h"
 #include "data/recordings/WavFile.h"
+#include "features/library/upload/PreviewController.h"
+#include "features/recorder/RecordingUploadFlow.h"
+#include "features/recorder/RecordingsScreenController.h"
+#include "platform/AudioPlayer.h"
 #include "platform/Microphone.h"
+#include "support/AdaIdentity.h"
+#include "support/SandboxProcess.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -163,6 +175,91 @@ private Q_SLOTS:
         QCOMPARE(stream.value("bits_per_sample").toInt(), 16);
         const double duration = answer.value("format").toObject().value("duration").toString().toDouble();
         QVERIFY(std::abs(duration - double(a.size() + c.size()) / 32000.0) < 0.01);
+    }
+
+    void recordedSpeechPlaysRenamesAndUploads() {
+        if (!test::SandboxProcess::available())
+            QSKIP("Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        test::SandboxProcess sandbox;
+        QVERIFY(sandbox.start());
+        const QString token =
+            sandbox.admin("POST", QStringLiteral("/__sandbox/token"), R"({"email":"ada@parlonix.test"})")
+                .value(QStringLiteral("access_token"))
+                .toString();
+        QVERIFY(!token.isEmpty());
+
+        QTemporaryDir scratch;
+        Platform platform = Platform::inMemory(scratch.path());
+        platform.microphone = std::make_unique<QtMicrophoneCapture>();
+        platform.makePlayer = [] {
+            ensureDesktopAudioBackend();
+            return std::make_unique<QtAudioPlayer>();
+        };
+        AppConfig config = AppConfig::fromBuild();
+        config.serviceOrigin = sandbox.service;
+        config.identityOrigin = sandbox.identity;
+        AppRoot root(std::move(platform), config);
+        root.setIdentityClient(std::make_unique<test::AdaIdentity>(token));
+        root.localeController(); // the English string table
+        AuthController *auth = root.authController();
+        QTRY_VERIFY_WITH_TIMEOUT(auth->kind() != AuthState::AuthUnknown, 10000);
+        test::runTask(auth->login());
+        QVERIFY(auth->currentUser());
+
+        // Record a sentence.
+        const QByteArray words =
+            speech(scratch.path(), "words", QStringLiteral("Minutes of the planning call."));
+        RecorderController *recorder = root.recorder();
+        test::runTask(recorder->start());
+        QTest::qWait(300);
+        FifoFeeder feeder(qEnvironmentVariable("PARLONIX_VMIC_FIFO"));
+        feeder.start();
+        feeder.feed(words);
+        QTRY_VERIFY_WITH_TIMEOUT(root.recorderService().recordedBytes() >= words.size(), 30000);
+        const auto saved = test::runTask(recorder->stopAndSave());
+        QVERIFY(saved);
+
+        // The recordings screen lists it, plays it, renames it and uploads it.
+        RecordingsScreenController screen;
+        screen.setRecordings(root.localRecordings());
+        screen.setPreview(root.preview());
+        screen.setUploadFlow(root.recordingUpload());
+        screen.setToasts(root.toasts());
+        screen.setDialogs(root.dialogs());
+        QCOMPARE(screen.view(), RecordingsScreenController::List);
+        LocalRecordingsModel *rows = root.localRecordings()->items();
+        QCOMPARE(rows->index(0).data(LocalRecordingsModel::IdRole).toString(), saved->id);
+
+        test::runTask(screen.play(saved->id, saved->filePath));
+        QTRY_VERIFY_WITH_TIMEOUT(root.preview()->playing(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(root.preview()->position() > 0, 10000);
+        test::runTask(screen.play(saved->id, saved->filePath)); // and pauses
+        QVERIFY(!root.preview()->playing());
+
+        screen.rename(saved->id, QStringLiteral("  Planning call  "));
+        QCOMPARE(rows->index(0).data(LocalRecordingsModel::NameRole).toString(),
+                 QStringLiteral("Planning call"));
+
+        QSignalSpy accepted(root.recordingUpload(), &RecordingUploadFlow::uploadAccepted);
+        test::runTask(root.recordingUpload()->uploadLocalRecording(*root.localRecordings()->find(saved->id)));
+        QCOMPARE(accepted.count(), 1);
+        const QString recordId = accepted.at(0).at(0).toString();
+        QVERIFY(!recordId.isEmpty());
+        const LocalRecording uploaded = *root.localRecordings()->find(saved->id);
+        QVERIFY(uploaded.uploaded);
+        QCOMPARE(uploaded.uploadedRecordId, std::optional<QString>(recordId));
+        QVERIFY(rows->index(0).data(LocalRecordingsModel::UploadedRole).toBool());
+        QCOMPARE(screen.uploadedText(), QStringLiteral("Uploaded")); // the row's chip
+        QCOMPARE(root.toasts()->toasts().value(0).message, QStringLiteral("Transcription started"));
+
+        // The service has it, named after the file as every upload is (the card showed the new name).
+        QJsonObject onService;
+        for (const QJsonValue &r : sandbox.admin("GET", QStringLiteral("/__sandbox/state"))
+                                       .value(QStringLiteral("recordings"))
+                                       .toArray())
+            if (r[QLatin1String("id")].toString() == recordId) onService = r.toObject();
+        QCOMPARE(onService.value(QStringLiteral("fileName")).toString(),
+                 QFileInfo(saved->filePath).completeBaseName());
     }
 };
 
