@@ -2,9 +2,9 @@
 // the detail response as an escaped JSON string): loading the detail and building the document,
 // saving and reloading the edit, and rendering every export format. Peak memory is printed at
 // the end.
+#include "data/export/LocalExport.h"
 #include "data/models/EditDoc.h"
 #include "data/models/TranscriptDetail.h"
-#include "features/library/export/LocalExport.h"
 
 #include <QFile>
 #include <QJsonArray>

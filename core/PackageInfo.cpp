@@ -1,6 +1,6 @@
 #include "core/PackageInfo.h"
 
-#include "platform/Host.h"
+#include "core/AppInfo.h"
 
 #include <QTimer>
 

@@ -1,7 +1,5 @@
 #include "platform/Host.h"
 
-#include "core/BuildConfig.h"
-
 #include <QWindow>
 
 namespace parlonix {
@@ -11,10 +9,6 @@ void QtWindowManager::showAndFocus(QWindow *window) {
     window->show();
     window->raise();
     window->requestActivate();
-}
-
-AppInfo AppInfo::current() {
-    return {QString::fromLatin1(PARLONIX_VERSION), QString::fromLatin1(PARLONIX_BUILD_NUMBER)};
 }
 
 } // namespace parlonix

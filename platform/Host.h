@@ -31,11 +31,4 @@ public:
     void showAndFocus(QWindow *window) override;
 };
 
-// The application's own version and build number.
-struct AppInfo {
-    QString version;
-    QString buildNumber;
-    static AppInfo current();
-};
-
 } // namespace parlonix

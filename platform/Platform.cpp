@@ -1,6 +1,6 @@
 #include "platform/Platform.h"
 
-#include "core/AudioBackend.h"
+#include "platform/AudioBackend.h"
 
 namespace parlonix {
 

@@ -6,7 +6,8 @@ import Parlonix.Core
 // at least 16 from the window's sides and 24 from its top and bottom. A header with the title and
 // a close button, the child in a scrolling area with a margin of 16, and the footer when given.
 // The barrier is black at 50 %; clicking it, Escape or the close button dismiss the dialog.
-// Inside the child, `AppRoot.dialogs.pop(result)` closes it with a result.
+// A child that declares a `request` property receives the dialog's request; its
+// `request.finish(result)` closes the dialog with a result.
 Popup {
     id: modal
     required property DialogRequest request
@@ -134,6 +135,7 @@ Popup {
         } else {
             loader.setSource(String(source), properties)
         }
+        if (loader.item && "request" in loader.item) loader.item.request = modal.request
     }
 
     onClosed: request?.finish()

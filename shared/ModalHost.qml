@@ -2,13 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import Parlonix.Core
 
-// Shows the dialogs that C++ code and screens request through AppRoot.dialogs: confirmations
+// Shows the dialogs that C++ code and screens request through the dialog service: confirmations
 // and modal dialogs, each over the whole window. Wrap it around the routed content once per
 // window (a second host would show every dialog twice).
 Item {
     id: host
     default property alias content: contentArea.data
-    property DialogService service: AppRoot.dialogs
+    required property DialogService service
     // The dialogs on screen, oldest first.
     property var dialogs: []
 

@@ -1,6 +1,6 @@
 #include "shared/ToastController.h"
 
-#include "shared/ApiErrorText.h"
+#include "data/api/ApiErrorText.h"
 
 #include <QTimer>
 

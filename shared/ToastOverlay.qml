@@ -8,7 +8,7 @@ import Parlonix.Core
 Item {
     id: root
     default property alias content: contentArea.data
-    property ToastController controller: AppRoot.toasts
+    required property ToastController controller
     readonly property alias column: cards
 
     Item {

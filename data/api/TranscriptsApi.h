@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/models/TranscriptDetail.h"
-#include "data/models/TranscriptListItem.h"
-// Export files and public links.
+#include "data/models/CombineResult.h"
 #include "data/models/ExportResult.h"
 #include "data/models/ShareStatus.h"
+#include "data/models/TranscriptDetail.h"
+#include "data/models/TranscriptsPage.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "data/api/ApiClient.h"
 #include "data/api/Endpoints.h"
-#include "data/auth/AppUser.h"
+#include "data/models/AppUser.h"
 
 #include <QJsonObject>
 

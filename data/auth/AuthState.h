@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/auth/AppUser.h"
+#include "data/models/AppUser.h"
 
 #include <QObject>
 #include <QString>

@@ -49,38 +49,4 @@ struct TranscriptListItem {
 // carried a zone (it is then in UTC).
 QString libraryCursorText(const QDateTime &createdAt, int micros = 0);
 
-// One page of the library as the service sent it.
-struct TranscriptsPage {
-    QList<TranscriptListItem> items;
-    bool hasMore = false;
-
-    // The objects of the answer's "res" array; anything else in it is skipped. `hasMore` only
-    // when the answer says the JSON value true.
-    static TranscriptsPage fromJson(const QJsonValue &answer);
-};
-
-// The loaded library: every page so far, in load order.
-struct LibraryState {
-    QList<TranscriptListItem> items;
-    bool hasMore = false;
-    bool loadingMore = false;
-
-    // hasMore is always carried over.
-    LibraryState copyWith(std::optional<QList<TranscriptListItem>> newItems = std::nullopt,
-                          std::optional<bool> newLoadingMore = std::nullopt) const {
-        LibraryState s = *this;
-        if (newItems) s.items = std::move(*newItems);
-        if (newLoadingMore) s.loadingMore = *newLoadingMore;
-        return s;
-    }
-    bool operator==(const LibraryState &) const = default;
-};
-
-// What combining recordings made.
-struct CombineResult {
-    std::optional<QString> fileId;
-    std::optional<QString> fileName;
-    bool operator==(const CombineResult &) const = default;
-};
-
 } // namespace parlonix

@@ -10,7 +10,8 @@ Item {
     id: root
     objectName: "loginScreen"
 
-    readonly property AuthController auth: AppRoot.auth
+    required property AuthController auth
+    required property string productName
     readonly property bool busy: auth.busy
     readonly property bool showsError: auth.kind === AuthState.AuthUnauthenticated && auth.hasMessage
 
@@ -46,7 +47,7 @@ Item {
             Label {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: Theme.spacingXl
-                text: AppRoot.productName
+                text: root.productName
                 font.pixelSize: Theme.fontDisplay
                 font.bold: true
                 color: Theme.text

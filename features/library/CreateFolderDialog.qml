@@ -9,15 +9,16 @@ ColumnLayout {
     id: body
     objectName: "createFolderDialog"
     spacing: Theme.spacingM
+    required property LibraryFamily family
 
-    FolderTagActions {
+    FolderActions {
         id: actions
-        root: AppRoot
+        family: body.family
     }
 
     function submit() {
         if (actions.submitFolderName(nameField.text))
-            AppRoot.dialogs.pop()
+            body.family.dialogs.pop()
     }
 
     Label {
@@ -44,7 +45,7 @@ ColumnLayout {
             objectName: "createFolderCancel"
             text: qsTrId("cancel")
             flat: true
-            onClicked: AppRoot.dialogs.pop()
+            onClicked: body.family.dialogs.pop()
         }
         Button {
             objectName: "createFolderSubmit"

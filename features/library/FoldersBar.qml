@@ -8,8 +8,9 @@ import Parlonix.Components
 ListView {
     id: strip
     objectName: "foldersBar"
-    readonly property FoldersModel folders: AppRoot.folders
-    readonly property var active: AppRoot.libraryFilters.activeFolder
+    required property LibraryFamily family
+    readonly property FoldersModel folders: family.folders
+    readonly property var active: family.filters.activeFolder
 
     implicitHeight: 36
     orientation: ListView.Horizontal
@@ -36,7 +37,7 @@ ListView {
             label: qsTrId("allFiles")
             iconName: "folderOpen"
             selected: strip.active === undefined || strip.active === null
-            onClicked: AppRoot.libraryFilters.showAllFolders()
+            onClicked: strip.family.filters.showAllFolders()
         }
     }
     delegate: FilterChip {
@@ -46,15 +47,17 @@ ListView {
         iconName: modelData.shared ? "group" : "folder"
         accent: modelData.color
         selected: strip.active === modelData.id
-        onClicked: AppRoot.libraryFilters.selectFolder(modelData.id)
+        onClicked: strip.family.filters.selectFolder(modelData.id)
     }
 
     function showCreateFolder() {
-        AppRoot.dialogs.show(createFolderComponent, qsTrId("createNewFolder"), 420)
+        family.dialogs.show(createFolderComponent, qsTrId("createNewFolder"), 420)
     }
 
     Component {
         id: createFolderComponent
-        CreateFolderDialog {}
+        CreateFolderDialog {
+            family: strip.family
+        }
     }
 }

@@ -18,12 +18,15 @@ Rectangle {
     required property string audioUrl
     required property var tagIds
     required property LibraryScreenController controller
+    required property TagsModel tags
+    required property ExportFlow exportFlow
+    required property PreviewController preview
     // The dialogs of the row's move and tags actions are the screen's.
     signal moveRequested()
     signal tagsRequested()
 
     readonly property bool selected: controller.selection.indexOf(recordId) >= 0
-    readonly property var tagChips: AppRoot.tags.count >= 0 ? AppRoot.tags.chipsFor(tagIds) : []
+    readonly property var tagChips: tags.count >= 0 ? tags.chipsFor(tagIds) : []
 
     objectName: "libraryRow_" + recordId
     implicitHeight: 60
@@ -86,6 +89,7 @@ Rectangle {
             }
         }
         PreviewCell {
+            preview: row.preview
             recordId: row.recordId
             audioUrl: row.audioUrl
         }
@@ -165,7 +169,7 @@ Rectangle {
                 iconName: "export"
                 tip: qsTrId("exportTranscript")
                 // The screen is the flow's context: closing it ends the flow quietly.
-                onClicked: AppRoot.exportFlow.exportTranscript(row.fileName, row.recordId, row.ListView.view)
+                onClicked: row.exportFlow.exportTranscript(row.fileName, row.recordId, row.ListView.view)
             }
             IconButton {
                 objectName: "moveButton"

@@ -11,13 +11,16 @@ Rectangle {
     objectName: "libraryScreen"
     color: Theme.background
 
-    readonly property LibraryController library: AppRoot.library
-    readonly property FilteredLibraryModel filtered: AppRoot.filteredLibrary
+    // The library's objects: its controller, filters, folders and tags, the export and upload
+    // flows, the preview player, notices and dialogs.
+    required property LibraryFamily family
+    readonly property LibraryController library: family.controller
+    readonly property FilteredLibraryModel filtered: family.filtered
 
     LibraryScreenController {
         id: screenController
         objectName: "libraryScreenController"
-        root: AppRoot
+        family: screen.family
     }
     property alias controller: screenController
 
@@ -44,7 +47,7 @@ Rectangle {
                 objectName: "libraryUploadButton"
                 text: qsTrId("uploadAudioOrVideoFile")
                 hoverEnabled: true
-                onClicked: AppRoot.uploadFlow.pickAndUploadAudio()
+                onClicked: screen.family.uploadFlow.pickAndUploadAudio()
                 contentItem: RowLayout {
                     spacing: Theme.spacingM
                     Icon {
@@ -98,10 +101,13 @@ Rectangle {
 
         // ---- Folders and tags ----
         FoldersBar {
+            family: screen.family
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
         }
         TagsBar {
+            tags: screen.family.tags
+            filters: screen.family.filters
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
         }
@@ -192,6 +198,9 @@ Rectangle {
                 delegate: LibraryRow {
                     width: ListView.view.width
                     controller: screenController
+                    tags: screen.family.tags
+                    exportFlow: screen.family.exportFlow
+                    preview: screen.family.preview
                     onMoveRequested: screen.showMoveToFolder(recordId, fileName)
                     onTagsRequested: screen.showManageTags(recordId, fileName, tagIds)
                 }
@@ -239,22 +248,26 @@ Rectangle {
     }
 
     function showMoveToFolder(recordId, fileName) {
-        AppRoot.dialogs.show(moveComponent, qsTrId("moveToFolder"), 460, null, null,
+        family.dialogs.show(moveComponent, qsTrId("moveToFolder"), 460, null, null,
                              { recordId: recordId, fileName: fileName })
     }
 
     function showManageTags(recordId, fileName, tagIds) {
-        AppRoot.dialogs.show(tagsComponent, qsTrId("tags"), 460, null, null,
+        family.dialogs.show(tagsComponent, qsTrId("tags"), 460, null, null,
                              { recordId: recordId, fileName: fileName, tagIds: tagIds })
     }
 
     Component {
         id: moveComponent
-        MoveToFolderDialog {}
+        MoveToFolderDialog {
+            family: screen.family
+        }
     }
     Component {
         id: tagsComponent
-        ManageTagsDialog {}
+        ManageTagsDialog {
+            family: screen.family
+        }
     }
 
     BulkBar {

@@ -1,7 +1,10 @@
 #include "features/library/LibraryScreenController.h"
 
-#include "core/AppRoot.h"
+#include "core/Navigator.h"
 #include "data/api/TranscriptsApi.h"
+#include "data/auth/AuthController.h"
+#include "features/library/LibraryFamily.h"
+#include "platform/Desktop.h"
 
 #include <QUrl>
 
@@ -16,19 +19,19 @@ LibraryScreenController::LibraryScreenController(QObject *parent) : QObject(pare
 // Closing the screen drops a pending search (the timer goes with it).
 LibraryScreenController::~LibraryScreenController() = default;
 
-void LibraryScreenController::setRoot(AppRoot *root) {
-    if (root == m_root) return;
-    if (m_root) disconnect(m_root->libraryFilters(), nullptr, this, nullptr);
-    m_root = root;
+void LibraryScreenController::setFamily(LibraryFamily *family) {
+    if (family == m_family) return;
+    if (m_family) disconnect(m_family->filters(), nullptr, this, nullptr);
+    m_family = family;
     m_debounce.stop();
     m_search.clear();
     m_selection.clear();
-    if (m_root) {
-        m_root->libraryFilters()->setSearchText(QString());
-        connect(m_root->libraryFilters(), &LibraryFilters::searchTextChanged, this,
+    if (m_family) {
+        m_family->filters()->setSearchText(QString());
+        connect(m_family->filters(), &LibraryFilters::searchTextChanged, this,
                 &LibraryScreenController::emptyTextChanged);
     }
-    Q_EMIT rootChanged();
+    Q_EMIT familyChanged();
     Q_EMIT searchTextChanged();
     Q_EMIT selectionChanged();
     Q_EMIT emptyTextChanged();
@@ -42,7 +45,7 @@ void LibraryScreenController::setSearchText(const QString &text) {
 }
 
 void LibraryScreenController::writeSearch() {
-    if (m_root) m_root->libraryFilters()->setSearchText(m_search); // untrimmed, as typed
+    if (m_family) m_family->filters()->setSearchText(m_search); // untrimmed, as typed
 }
 
 QString LibraryScreenController::selectionText() const {
@@ -50,7 +53,7 @@ QString LibraryScreenController::selectionText() const {
 }
 
 QString LibraryScreenController::emptyText() const {
-    const QString search = m_root ? m_root->libraryFilters()->searchText() : QString();
+    const QString search = m_family ? m_family->filters()->searchText() : QString();
     return search.trimmed().isEmpty() ? qtTrId("noFilesYet") : qtTrId("noFilesMatchYourSearch");
 }
 
@@ -70,42 +73,42 @@ void LibraryScreenController::setSelected(const QString &recordId, bool selected
 void LibraryScreenController::clearSelection() { setSelection({}); }
 
 void LibraryScreenController::open(const QString &recordId) {
-    if (!m_root) return;
-    m_root->router()->go(QStringLiteral("/transcript/") +
-                         QString::fromLatin1(QUrl::toPercentEncoding(recordId)));
+    if (!m_family) return;
+    m_family->navigator().go(QStringLiteral("/transcript/") +
+                             QString::fromLatin1(QUrl::toPercentEncoding(recordId)));
 }
 
-bool LibraryScreenController::signedIn() const { return m_root && m_root->authController()->authSub(); }
+bool LibraryScreenController::signedIn() const { return m_family && m_family->session().authSub(); }
 
 QCoro::Task<void> LibraryScreenController::makeAiTitle(QString recordId) {
     if (!signedIn()) co_return;
-    QPointer<AppRoot> root = m_root;
-    ToastController *toasts = root->toasts();
+    QPointer<LibraryFamily> family = m_family;
+    ToastController *toasts = family->toasts();
     toasts->info(qtTrId("aiFileRenameStarted"), qtTrId("fileRename"));
     try {
-        co_await root->transcriptsApi().aiTitle(recordId);
-        if (root) co_await root->library()->refresh();
+        co_await family->transcriptsApi().aiTitle(recordId);
+        if (family) co_await family->controller()->refresh();
     } catch (...) {
-        if (root) toasts->failure(std::current_exception(), qtTrId("requestFailed"));
+        if (family) toasts->failure(std::current_exception(), qtTrId("requestFailed"));
         co_return;
     }
-    if (root) toasts->success(qtTrId("fileRenameCompletedSuccessfully"), qtTrId("fileRename"));
+    if (family) toasts->success(qtTrId("fileRenameCompletedSuccessfully"), qtTrId("fileRename"));
 }
 
 QCoro::Task<void> LibraryScreenController::downloadAudio(QString recordId, QString audioUrl) {
     if (!signedIn()) co_return;
-    QPointer<AppRoot> root = m_root;
-    ToastController *toasts = root->toasts();
+    QPointer<LibraryFamily> family = m_family;
+    ToastController *toasts = family->toasts();
     std::optional<QString> url = usableAudioUrl(audioUrl);
     if (!url) {
         try {
-            url = co_await root->transcriptsApi().audioUrl(recordId);
+            url = co_await family->transcriptsApi().audioUrl(recordId);
         } catch (...) {
-            if (root) toasts->failure(std::current_exception(), qtTrId("download"));
+            if (family) toasts->failure(std::current_exception(), qtTrId("download"));
             co_return;
         }
     }
-    if (!root) co_return;
+    if (!family) co_return;
     const QUrl target = url ? QUrl(*url) : QUrl();
     // Only web addresses go to the default application: a location from the service that
     // names a local file or another scheme is no audio to download.
@@ -115,54 +118,54 @@ QCoro::Task<void> LibraryScreenController::downloadAudio(QString recordId, QStri
         toasts->error(qtTrId("noAudioFileFound"), qtTrId("download"));
         co_return;
     }
-    root->platform().urls->openUrl(target);
+    family->urls().openUrl(target);
 }
 
 QCoro::Task<void> LibraryScreenController::deleteOne(QString recordId) {
-    if (!m_root) co_return;
-    QPointer<AppRoot> root = m_root;
+    if (!m_family) co_return;
+    QPointer<LibraryFamily> family = m_family;
     QPointer<LibraryScreenController> self(this);
-    const bool yes = co_await root->dialogs()->confirm(
+    const bool yes = co_await family->dialogs()->confirm(
         qtTrId("deleteAudioFile"), qtTrId("thisActionIsPermanentAreYouSure"), qtTrId("delete"));
-    if (!yes || !root || !root->authController()->authSub()) co_return;
-    ToastController *toasts = root->toasts();
+    if (!yes || !family || !family->session().authSub()) co_return;
+    ToastController *toasts = family->toasts();
     try {
-        co_await root->transcriptsApi().deleteTranscript(recordId);
+        co_await family->transcriptsApi().deleteTranscript(recordId);
     } catch (...) {
-        if (root) toasts->failure(std::current_exception(), qtTrId("requestFailed"));
+        if (family) toasts->failure(std::current_exception(), qtTrId("requestFailed"));
         co_return;
     }
-    if (!root) co_return;
-    root->library()->removeLocally(recordId);
+    if (!family) co_return;
+    family->controller()->removeLocally(recordId);
     if (self) self->setSelected(recordId, false);
     toasts->success(qtTrId("audioFileDeleted"), qtTrId("deleted2"));
 }
 
 QCoro::Task<void> LibraryScreenController::deleteSelected() {
-    if (!m_root || m_selection.isEmpty()) co_return;
-    QPointer<AppRoot> root = m_root;
+    if (!m_family || m_selection.isEmpty()) co_return;
+    QPointer<LibraryFamily> family = m_family;
     QPointer<LibraryScreenController> self(this);
     const QStringList ids = m_selection;
     const auto count = ids.size();
-    const bool yes = co_await root->dialogs()->confirm(
+    const bool yes = co_await family->dialogs()->confirm(
         QStringLiteral("Delete %1 files?").arg(count),
         QStringLiteral(
             "This will permanently delete %1 audio file(s) and their transcriptions. This cannot be "
             "undone.")
             .arg(count),
         qtTrId("delete"));
-    if (!yes || !root || !root->authController()->authSub()) co_return;
-    ToastController *toasts = root->toasts();
+    if (!yes || !family || !family->session().authSub()) co_return;
+    ToastController *toasts = family->toasts();
     QStringList deleted;
     try {
-        deleted = co_await root->transcriptsApi().deleteBulk(ids);
+        deleted = co_await family->transcriptsApi().deleteBulk(ids);
     } catch (...) {
-        if (root) toasts->failure(std::current_exception(), qtTrId("error"));
+        if (family) toasts->failure(std::current_exception(), qtTrId("error"));
         co_return;
     }
-    if (!root) co_return;
+    if (!family) co_return;
     for (const QString &id : std::as_const(deleted))
-        root->library()->removeLocally(id);
+        family->controller()->removeLocally(id);
     if (self) self->clearSelection();
     if (deleted.size() == count) {
         toasts->success(QStringLiteral("%1 files deleted").arg(count), qtTrId("deleted2"));
@@ -174,10 +177,10 @@ QCoro::Task<void> LibraryScreenController::deleteSelected() {
 }
 
 QCoro::Task<void> LibraryScreenController::combineSelected() {
-    if (!m_root) co_return;
-    QPointer<AppRoot> root = m_root;
+    if (!m_family) co_return;
+    QPointer<LibraryFamily> family = m_family;
     QPointer<LibraryScreenController> self(this);
-    ToastController *toasts = root->toasts();
+    ToastController *toasts = family->toasts();
     if (m_selection.size() < 2) {
         toasts->error(qtTrId("selectAtLeast2FilesToCombine"), qtTrId("validationError"));
         co_return;
@@ -185,29 +188,29 @@ QCoro::Task<void> LibraryScreenController::combineSelected() {
     if (!signedIn()) co_return;
     CombineResult result;
     try {
-        result = co_await root->transcriptsApi().combine(m_selection);
+        result = co_await family->transcriptsApi().combine(m_selection);
     } catch (...) {
-        if (root) toasts->failure(std::current_exception(), qtTrId("error"));
+        if (family) toasts->failure(std::current_exception(), qtTrId("error"));
         co_return;
     }
-    if (!root) co_return;
+    if (!family) co_return;
     if (self) self->clearSelection();
-    co_await root->library()->refresh();
-    if (!root) co_return;
+    co_await family->controller()->refresh();
+    if (!family) co_return;
     QString message = QStringLiteral("Transcripts combined successfully");
     if (result.fileName) message += QStringLiteral(": ") + *result.fileName;
     toasts->success(message, qtTrId("success"));
 }
 
 QCoro::Task<void> LibraryScreenController::loadMore() {
-    if (!m_root) co_return;
-    QPointer<AppRoot> root = m_root;
-    ToastController *toasts = root->toasts();
+    if (!m_family) co_return;
+    QPointer<LibraryFamily> family = m_family;
+    ToastController *toasts = family->toasts();
     try {
-        co_await root->library()->loadMore();
+        co_await family->controller()->loadMore();
     } catch (...) {
         // The list and its button stay as they were; the user learns why nothing came.
-        if (root) toasts->failure(std::current_exception(), qtTrId("error"));
+        if (family) toasts->failure(std::current_exception(), qtTrId("error"));
     }
 }
 

@@ -11,17 +11,17 @@
 
 namespace parlonix {
 
-class AppRoot;
+class LibraryFamily;
 
 // The library screen's own state and its actions: the search field with its debounce, the
 // selection (in the order the boxes were ticked), and the flows of the row and bulk actions
 // (AI title, download audio, delete one, bulk delete, combine) with their notices and
-// confirmations. One per opened screen; the screen sets `root`. Every flow does nothing while
+// confirmations. One per opened screen; the screen sets `family`. Every flow does nothing while
 // nobody is signed in (checked after any confirmation).
 class LibraryScreenController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(parlonix::AppRoot *root READ root WRITE setRoot NOTIFY rootChanged)
+    Q_PROPERTY(parlonix::LibraryFamily *family READ family WRITE setFamily NOTIFY familyChanged)
     // The search field's text; written to the library's search 300 ms after the last change.
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QStringList selection READ selection NOTIFY selectionChanged)
@@ -36,10 +36,10 @@ public:
     explicit LibraryScreenController(QObject *parent = nullptr);
     ~LibraryScreenController() override;
 
-    AppRoot *root() const { return m_root; }
+    LibraryFamily *family() const { return m_family; }
     // Starts the screen afresh: empty field and selection, and the library's search cleared so
     // the list shows what the empty field promises.
-    void setRoot(AppRoot *root);
+    void setFamily(LibraryFamily *family);
 
     QString searchText() const { return m_search; }
     void setSearchText(const QString &text);
@@ -73,7 +73,7 @@ public:
     Q_INVOKABLE void startLoadMore();
 
 Q_SIGNALS:
-    void rootChanged();
+    void familyChanged();
     void searchTextChanged();
     void selectionChanged();
     void emptyTextChanged();
@@ -83,7 +83,7 @@ private:
     void setSelection(QStringList ids);
     void writeSearch();
 
-    QPointer<AppRoot> m_root;
+    QPointer<LibraryFamily> m_family;
     QString m_search;
     QTimer m_debounce;
     QStringList m_selection;

@@ -9,6 +9,7 @@ import Parlonix.Components
 ColumnLayout {
     id: body
     objectName: "manageTagsDialog"
+    required property LibraryFamily family
     property string recordId
     property string fileName
     property var tagIds: []
@@ -16,11 +17,11 @@ ColumnLayout {
 
     ManageTagsSession {
         id: session
-        root: AppRoot
+        family: body.family
         recordId: body.recordId
         initialTagIds: body.tagIds
         onCreated: nameField.clear()
-        onSaved: AppRoot.dialogs.pop()
+        onSaved: body.family.dialogs.pop()
     }
 
     Label {
@@ -88,7 +89,7 @@ ColumnLayout {
             objectName: "tagsCancel"
             text: qsTrId("cancel")
             flat: true
-            onClicked: AppRoot.dialogs.pop()
+            onClicked: body.family.dialogs.pop()
         }
         Button {
             objectName: "tagsSave"

@@ -9,18 +9,19 @@ import Parlonix.Components
 ColumnLayout {
     id: body
     objectName: "moveToFolderDialog"
+    required property LibraryFamily family
     property string recordId
     property string fileName
     spacing: Theme.spacingXs
 
-    FolderTagActions {
+    FolderActions {
         id: actions
-        root: AppRoot
+        family: body.family
     }
 
     function choose(folderId) {
         actions.moveTo(folderId, body.recordId)
-        AppRoot.dialogs.pop()
+        body.family.dialogs.pop()
     }
 
     Label {
@@ -42,7 +43,7 @@ ColumnLayout {
         }
     }
     Repeater {
-        model: AppRoot.folders.failed ? null : AppRoot.folders
+        model: body.family.folders.failed ? null : body.family.folders
         delegate: ItemDelegate {
             required property string folderId
             required property string name

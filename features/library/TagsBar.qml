@@ -8,8 +8,9 @@ import Parlonix.Components
 ListView {
     id: strip
     objectName: "tagsBar"
-    readonly property TagsModel tags: AppRoot.tags
-    readonly property var active: AppRoot.libraryFilters.activeTags
+    required property TagsModel tags
+    required property LibraryFilters filters
+    readonly property var active: filters.activeTags
 
     // A reload keeps the chips it had until the new list is there.
     visible: tags.count > 0 && !tags.failed
@@ -29,7 +30,7 @@ ListView {
             label: qsTrId("allTags")
             iconName: "tag"
             selected: strip.active.length === 0
-            onClicked: AppRoot.libraryFilters.showAllTags()
+            onClicked: strip.filters.showAllTags()
         }
     }
     delegate: FilterChip {
@@ -42,6 +43,6 @@ ListView {
         dot: true
         accent: color
         selected: strip.active.indexOf(tagId) >= 0
-        onClicked: AppRoot.libraryFilters.toggleTag(tagId)
+        onClicked: strip.filters.toggleTag(tagId)
     }
 }

@@ -12,7 +12,9 @@ Rectangle {
     objectName: "recorderScreen"
     color: Theme.background
 
-    readonly property RecorderController recorder: AppRoot.recorder
+    // The recorder, the recordings on this device, notices, dialogs and the UI language.
+    required property RecorderFamily family
+    readonly property RecorderController recorder: family.recorder
     readonly property bool idle: recorder.status === RecStatus.Idle
     readonly property bool paused: recorder.status === RecStatus.Paused
     readonly property color statusColor: recorder.status === RecStatus.Recording ? Theme.danger
@@ -21,11 +23,11 @@ Rectangle {
     RecorderScreenController {
         id: screenController
         objectName: "recorderScreenController"
-        recorder: AppRoot.recorder
-        recordings: AppRoot.localRecordings
-        toasts: AppRoot.toasts
-        dialogs: AppRoot.dialogs
-        language: AppRoot.localeController.languageTag
+        recorder: screen.family.recorder
+        recordings: screen.family.recordings
+        toasts: screen.family.toasts
+        dialogs: screen.family.dialogs
+        language: screen.family.locale.languageTag
     }
     property alias controller: screenController
 
@@ -190,7 +192,7 @@ Rectangle {
                 flat: true
                 hoverEnabled: true
                 text: screenController.linkText
-                onClicked: AppRoot.router.go("/recordings")
+                onClicked: screen.family.showRecordings()
                 contentItem: RowLayout {
                     spacing: Theme.spacingM
                     Icon {

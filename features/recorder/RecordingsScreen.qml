@@ -10,15 +10,19 @@ Rectangle {
     objectName: "recordingsScreen"
     color: Theme.background
 
+    // The recordings on this device, their upload, the shared player, notices, dialogs and the UI
+    // language.
+    required property RecorderFamily family
+
     RecordingsScreenController {
         id: screenController
         objectName: "recordingsScreenController"
-        recordings: AppRoot.localRecordings
-        preview: AppRoot.preview
-        uploadFlow: AppRoot.recordingUpload
-        toasts: AppRoot.toasts
-        dialogs: AppRoot.dialogs
-        language: AppRoot.localeController.languageTag
+        recordings: screen.family.recordings
+        preview: screen.family.preview
+        uploadFlow: screen.family.uploadFlow
+        toasts: screen.family.toasts
+        dialogs: screen.family.dialogs
+        language: screen.family.locale.languageTag
     }
     property alias controller: screenController
 
@@ -74,7 +78,7 @@ Rectangle {
                 objectName: "newRecordingButton"
                 text: qsTrId("newRecording")
                 hoverEnabled: true
-                onClicked: AppRoot.router.go("/recorder")
+                onClicked: screen.family.showRecorder()
                 contentItem: RowLayout {
                     spacing: Theme.spacingM
                     Icon {
@@ -167,7 +171,7 @@ Rectangle {
                 anchors.margins: 1
                 topMargin: Theme.spacingXs
                 visible: screenController.view === RecordingsScreenController.List
-                model: AppRoot.localRecordings.items
+                model: screen.family.recordings.items
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
                 delegate: RecordingRow {
@@ -180,8 +184,9 @@ Rectangle {
     }
 
     function showRename(recordingId, name) {
-        AppRoot.dialogs.show(renameComponent, qsTrId("renameRecording"), 420, null, null,
-                             { recordingId: recordingId, currentName: name, controller: screenController })
+        screen.family.dialogs.show(renameComponent, qsTrId("renameRecording"), 420, null, null,
+                             { recordingId: recordingId, currentName: name, controller: screenController,
+                                        dialogs: screen.family.dialogs })
     }
 
     Component {

@@ -12,12 +12,13 @@ ColumnLayout {
     property string recordingId
     property string currentName
     property RecordingsScreenController controller
+    property DialogService dialogs
 
     spacing: Theme.spacingM
 
     function submit() {
         if (body.controller) body.controller.submitRename(body.recordingId, nameField.text)
-        AppRoot.dialogs.pop()
+        body.dialogs.pop()
     }
 
     TextField {
@@ -43,7 +44,7 @@ ColumnLayout {
             objectName: "renameCancel"
             text: qsTrId("cancel")
             flat: true
-            onClicked: AppRoot.dialogs.pop()
+            onClicked: body.dialogs.pop()
         }
         Button {
             objectName: "renameSave"

@@ -13,7 +13,11 @@ Item {
     // new screen (so /transcript/a and /transcript/b are two editors).
     property Component screen
     property string location
-    readonly property bool collapsed: AppRoot.sidebarCollapsed
+    // The window's own objects, the session, and the upload that the sidebar starts.
+    required property ShellGroup frame
+    required property SessionGroup session
+    required property UploadFlow uploadFlow
+    readonly property bool collapsed: frame.sidebarCollapsed
 
     onLocationChanged: reload()
     Component.onCompleted: reload()
@@ -32,6 +36,9 @@ Item {
         height: parent.height
         sourceComponent: AppSidebar {
             location: shell.location
+            frame: shell.frame
+            session: shell.session
+            uploadFlow: shell.uploadFlow
         }
     }
 
@@ -54,7 +61,7 @@ Item {
         height: 32
         padding: 0
         hoverEnabled: true
-        onClicked: AppRoot.sidebarCollapsed = false
+        onClicked: shell.frame.sidebarCollapsed = false
         background: Rectangle {
             radius: Theme.buttonRadius
             color: expandButton.pressed ? Theme.brandHover : Theme.accent

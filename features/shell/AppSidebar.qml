@@ -16,27 +16,33 @@ Rectangle {
     // The user block's menu; lost when the sidebar is built anew.
     property bool userMenuOpen: false
 
-    readonly property var user: AppRoot.auth.currentUser
-    readonly property UsageController usage: AppRoot.usage
+    required property ShellGroup frame
+    required property SessionGroup session
+    required property UploadFlow uploadFlow
+
+    readonly property var user: session.auth.currentUser
+    readonly property UsageController usage: session.usage
 
     SidebarNav { id: nav }
 
     // Sign-out asks first; cancelling leaves everything as it was.
     function askSignOut() {
-        AppRoot.dialogs.ask(qsTrId("logout"), qsTrId("logOutOfParlonix"), qsTrId("logout"), function (yes) {
+        sidebar.frame.dialogs.ask(qsTrId("logout"), qsTrId("logOutOfParlonix"), qsTrId("logout"), function (yes) {
             if (!yes) return
-            AppRoot.toasts.info(qsTrId("signedOut"))
-            AppRoot.auth.signOut()
+            sidebar.frame.toasts.info(qsTrId("signedOut"))
+            sidebar.session.auth.signOut()
         })
     }
 
     function showLanguagePicker() {
-        AppRoot.dialogs.show(languagePickerComponent, qsTrId("language"), 360)
+        sidebar.frame.dialogs.show(languagePickerComponent, qsTrId("language"), 360)
     }
 
     Component {
         id: languagePickerComponent
-        LanguagePicker {}
+        LanguagePicker {
+            frame: sidebar.frame
+        }
     }
 
     ColumnLayout {
@@ -88,7 +94,7 @@ Rectangle {
                 ToolTip.delay: Theme.toolTipDelay
                 ToolTip.text: qsTrId("collapseSidebar")
                 Accessible.name: qsTrId("collapseSidebar")
-                onClicked: AppRoot.sidebarCollapsed = true
+                onClicked: sidebar.frame.sidebarCollapsed = true
                 background: Rectangle {
                     radius: Theme.radiusM
                     color: collapseButton.hovered ? Theme.sidebarHover : Theme.transparent
@@ -176,7 +182,7 @@ Rectangle {
                 objectName: "menuProfile"
                 iconName: "profile"
                 label: qsTrId("profile")
-                onActivated: AppRoot.router.go("/profile")
+                onActivated: sidebar.frame.router.go("/profile")
             }
             SidebarRow {
                 objectName: "menuLanguage"
@@ -223,8 +229,8 @@ Rectangle {
                         label: qsTrId(modelData.labelKey)
                         selected: nav.selected(modelData.route, sidebar.location)
                         onActivated: {
-                            if (modelData.route !== "") AppRoot.router.go(modelData.route)
-                            else if (modelData.key === "upload") AppRoot.uploadFlow.pickAndUploadAudio()
+                            if (modelData.route !== "") sidebar.frame.router.go(modelData.route)
+                            else if (modelData.key === "upload") sidebar.uploadFlow.pickAndUploadAudio()
                         }
                     }
                 }
@@ -238,7 +244,7 @@ Rectangle {
             Layout.fillWidth: true
             padding: Theme.spacingMl
             hoverEnabled: true
-            onClicked: AppRoot.openMobileAppPage()
+            onClicked: sidebar.frame.openMobileAppPage()
             background: Rectangle {
                 radius: Theme.radiusL
                 color: mobileLink.hovered ? Theme.sidebarCardHover : Theme.sidebarCard
@@ -286,7 +292,7 @@ Rectangle {
             Layout.preferredHeight: 40
             hoverEnabled: true
             text: sidebar.usage.planName !== "" ? sidebar.usage.planName : qsTrId("choosePlan")
-            onClicked: AppRoot.router.go("/billing")
+            onClicked: sidebar.frame.router.go("/billing")
             background: Rectangle {
                 radius: height / 2
                 color: planPill.hovered ? Theme.controlHover : Theme.surface

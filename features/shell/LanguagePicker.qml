@@ -12,16 +12,17 @@ ColumnLayout {
     objectName: "languagePicker"
     spacing: Theme.spacingM
 
-    readonly property string activeCode: AppRoot.localeController.activeCultureCode
+    required property ShellGroup frame
+    readonly property string activeCode: frame.locale.activeCultureCode
 
     function pick(code) {
-        AppRoot.chooseUiLanguage(code)
-        AppRoot.dialogs.pop()
-        AppRoot.toasts.success(qsTrId("languageUpdated"), qsTrId("language"))
+        frame.chooseUiLanguage(code)
+        frame.dialogs.pop()
+        frame.toasts.success(qsTrId("languageUpdated"), qsTrId("language"))
     }
 
     Repeater {
-        model: AppRoot.localeController.cultures
+        model: picker.frame.locale.cultures
         delegate: ItemDelegate {
             id: row
             required property var modelData

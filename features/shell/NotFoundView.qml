@@ -9,6 +9,7 @@ Rectangle {
     id: root
     objectName: "notFoundView"
     property string location
+    required property Router router
     color: Theme.background
 
     ColumnLayout {
@@ -30,7 +31,7 @@ Rectangle {
         Button {
             Layout.alignment: Qt.AlignHCenter
             text: "Home"
-            onClicked: AppRoot.router.go("/")
+            onClicked: root.router.go("/")
         }
     }
 }

@@ -10,7 +10,7 @@ import Parlonix.Recorder
 ApplicationWindow {
     id: window
     objectName: "mainWindow"
-    title: AppRoot.productName
+    title: AppRoot.shell.productName
     width: 1280
     height: 800
     minimumWidth: 960
@@ -26,15 +26,15 @@ ApplicationWindow {
     palette.windowText: Theme.text
     palette.mid: Theme.border
 
-    readonly property Router router: AppRoot.router
+    readonly property Router router: AppRoot.shell.router
 
     // ---- Page builder ----
     // (1) The service client's UI-language header follows the language tag of the locale the
     // window shows ("en", "it", "sl", "sr", "sr-Cyrl", "sr-Latn"). The locale controller supplies
     // the resolved locale.
-    readonly property string uiLanguageTag: AppRoot.localeController.languageTag
+    readonly property string uiLanguageTag: AppRoot.shell.locale.languageTag
     Binding {
-        target: AppRoot.apiClient
+        target: AppRoot.session.apiClient
         property: "uiLanguage"
         value: window.uiLanguageTag
     }
@@ -49,10 +49,12 @@ ApplicationWindow {
 
         ToastOverlay {
             anchors.fill: parent
+            controller: AppRoot.shell.toasts
 
             ModalHost {
                 objectName: "modalHost"
                 anchors.fill: parent
+                service: AppRoot.shell.dialogs
 
                 Loader {
                     id: routedContent
@@ -69,13 +71,17 @@ ApplicationWindow {
         UploadOverlay {
             objectName: "uploadOverlay"
             anchors.fill: parent
+            controller: AppRoot.library.uploadDialog
         }
     }
 
     // ---- Routes ----
     Component {
         id: loginComponent
-        LoginScreen {}
+        LoginScreen {
+            auth: AppRoot.session.auth
+            productName: AppRoot.shell.productName
+        }
     }
 
     Component {
@@ -83,6 +89,9 @@ ApplicationWindow {
         AppShell {
             screen: window.screenComponent(window.router.screen)
             location: window.router.location
+            frame: AppRoot.shell
+            session: AppRoot.session
+            uploadFlow: AppRoot.library.uploadFlow
         }
     }
 
@@ -90,6 +99,7 @@ ApplicationWindow {
         id: notFoundComponent
         NotFoundView {
             location: window.router.location
+            router: window.router
         }
     }
 
@@ -117,17 +127,23 @@ ApplicationWindow {
 
     Component {
         id: libraryComponent
-        LibraryScreen {}
+        LibraryScreen {
+            family: AppRoot.library
+        }
     }
 
     Component {
         id: recorderComponent
-        RecorderScreen {}
+        RecorderScreen {
+            family: AppRoot.recorder
+        }
     }
 
     Component {
         id: recordingsComponent
-        RecordingsScreen {}
+        RecordingsScreen {
+            family: AppRoot.recorder
+        }
     }
 
     Component {

@@ -2,7 +2,7 @@
 #include "data/api/Endpoints.h"
 #include "data/api/TransportError.h"
 #include "data/api/UsersApi.h"
-#include "data/auth/AppUser.h"
+#include "data/models/AppUser.h"
 #include "support/StubServer.h"
 #include "support/TestSupport.h"
 

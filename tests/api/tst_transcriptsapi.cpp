@@ -2,13 +2,13 @@
 // service.
 #include "data/api/ApiClient.h"
 #include "data/api/Endpoints.h"
-#include "data/api/TranscriptProviders.h"
 #include "data/api/TranscriptsApi.h"
 #include "data/api/TransportError.h"
 #include "data/api/UsersApi.h"
 #include "data/auth/AuthController.h"
 #include "data/auth/IdentityClient.h"
 #include "data/auth/TokenStore.h"
+#include "data/library/TranscriptCache.h"
 #include "platform/SecureStore.h"
 #include "support/StubServer.h"
 #include "support/TestSupport.h"
@@ -67,7 +67,7 @@ struct SignedInApp {
     UsersApi users{api};
     TranscriptsApi transcripts{api};
     std::unique_ptr<AuthController> auth;
-    std::unique_ptr<TranscriptProviders> providers;
+    std::unique_ptr<TranscriptCache> cache;
     int detailVersion = 0; // bumped by a test to tell the answers apart
 
     SignedInApp() {
@@ -81,7 +81,7 @@ struct SignedInApp {
             return StubResponse::json("");
         };
         auth = std::make_unique<AuthController>(identity, tokens, api, users);
-        providers = std::make_unique<TranscriptProviders>(transcripts, *auth);
+        cache = std::make_unique<TranscriptCache>(transcripts, *auth);
         settle();
     }
     void settle() {
@@ -94,9 +94,7 @@ struct SignedInApp {
         test::runTask(auth->login());
         QCOMPARE(auth->authSub(), std::optional<QString>(sub));
     }
-    QString detailName(const QString &id) {
-        return test::runTask(providers->transcriptDetailProvider(id)).fileName;
-    }
+    QString detailName(const QString &id) { return test::runTask(cache->transcriptDetail(id)).fileName; }
     int detailRequests() const { return server.requestsTo(kSingle).size(); }
 };
 
@@ -321,11 +319,11 @@ private Q_SLOTS:
     void nothingLoadsWhileSignedOut() {
         SignedInApp app;
         QCOMPARE(app.auth->authSub(), std::nullopt);
-        const auto error = test::taskError<ApiException>(app.providers->transcriptDetailProvider("r1"));
+        const auto error = test::taskError<ApiException>(app.cache->transcriptDetail("r1"));
         QVERIFY(error);
         QCOMPARE(error->message(), QStringLiteral("Not signed in."));
         QCOMPARE(error->statusCode(), std::nullopt);
-        QCOMPARE(test::runTask(app.providers->waveformPeaksProvider("r1")), std::nullopt);
+        QCOMPARE(test::runTask(app.cache->waveformPeaks("r1")), std::nullopt);
         QCOMPARE(app.detailRequests(), 0);
         QCOMPARE(app.server.requestsTo(kPeaks).size(), 0);
     }
@@ -333,29 +331,29 @@ private Q_SLOTS:
     void cachedPerRecordAndUser() {
         SignedInApp app;
         app.signIn(QStringLiteral("auth0|ada"));
-        QSignalSpy cleared(app.providers.get(), &TranscriptProviders::cleared);
+        QSignalSpy cleared(app.cache.get(), &TranscriptCache::cleared);
         QCOMPARE(app.detailName("r1"), QStringLiteral("r1 for Bearer at-auth0|ada v0"));
         app.detailVersion = 1;
         QCOMPARE(app.detailName("r1"), QStringLiteral("r1 for Bearer at-auth0|ada v0")); // cached
         QCOMPARE(app.detailName("r2"), QStringLiteral("r2 for Bearer at-auth0|ada v1")); // per record
         QCOMPARE(app.detailRequests(), 2);
-        QCOMPARE(test::runTask(app.providers->waveformPeaksProvider("r1")), (QList<double>{0.5}));
-        QCOMPARE(test::runTask(app.providers->waveformPeaksProvider("r1")), (QList<double>{0.5}));
+        QCOMPARE(test::runTask(app.cache->waveformPeaks("r1")), (QList<double>{0.5}));
+        QCOMPARE(test::runTask(app.cache->waveformPeaks("r1")), (QList<double>{0.5}));
         QCOMPARE(app.server.requestsTo(kPeaks).size(), 1);
 
         // Signing out empties everything and loads nothing.
         test::runTask(app.auth->logout());
         QCOMPARE(cleared.size(), 1);
-        QVERIFY(!app.providers->hasTranscriptDetail("r1"));
-        QVERIFY(!app.providers->hasWaveformPeaks("r1"));
-        QVERIFY(test::taskError<ApiException>(app.providers->transcriptDetailProvider("r1")));
+        QVERIFY(!app.cache->hasTranscriptDetail("r1"));
+        QVERIFY(!app.cache->hasWaveformPeaks("r1"));
+        QVERIFY(test::taskError<ApiException>(app.cache->transcriptDetail("r1")));
         QCOMPARE(app.detailRequests(), 2);
 
         // Another user loads afresh, with their own token.
         app.signIn(QStringLiteral("auth0|bob"));
         QCOMPARE(app.detailName("r1"), QStringLiteral("r1 for Bearer at-auth0|bob v1"));
         QCOMPARE(app.detailRequests(), 3);
-        QCOMPARE(test::runTask(app.providers->waveformPeaksProvider("r1")), (QList<double>{0.5}));
+        QCOMPARE(test::runTask(app.cache->waveformPeaks("r1")), (QList<double>{0.5}));
         QCOMPARE(app.server.requestsTo(kPeaks).size(), 2);
     }
 
@@ -364,17 +362,17 @@ private Q_SLOTS:
         app.signIn(QStringLiteral("auth0|ada"));
         app.detailName("r1");
         app.detailName("r2");
-        test::runTask(app.providers->waveformPeaksProvider("r1"));
-        QSignalSpy invalidated(app.providers.get(), &TranscriptProviders::transcriptDetailInvalidated);
+        test::runTask(app.cache->waveformPeaks("r1"));
+        QSignalSpy invalidated(app.cache.get(), &TranscriptCache::transcriptDetailInvalidated);
         app.detailVersion = 7;
-        app.providers->invalidateTranscriptDetail("r1");
+        app.cache->invalidateTranscriptDetail("r1");
         QCOMPARE(invalidated.size(), 1);
         QCOMPARE(invalidated[0][0].toString(), QStringLiteral("r1"));
         QCOMPARE(app.detailName("r1"), QStringLiteral("r1 for Bearer at-auth0|ada v7"));
         QCOMPARE(app.detailName("r2"), QStringLiteral("r2 for Bearer at-auth0|ada v0")); // untouched
-        QVERIFY(app.providers->hasWaveformPeaks("r1"));
-        app.providers->invalidateWaveformPeaks("r1");
-        test::runTask(app.providers->waveformPeaksProvider("r1"));
+        QVERIFY(app.cache->hasWaveformPeaks("r1"));
+        app.cache->invalidateWaveformPeaks("r1");
+        test::runTask(app.cache->waveformPeaks("r1"));
         QCOMPARE(app.server.requestsTo(kPeaks).size(), 2);
     }
 
@@ -383,7 +381,7 @@ private Q_SLOTS:
         app.signIn(QStringLiteral("auth0|ada"));
         auto normal = app.server.handler;
         app.server.handler = [](const RecordedRequest &) { return StubResponse::json("{}", 500); };
-        QVERIFY(test::taskError<ApiException>(app.providers->transcriptDetailProvider("r1")));
+        QVERIFY(test::taskError<ApiException>(app.cache->transcriptDetail("r1")));
         app.server.handler = normal;
         QCOMPARE(app.detailName("r1"), QStringLiteral("r1 for Bearer at-auth0|ada v0"));
     }
@@ -395,14 +393,14 @@ private Q_SLOTS:
         app.signIn(QStringLiteral("auth0|ada"));
         bool done = false;
         QString name;
-        auto task = [](TranscriptProviders *p, QString &out, bool &flag) -> QCoro::Task<void> {
-            out = (co_await p->transcriptDetailProvider(QStringLiteral("r1"))).fileName;
+        auto task = [](TranscriptCache *p, QString &out, bool &flag) -> QCoro::Task<void> {
+            out = (co_await p->transcriptDetail(QStringLiteral("r1"))).fileName;
             flag = true;
-        }(app.providers.get(), name, done);
-        app.providers->invalidateTranscriptDetail("r1");
+        }(app.cache.get(), name, done);
+        app.cache->invalidateTranscriptDetail("r1");
         test::runLoopUntil(done);
         QCOMPARE(name, QStringLiteral("r1 for Bearer at-auth0|ada v0"));
-        QVERIFY(!app.providers->hasTranscriptDetail("r1"));
+        QVERIFY(!app.cache->hasTranscriptDetail("r1"));
     }
 };
 

@@ -1,11 +1,13 @@
 // This month's usage: reading the answer, failures giving none, and the value following the
 // signed-in user.
-#include "core/AppRoot.h"
+#include "app/AppRoot.h"
 #include "data/api/ApiClient.h"
 #include "data/api/OrganizationsApi.h"
-#include "data/api/UsageController.h"
+#include "data/auth/AuthController.h"
 #include "data/auth/IdentityClient.h"
+#include "data/usage/UsageController.h"
 #include "platform/SecureStore.h"
+#include "shared/ToastController.h"
 #include "support/StubServer.h"
 #include "support/TestSupport.h"
 

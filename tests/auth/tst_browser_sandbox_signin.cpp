@@ -3,8 +3,8 @@
 // demo account's button, follows the provider's redirect to the app's loopback listener and ends
 // on the app's success page. The app is then signed in and its library lists the demo recordings.
 #include "AuthHarness.h"
-#include "data/api/LibraryController.h"
 #include "data/api/TranscriptsApi.h"
+#include "data/library/LibraryController.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
 

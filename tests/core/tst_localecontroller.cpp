@@ -1,7 +1,7 @@
 // The UI language: restoring and storing the choice, following the system, and switching the
 // texts of the application and of QML at run time.
-#include "core/AppRoot.h"
-#include "core/Application.h"
+#include "app/AppRoot.h"
+#include "app/Application.h"
 #include "core/LocaleController.h"
 #include "support/TestSupport.h"
 
@@ -202,12 +202,12 @@ private Q_SLOTS:
             import Parlonix.Core
             QtObject {
                 property string title: qsTrId("signInToContinue")
-                property string moving: AppRoot.localeController.strings.movingFile("a.wav")
-                property string tag: AppRoot.localeController.languageTag
-                property int cultures: AppRoot.localeController.cultures.length
-                property string firstCulture: AppRoot.localeController.cultures[0].nativeName
-                property int languages: AppRoot.localeController.recognitionLanguages.length
-                property url flag: AppRoot.localeController.flagImage("🇷🇸")
+                property string moving: AppRoot.shell.locale.strings.movingFile("a.wav")
+                property string tag: AppRoot.shell.locale.languageTag
+                property int cultures: AppRoot.shell.locale.cultures.length
+                property string firstCulture: AppRoot.shell.locale.cultures[0].nativeName
+                property int languages: AppRoot.shell.locale.recognitionLanguages.length
+                property url flag: AppRoot.shell.locale.flagImage("🇷🇸")
             })",
                           QUrl());
         std::unique_ptr<QObject> object(component.create());

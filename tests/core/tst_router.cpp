@@ -1,4 +1,4 @@
-#include "core/Router.h"
+#include "app/Router.h"
 #include "data/api/ApiClient.h"
 #include "data/api/UsersApi.h"
 #include "data/auth/AuthController.h"

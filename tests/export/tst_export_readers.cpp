@@ -2,9 +2,9 @@
 // HTML, unzip and Python's zipfile for the package, ffprobe for the subtitles, Python's csv module
 // for CSV and jq for JSON. Also the exporter's own command line (errors and exit codes).
 // A checker that is not installed skips its test.
+#include "data/export/LocalExport.h"
 #include "data/models/EditDoc.h"
 #include "data/models/TranscriptDetail.h"
-#include "features/library/export/LocalExport.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>

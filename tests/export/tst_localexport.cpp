@@ -1,7 +1,7 @@
 // Local export formats: exact bytes of every format, the cue rules, time stamps and the ZIP
 // package of the Word document.
+#include "data/export/LocalExport.h"
 #include "data/models/EditDoc.h"
-#include "features/library/export/LocalExport.h"
 
 #include <QXmlStreamReader>
 #include <QtEndian>

@@ -2,9 +2,9 @@
 // hang or leak, and the fast reader must give exactly the answer of the reader over Qt's JSON
 // tree. Documents that come out must write back as JSON that reads again, and render in every
 // export format. Built three times, once per reader (FUZZ_READER).
+#include "data/export/LocalExport.h"
 #include "data/models/EditDoc.h"
 #include "data/models/TranscriptDetail.h"
-#include "features/library/export/LocalExport.h"
 
 #include <QJsonDocument>
 #include <cstdio>

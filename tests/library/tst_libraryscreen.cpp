@@ -1,12 +1,15 @@
 // The library screen's flows without clicking: search debounce, selection, AI title, download,
 // delete one, bulk delete, combine, and the folder and tag dialogs' flows, with the notices and
 // confirmations they show, against an in-process service.
-#include "core/AppRoot.h"
+#include "app/AppRoot.h"
 #include "core/Json.h"
 #include "data/api/Endpoints.h"
+#include "data/auth/AuthController.h"
 #include "data/auth/IdentityClient.h"
-#include "features/library/FolderTagActions.h"
+#include "features/library/FolderActions.h"
+#include "features/library/LibraryFamily.h"
 #include "features/library/LibraryScreenController.h"
+#include "features/library/ManageTagsSession.h"
 #include "features/library/upload/UploadFlow.h"
 #include "platform/Desktop.h"
 #include "platform/SecureStore.h"
@@ -73,14 +76,14 @@ struct App {
         };
         for (int i = 0; i < 50 && !settled(); ++i)
             QTest::qWait(20);
-        LibraryController *library = root->library();
+        LibraryController *library = root->libraryController();
         for (int i = 0; i < 100 && library->status() == LibraryController::Loading; ++i)
             QTest::qWait(20);
     }
 
     QStringList ids() const {
         QStringList out;
-        for (const auto &i : root->library()->state().items)
+        for (const auto &i : root->libraryController()->state().items)
             out << i.recordId;
         return out;
     }
@@ -112,7 +115,7 @@ private Q_SLOTS:
         App app;
         app.root->libraryFilters()->setSearchText(QStringLiteral("old"));
         LibraryScreenController screen;
-        screen.setRoot(app.root.get());
+        screen.setFamily(app.root->libraryFamily());
         QCOMPARE(app.root->libraryFilters()->searchText(), QString());
         QCOMPARE(screen.emptyText(), qtTrId("noFilesYet"));
         QSignalSpy writes(app.root->libraryFilters(), &LibraryFilters::searchTextChanged);
@@ -130,7 +133,7 @@ private Q_SLOTS:
     void selection() {
         App app;
         LibraryScreenController screen;
-        screen.setRoot(app.root.get());
+        screen.setFamily(app.root->libraryFamily());
         screen.setSelected("c", true);
         screen.setSelected("a", true);
         screen.setSelected("c", true);
@@ -168,7 +171,7 @@ private Q_SLOTS:
         App app;
         app.answers.insert(path(endpoints::kTranscriptsDeleteBulk), {status, answer});
         LibraryScreenController screen;
-        screen.setRoot(app.root.get());
+        screen.setFamily(app.root->libraryFamily());
         for (const char *id : {"c", "a", "b"})
             screen.setSelected(id, true);
         test::runTask(screen.deleteSelected());
@@ -185,7 +188,7 @@ private Q_SLOTS:
         App app;
         app.confirmAnswer = false;
         LibraryScreenController screen;
-        screen.setRoot(app.root.get());
+        screen.setFamily(app.root->libraryFamily());
         screen.setSelected("a", true);
         test::runTask(screen.deleteSelected());
         test::runTask(screen.deleteOne("a"));
@@ -194,7 +197,7 @@ private Q_SLOTS:
 
         App out(false);
         LibraryScreenController other;
-        other.setRoot(out.root.get());
+        other.setFamily(out.root->libraryFamily());
         test::runTask(other.deleteOne("a"));
         test::runTask(other.makeAiTitle("a"));
         test::runTask(other.downloadAudio("a", {}));
@@ -206,7 +209,7 @@ private Q_SLOTS:
         App app;
         app.answers.insert(path(endpoints::kTranscriptsDelete), {200, "{}"});
         LibraryScreenController screen;
-        screen.setRoot(app.root.get());
+        screen.setFamily(app.root->libraryFamily());
         screen.setSelected("b", true);
         screen.setSelected("a", true);
         test::runTask(screen.deleteOne("a"));
@@ -226,7 +229,7 @@ private Q_SLOTS:
     void combine() {
         App app;
         LibraryScreenController screen;
-        screen.setRoot(app.root.get());
+        screen.setFamily(app.root->libraryFamily());
         screen.setSelected("b", true);
         test::runTask(screen.combineSelected());
         QCOMPARE(app.notice(),
@@ -260,7 +263,7 @@ private Q_SLOTS:
     void aiTitle() {
         App app;
         LibraryScreenController screen;
-        screen.setRoot(app.root.get());
+        screen.setFamily(app.root->libraryFamily());
         app.answers.insert(path(endpoints::kTranscriptsAiTitle), {200, "{\"name\":\"\"}"});
         test::runTask(screen.makeAiTitle("a"));
         const auto &t = app.root->toasts()->toasts();
@@ -279,7 +282,7 @@ private Q_SLOTS:
     void download() {
         App app;
         LibraryScreenController screen;
-        screen.setRoot(app.root.get());
+        screen.setFamily(app.root->libraryFamily());
         test::runTask(screen.downloadAudio("a", "https://s/a.mp3"));
         QCOMPARE(app.urls->opened, QList<QUrl>{QUrl("https://s/a.mp3")});
         QCOMPARE(app.count(endpoints::kTranscriptsSingle), 0);
@@ -308,13 +311,13 @@ private Q_SLOTS:
         App app;
         app.answers.insert(path(endpoints::kTranscripts),
                            {200, "{\"res\":[{\"recordID\":\"a\"}],\"hasMore\":true}"});
-        test::runTask(app.root->library()->refresh());
+        test::runTask(app.root->libraryController()->refresh());
         app.answers.insert(path(endpoints::kTranscripts), {500, "{\"error\":\"down\"}"});
         LibraryScreenController screen;
-        screen.setRoot(app.root.get());
+        screen.setFamily(app.root->libraryFamily());
         test::runTask(screen.loadMore());
         QCOMPARE(app.notice(), notice(ToastType::Error, qtTrId("error"), "down"));
-        QVERIFY(app.root->library()->hasMore());
+        QVERIFY(app.root->libraryController()->hasMore());
         QCOMPARE(app.ids(), QStringList{"a"});
     }
 
@@ -328,8 +331,8 @@ private Q_SLOTS:
 
     void folderFlows() {
         App app;
-        FolderTagActions actions;
-        actions.setRoot(app.root.get());
+        FolderActions actions;
+        actions.setFamily(app.root->libraryFamily());
         QVERIFY(!actions.submitFolderName(QStringLiteral("   ")));
         QCOMPARE(app.notice(),
                  notice(ToastType::Error, qtTrId("validationError"), qtTrId("pleaseEnterAFolderName")));
@@ -364,7 +367,7 @@ private Q_SLOTS:
         app.root->tags();
         QTRY_COMPARE_WITH_TIMEOUT(app.root->tags()->count(), 2, 5000);
         ManageTagsSession session;
-        session.setRoot(app.root.get());
+        session.setFamily(app.root->libraryFamily());
         session.setProperty("recordId", QStringLiteral("a"));
         session.setInitialTagIds({"t2"});
         QCOMPARE(session.tags().size(), 2);

@@ -13,6 +13,7 @@ Item {
     ModalHost {
         id: host
         anchors.fill: parent
+        service: AppRoot.shell.dialogs
         Rectangle { anchors.fill: parent; color: "#F8FAFC" }
     }
 
@@ -36,12 +37,12 @@ Item {
         }
 
         function cleanup() {
-            while (AppRoot.dialogs.openCount > 0) AppRoot.dialogs.pop()
+            while (AppRoot.shell.dialogs.openCount > 0) AppRoot.shell.dialogs.pop()
             tryCompare(host.dialogs, "length", 0)
         }
 
         function ask(confirmLabel) {
-            AppRoot.dialogs.ask("Log out of Parlonix?", "You will need to sign in again.", confirmLabel,
+            AppRoot.shell.dialogs.ask("Log out of Parlonix?", "You will need to sign in again.", confirmLabel,
                                 answer => test.result = answer)
             tryCompare(host.dialogs, "length", 1)
             const dialog = host.dialogs[0]
@@ -89,11 +90,11 @@ Item {
             }
             tryCompare(test, "result", data.expected)
             tryCompare(host.dialogs, "length", 0)
-            compare(AppRoot.dialogs.openCount, 0)
+            compare(AppRoot.shell.dialogs.openCount, 0)
         }
 
         function test_modalShowsChildAndPopsWithResult() {
-            AppRoot.dialogs.show(childComponent, "New folder", 420, null, answer => test.result = answer,
+            AppRoot.shell.dialogs.show(childComponent, "New folder", 420, null, answer => test.result = answer,
                                  { greeting: "Hello" })
             tryCompare(host.dialogs, "length", 1)
             const modal = host.dialogs[0]
@@ -103,13 +104,13 @@ Item {
             verify(child !== null)
             compare(child.greeting, "Hello")
             compare(findChild(modal.contentItem, "modalTitle").text, "New folder")
-            AppRoot.dialogs.pop("created")
+            AppRoot.shell.dialogs.pop("created")
             tryCompare(test, "result", "created")
             tryCompare(host.dialogs, "length", 0)
         }
 
         function test_modalBarrierDismisses() {
-            AppRoot.dialogs.show(childComponent, "Tags", 460, null, answer => test.result = answer)
+            AppRoot.shell.dialogs.show(childComponent, "Tags", 460, null, answer => test.result = answer)
             tryCompare(host.dialogs, "length", 1)
             tryVerify(() => host.dialogs[0].opened)
             mouseClick(host, 5, 5)

@@ -16,6 +16,7 @@ Item {
     ModalHost {
         id: host
         anchors.fill: parent
+        service: AppRoot.shell.dialogs
         Rectangle { anchors.fill: parent; color: "#F8FAFC" }
     }
 
@@ -29,13 +30,14 @@ Item {
         }
 
         function cleanup() {
-            while (AppRoot.dialogs.openCount > 0) AppRoot.dialogs.pop()
+            while (AppRoot.shell.dialogs.openCount > 0) AppRoot.shell.dialogs.pop()
             tryCompare(host.dialogs, "length", 0)
         }
 
         function openPicker() {
-            AppRoot.dialogs.show("qrc:/Parlonix/Library/export/ExportFormatPicker.qml", qsTrId("exportTranscript"), 380,
-                                 null, answer => test.result = answer)
+            AppRoot.shell.dialogs.show("qrc:/Parlonix/Library/export/ExportFormatPicker.qml", qsTrId("exportTranscript"),
+                                       380, null, answer => test.result = answer,
+                                       { formats: AppRoot.library.exportFlow.formatRows })
             tryCompare(host.dialogs, "length", 1)
             const dialog = host.dialogs[0]
             tryVerify(() => dialog.opened)
@@ -80,11 +82,11 @@ Item {
 
         // Signed in, the dialog opens and shows the service's refusal as its only content.
         function test_shareDialogShowsTheLoadError() {
-            tryCompare(AppRoot.auth, "kind", AuthState.AuthUnauthenticated)
+            tryCompare(AppRoot.session.auth, "kind", AuthState.AuthUnauthenticated)
             fakeIdentity.mode = "accept"
-            AppRoot.auth.signIn()
-            tryVerify(() => AppRoot.auth.authSub !== "")
-            AppRoot.shareLinks.open("rec-1")
+            AppRoot.session.auth.signIn()
+            tryVerify(() => AppRoot.session.auth.authSub !== "")
+            AppRoot.editor.shareLinks.open("rec-1")
             tryCompare(host.dialogs, "length", 1)
             const dialog = host.dialogs[0]
             compare(findChild(dialog.contentItem, "modalTitle").text, "Public link")
@@ -95,8 +97,8 @@ Item {
             verify(!findChild(body, "shareLinkView").visible)
             verify(!findChild(body, "shareCreateView").visible)
             compare(stubService.count("/api/Transcripts/share/status"), 1)
-            AppRoot.auth.signOut()
-            tryCompare(AppRoot.auth, "authSub", "")
+            AppRoot.session.auth.signOut()
+            tryCompare(AppRoot.session.auth, "authSub", "")
         }
     }
 }

@@ -22,9 +22,11 @@ TestCase {
             ModalHost {
                 objectName: "modalHost"
                 anchors.fill: parent
+                service: AppRoot.shell.dialogs
                 LibraryScreen {
                     id: libraryScreen
                     anchors.fill: parent
+                    family: AppRoot.library
                 }
             }
         }
@@ -38,25 +40,25 @@ TestCase {
 
     function init() {
         failOnWarning(/.?/)
-        AppRoot.toasts.showDuration = 600000
+        AppRoot.shell.toasts.showDuration = 600000
         stubService.answer("/api/desktop/tags", 200, "{\"res\":[]}")
         stubService.answer("/api/desktop/folders", 200, "{\"res\":[]}")
         stubService.answer(listPath, 200, page([], false))
-        if (AppRoot.auth.kind !== AuthState.AuthAuthenticated) {
-            tryVerify(() => AppRoot.auth.kind === AuthState.AuthUnauthenticated)
+        if (AppRoot.session.auth.kind !== AuthState.AuthAuthenticated) {
+            tryVerify(() => AppRoot.session.auth.kind === AuthState.AuthUnauthenticated)
             fakeIdentity.mode = "accept"
-            AppRoot.auth.signIn()
-            tryCompare(AppRoot.auth, "kind", AuthState.AuthAuthenticated)
+            AppRoot.session.auth.signIn()
+            tryCompare(AppRoot.session.auth, "kind", AuthState.AuthAuthenticated)
         }
         win = createTemporaryObject(screenComponent, null)
         screen = win.screen
-        AppRoot.libraryFilters.showAllFolders()
-        AppRoot.libraryFilters.showAllTags()
+        AppRoot.library.filters.showAllFolders()
+        AppRoot.library.filters.showAllTags()
     }
 
     function cleanup() {
-        while (AppRoot.dialogs.openCount > 0)
-            AppRoot.dialogs.pop()
+        while (AppRoot.shell.dialogs.openCount > 0)
+            AppRoot.shell.dialogs.pop()
     }
 
     // An item of the topmost dialog (dialogs live in the window's overlay, not in the content).
@@ -72,16 +74,16 @@ TestCase {
 
     function loadWith(body) {
         stubService.answer(listPath, 200, body)
-        AppRoot.library.requestRefresh()
-        tryCompare(AppRoot.library, "status", LibraryController.Ready)
+        AppRoot.library.controller.requestRefresh()
+        tryCompare(AppRoot.library.controller, "status", LibraryController.Ready)
         waitForRendering(win.contentItem)
     }
 
     // A failed load shows its text and Retry; Retry shows the spinner until the page is there.
     function test_errorRetryAndSpinner() {
         stubService.answer(listPath, 500, "{\"error\":\"Service down\"}")
-        AppRoot.library.requestRefresh()
-        tryCompare(AppRoot.library, "status", LibraryController.Failed)
+        AppRoot.library.controller.requestRefresh()
+        tryCompare(AppRoot.library.controller, "status", LibraryController.Failed)
         verify(item("libraryError").visible)
         compare(item("libraryErrorText").text, "Service down")
         verify(!item("librarySpinner").visible)
@@ -102,14 +104,14 @@ TestCase {
         field.forceActiveFocus()
         keyClick("x")
         keyClick("y")
-        compare(AppRoot.libraryFilters.searchText, "")
-        tryCompare(AppRoot.libraryFilters, "searchText", "xy")
+        compare(AppRoot.library.filters.searchText, "")
+        tryCompare(AppRoot.library.filters, "searchText", "xy")
         verify(item("libraryEmpty").visible)
         compare(item("libraryEmptyText").text, qsTrId("noFilesMatchYourSearch"))
 
         field.selectAll()
         keyClick(Qt.Key_Backspace)
-        tryCompare(AppRoot.libraryFilters, "searchText", "")
+        tryCompare(AppRoot.library.filters, "searchText", "")
         verify(item("libraryList").visible)
 
         loadWith(page([], false))
@@ -130,7 +132,7 @@ TestCase {
 
         stubService.answer(listPath, 200, page(["Gamma"], false))
         mouseClick(item("loadMoreButton"))
-        tryCompare(AppRoot.filteredLibrary, "count", 3)
+        tryCompare(AppRoot.library.filtered, "count", 3)
         tryVerify(() => !item("loadMoreButton").visible)
         compare(stubService.count(listPath) > 0, true)
     }
@@ -157,32 +159,32 @@ TestCase {
         stubService.answer("/api/desktop/folders", 200, JSON.stringify({ res: [
             { recordID: "f2", name: "Second", position: 2 }, { recordID: "f1", name: "First", position: 1 },
             { recordID: "s", name: "Sub", position: 0, masterFolderID: "f1" }] }))
-        AppRoot.folders.invalidate()
-        AppRoot.tags.invalidate()
-        tryVerify(() => !AppRoot.folders.loading && !AppRoot.tags.loading)
+        AppRoot.library.folders.invalidate()
+        AppRoot.library.tags.invalidate()
+        tryVerify(() => !AppRoot.library.folders.loading && !AppRoot.library.tags.loading)
         waitForRendering(win.contentItem)
         verify(!item("tagsBar").visible)
         compare(item("tagsBar").height, 0)
         verify(!item("folderChip_s"))
         verify(item("folderChip_f1").x < item("folderChip_f2").x)
         mouseClick(item("folderChip_f2"))
-        compare(AppRoot.libraryFilters.activeFolder, "f2")
+        compare(AppRoot.library.filters.activeFolder, "f2")
         verify(item("folderChip_f2").selected)
         mouseClick(item("allFilesChip"))
-        compare(AppRoot.libraryFilters.activeFolder, undefined)
+        compare(AppRoot.library.filters.activeFolder, undefined)
 
         stubService.answer("/api/desktop/tags", 200, JSON.stringify({ res: [
             { recordID: "t1", name: "Red" }, { recordID: "t2", name: "Blue" }] }))
-        AppRoot.tags.invalidate()
+        AppRoot.library.tags.invalidate()
         tryVerify(() => item("tagsBar").visible)
         waitForRendering(win.contentItem)
         mouseClick(item("tagChip_t2"))
         mouseClick(item("tagChip_t1"))
-        compare(AppRoot.libraryFilters.activeTags, ["t2", "t1"])
+        compare(AppRoot.library.filters.activeTags, ["t2", "t1"])
         mouseClick(item("tagChip_t2"))
-        compare(AppRoot.libraryFilters.activeTags, ["t1"])
+        compare(AppRoot.library.filters.activeTags, ["t1"])
         mouseClick(item("allTagsChip"))
-        compare(AppRoot.libraryFilters.activeTags, [])
+        compare(AppRoot.library.filters.activeTags, [])
     }
 
     // A blank name keeps the dialog open; a name closes it and creates the folder.
@@ -194,11 +196,11 @@ TestCase {
         tryVerify(() => field.activeFocus)
         keyClick(Qt.Key_Space)
         keyClick(Qt.Key_Return)
-        compare(AppRoot.dialogs.openCount, 1)
-        compare(AppRoot.toasts.data(AppRoot.toasts.index(0, 0), 258), qsTrId("pleaseEnterAFolderName"))
+        compare(AppRoot.shell.dialogs.openCount, 1)
+        compare(AppRoot.shell.toasts.data(AppRoot.shell.toasts.index(0, 0), 258), qsTrId("pleaseEnterAFolderName"))
         keyClick("Q")
         mouseClick(dialogItem("createFolderSubmit"))
-        compare(AppRoot.dialogs.openCount, 0)
+        compare(AppRoot.shell.dialogs.openCount, 0)
         tryVerify(() => stubService.count("/api/desktop/folders/create") === 1)
         compare(stubService.lastJson("/api/desktop/folders/create").name, "Q")
     }
@@ -214,13 +216,13 @@ TestCase {
             keyClick("a")
         compare(field.text.length, 20)
         mouseClick(dialogItem("tagsCancel"))
-        compare(AppRoot.dialogs.openCount, 0)
+        compare(AppRoot.shell.dialogs.openCount, 0)
 
         stubService.answer("/api/desktop/folders/move-transcript", 200, "{}")
         mouseClick(findChild(item("libraryRow_r0"), "moveButton"))
         tryVerify(() => dialogItem("moveToRoot") !== null)
         mouseClick(dialogItem("moveToRoot"))
-        compare(AppRoot.dialogs.openCount, 0)
+        compare(AppRoot.shell.dialogs.openCount, 0)
         tryVerify(() => stubService.count("/api/desktop/folders/move-transcript") === 1)
         compare(stubService.lastJson("/api/desktop/folders/move-transcript"),
                 { transcriptId: "r0", folderId: "00000000-0000-0000-0000-000000000000" })

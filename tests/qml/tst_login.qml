@@ -18,7 +18,7 @@ TestCase {
     // Idle, busy while the browser is out, and the error banner after a failure.
     function test_threeLooks() {
         const win = createTemporaryObject(windowComponent, null)
-        tryCompare(AppRoot.auth, "kind", AuthState.AuthUnauthenticated)
+        tryCompare(AppRoot.session.auth, "kind", AuthState.AuthUnauthenticated)
         const button = item(win, "signInButton")
         const hint = item(win, "hint")
         verify(button.enabled)
@@ -32,7 +32,7 @@ TestCase {
 
         fakeIdentity.mode = "wait"
         mouseClick(button)
-        compare(AppRoot.auth.kind, AuthState.AuthAuthenticating)
+        compare(AppRoot.session.auth.kind, AuthState.AuthAuthenticating)
         verify(!button.enabled)
         verify(item(win, "signInSpinner").visible)
         verify(!item(win, "signInLabel").visible)
@@ -41,7 +41,7 @@ TestCase {
         verify(cancel.visible)
 
         mouseClick(cancel)
-        tryCompare(AppRoot.auth, "kind", AuthState.AuthUnauthenticated)
+        tryCompare(AppRoot.session.auth, "kind", AuthState.AuthUnauthenticated)
         verify(item(win, "errorBanner").visible)
         compare(item(win, "errorMessage").text, qsTrId("signInCancelled"))
         verify(button.enabled)

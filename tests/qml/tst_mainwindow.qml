@@ -24,49 +24,49 @@ TestCase {
         const win = createTemporaryObject(windowComponent, null)
         verify(win !== null)
         compare(win.title, "Parlonix")
-        compare(AppRoot.apiClient.uiLanguage, "en") // set by the page builder
-        tryCompare(AppRoot.packageInfo, "ready", true)
-        verify(AppRoot.packageInfo.version.length > 0)
+        compare(AppRoot.session.apiClient.uiLanguage, "en") // set by the page builder
+        tryCompare(AppRoot.settings.packageInfo, "ready", true)
+        verify(AppRoot.settings.packageInfo.version.length > 0)
         compare(routed(win).objectName, "loginScreen")
-        tryCompare(AppRoot.auth, "kind", AuthState.AuthUnauthenticated)
+        tryCompare(AppRoot.session.auth, "kind", AuthState.AuthUnauthenticated)
 
         // A deep link while signed out stays on the login screen ...
-        AppRoot.router.go("/transcript/abc")
-        compare(AppRoot.router.location, "/login")
+        AppRoot.shell.router.go("/transcript/abc")
+        compare(AppRoot.shell.router.location, "/login")
         // ... and signing in lands on the dashboard inside the shell.
         fakeIdentity.mode = "accept"
-        AppRoot.auth.signIn()
-        tryCompare(AppRoot.auth, "kind", AuthState.AuthAuthenticated)
-        compare(AppRoot.router.location, "/")
-        compare(AppRoot.auth.currentUser.name, "Ada Lovelace")
-        compare(AppRoot.auth.currentUser.initials, "AL")
-        compare(AppRoot.auth.authSub, "auth0|ada")
+        AppRoot.session.auth.signIn()
+        tryCompare(AppRoot.session.auth, "kind", AuthState.AuthAuthenticated)
+        compare(AppRoot.shell.router.location, "/")
+        compare(AppRoot.session.auth.currentUser.name, "Ada Lovelace")
+        compare(AppRoot.session.auth.currentUser.initials, "AL")
+        compare(AppRoot.session.auth.authSub, "auth0|ada")
         const shell = routed(win)
         compare(shell.objectName, "appShell")
         compare(findChild(shell, "sidebar").width, 288)
         compare(placeholderTitle(win), "HomeScreen")
 
         // Every identifier gets its own editor; the shell stays.
-        AppRoot.router.go("/transcript/abc")
+        AppRoot.shell.router.go("/transcript/abc")
         const first = findChild(win.contentItem, "placeholderScreen")
         compare(first.title, "EditorScreen abc")
-        AppRoot.router.go("/transcript/xyz")
+        AppRoot.shell.router.go("/transcript/xyz")
         const second = findChild(win.contentItem, "placeholderScreen")
         compare(second.title, "EditorScreen xyz")
         verify(first !== second)
         verify(routed(win) === shell)
 
         // A location without a route shows the not-found view, whose button goes home.
-        AppRoot.router.go("/nowhere")
+        AppRoot.shell.router.go("/nowhere")
         const notFound = routed(win)
         compare(notFound.objectName, "notFoundView")
         compare(notFound.location, "/nowhere")
 
-        AppRoot.auth.signOut()
-        tryCompare(AppRoot.router, "location", "/login")
+        AppRoot.session.auth.signOut()
+        tryCompare(AppRoot.shell.router, "location", "/login")
         compare(routed(win).objectName, "loginScreen")
-        verify(!AppRoot.auth.currentUser)
-        compare(AppRoot.auth.authSub, "")
+        verify(!AppRoot.session.auth.currentUser)
+        compare(AppRoot.session.auth.authSub, "")
     }
 
     Component {

@@ -11,7 +11,7 @@ TestCase {
     }
 
     function test_screensWriteProperties() {
-        const prefs = AppRoot.transcriptPrefs
+        const prefs = AppRoot.settings.transcriptPrefs
         tryVerify(() => prefs.restored)
         compare(prefs.markerLayout, MarkerLayout.Inline)
         prefs.showSpeakers = false
@@ -21,7 +21,7 @@ TestCase {
         prefs.cycleLayout()
         compare(prefs.markerLayout, MarkerLayout.Block)
 
-        const storage = AppRoot.storageSettings
+        const storage = AppRoot.settings.storageSettings
         tryVerify(() => storage.restored)
         verify(storage.effectiveRecordingFolder.endsWith("/Documents/Parlonix/Recordings"))
         storage.recordingFolderPath = "/data/recordings"

@@ -11,6 +11,7 @@ Item {
 
     PreviewCell {
         id: cell
+        preview: AppRoot.library.preview
         recordId: "rec-1"
         audioUrl: "https://cdn.test/rec-1.mp3"
     }
@@ -36,15 +37,15 @@ Item {
         // Signed out, a press does nothing. Signed in, it binds the shared player to the row and
         // plays; a second press pauses.
         function test_press() {
-            tryVerify(() => AppRoot.auth.kind === AuthState.AuthUnauthenticated)
+            tryVerify(() => AppRoot.session.auth.kind === AuthState.AuthUnauthenticated)
             const button = findChild(cell, "previewButton")
             mouseClick(button)
-            compare(AppRoot.preview.id, "")
+            compare(AppRoot.library.preview.id, "")
             compare(findChild(cell, "previewReadout").text, "–:–")
 
             fakeIdentity.mode = "accept"
-            AppRoot.auth.signIn()
-            tryCompare(AppRoot.auth, "kind", AuthState.AuthAuthenticated)
+            AppRoot.session.auth.signIn()
+            tryCompare(AppRoot.session.auth, "kind", AuthState.AuthAuthenticated)
             mouseClick(button)
             verify(cell.active)
             verify(cell.playing)
@@ -54,7 +55,7 @@ Item {
             verify(cell.active)
             verify(!cell.playing)
             compare(findChild(cell, "previewGlyph").name, "play")
-            compare(AppRoot.toasts.count, 0)
+            compare(AppRoot.shell.toasts.count, 0)
         }
     }
 }

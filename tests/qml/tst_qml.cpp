@@ -1,5 +1,6 @@
-#include "core/AppRoot.h"
-#include "core/Application.h"
+#include "app/AppRoot.h"
+#include "app/Application.h"
+#include "core/LocaleController.h"
 #include "data/auth/IdentityClient.h"
 #include "support/StubServer.h"
 

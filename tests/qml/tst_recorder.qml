@@ -30,25 +30,29 @@ TestCase {
     }
     Component {
         id: recorderComponent
-        RecorderScreen {}
+        RecorderScreen {
+            family: AppRoot.recorder
+        }
     }
     Component {
         id: recordingsComponent
-        RecordingsScreen {}
+        RecordingsScreen {
+            family: AppRoot.recorder
+        }
     }
     property var win
 
     function init() {
         failOnWarning(/.?/)
-        AppRoot.toasts.showDuration = 600000
+        AppRoot.recorder.toasts.showDuration = 600000
         win = createTemporaryObject(windowComponent, null)
     }
 
     function cleanup() {
-        while (AppRoot.dialogs.openCount > 0)
-            AppRoot.dialogs.pop()
-        if (AppRoot.recorder.status !== RecStatus.Idle)
-            AppRoot.recorder.cancel()
+        while (AppRoot.recorder.dialogs.openCount > 0)
+            AppRoot.recorder.dialogs.pop()
+        if (AppRoot.recorder.recorder.status !== RecStatus.Idle)
+            AppRoot.recorder.recorder.cancel()
     }
 
     function show(component) {
@@ -96,7 +100,7 @@ TestCase {
         compare(item("recorderHint").text, "Tap to start recording from your microphone")
 
         press("recordButton")
-        tryCompare(AppRoot.recorder, "status", RecStatus.Recording)
+        tryCompare(AppRoot.recorder.recorder, "status", RecStatus.Recording)
         compare(item("recorderStatus").text, "REC")
         verify(item("discardButton").visible)
         verify(item("pauseButton").visible)
@@ -104,31 +108,31 @@ TestCase {
         verify(item("levelBars").visible)
 
         press("pauseButton")
-        compare(AppRoot.recorder.status, RecStatus.Paused)
+        compare(AppRoot.recorder.recorder.status, RecStatus.Paused)
         compare(item("recorderStatus").text, "Paused")
         compare(item("pauseButton").tip, "Resume")
         compare(item("recorderHint").text, "Paused — resume or stop to save")
 
-        const before = AppRoot.localRecordings.count
+        const before = AppRoot.recorder.recordings.count
         press("recordButton")
-        tryCompare(AppRoot.recorder, "status", RecStatus.Idle)
-        tryCompare(AppRoot.localRecordings, "count", before + 1)
-        compare(AppRoot.toasts.count > 0, true)
+        tryCompare(AppRoot.recorder.recorder, "status", RecStatus.Idle)
+        tryCompare(AppRoot.recorder.recordings, "count", before + 1)
+        compare(AppRoot.recorder.toasts.count > 0, true)
         verify(item("savedRecordingsLink").text.startsWith("View " + (before + 1) + " saved recording"))
     }
 
     function test_recordingsRowsAndRename() {
         // A recording made with the recorder lists first, on the device, with an upload button.
         show(recorderComponent)
-        const before = AppRoot.localRecordings.count
+        const before = AppRoot.recorder.recordings.count
         press("recordButton")
-        tryCompare(AppRoot.recorder, "status", RecStatus.Recording)
+        tryCompare(AppRoot.recorder.recorder, "status", RecStatus.Recording)
         press("recordButton")
-        tryCompare(AppRoot.localRecordings, "count", before + 1)
+        tryCompare(AppRoot.recorder.recordings, "count", before + 1)
         show(recordingsComponent)
         tryVerify(() => item("recordingsList").visible)
         compare(item("recordingsBadge").visible, true)
-        const first = AppRoot.localRecordings.items.data(AppRoot.localRecordings.items.index(0, 0), Qt.DisplayRole)
+        const first = AppRoot.recorder.recordings.items.data(AppRoot.recorder.recordings.items.index(0, 0), Qt.DisplayRole)
         const list = item("recordingsList")
         const row = list.itemAtIndex(0)
         compare(findChild(row, "recordingName").text, first)
@@ -141,7 +145,7 @@ TestCase {
         compare(field.text, first)
         field.text = "  Board meeting  "
         mouseClick(dialogItem("renameSave"))
-        tryCompare(AppRoot.dialogs, "openCount", 0)
+        tryCompare(AppRoot.recorder.dialogs, "openCount", 0)
         tryCompare(findChild(list.itemAtIndex(0), "recordingName"), "text", "Board meeting")
     }
 }

@@ -14,18 +14,18 @@ TestCase {
 
     function init() {
         failOnWarning(/.?/)
-        AppRoot.toasts.showDuration = 600000
+        AppRoot.shell.toasts.showDuration = 600000
         win = createTemporaryObject(windowComponent, null)
-        if (AppRoot.auth.kind !== AuthState.AuthAuthenticated) {
-            tryVerify(() => AppRoot.auth.kind === AuthState.AuthUnauthenticated)
+        if (AppRoot.session.auth.kind !== AuthState.AuthAuthenticated) {
+            tryVerify(() => AppRoot.session.auth.kind === AuthState.AuthUnauthenticated)
             fakeIdentity.mode = "accept"
-            AppRoot.auth.signIn()
-            tryCompare(AppRoot.auth, "kind", AuthState.AuthAuthenticated)
+            AppRoot.session.auth.signIn()
+            tryCompare(AppRoot.session.auth, "kind", AuthState.AuthAuthenticated)
         }
-        AppRoot.sidebarCollapsed = false
-        AppRoot.router.go("/")
-        for (let i = 0; i < 20 && AppRoot.toasts.count > 0; ++i)
-            AppRoot.toasts.dismiss(AppRoot.toasts.data(AppRoot.toasts.index(0, 0), 257))
+        AppRoot.shell.sidebarCollapsed = false
+        AppRoot.shell.router.go("/")
+        for (let i = 0; i < 20 && AppRoot.shell.toasts.count > 0; ++i)
+            AppRoot.shell.toasts.dismiss(AppRoot.shell.toasts.data(AppRoot.shell.toasts.index(0, 0), 257))
         waitForRendering(win.contentItem)
     }
 
@@ -41,7 +41,7 @@ TestCase {
     }
 
     function toastText(role) {
-        return AppRoot.toasts.data(AppRoot.toasts.index(0, 0), role)
+        return AppRoot.shell.toasts.data(AppRoot.shell.toasts.index(0, 0), role)
     }
 
     function openUserMenu() {
@@ -62,8 +62,8 @@ TestCase {
 
     // The shown rows follow the location; the upload row is never selected.
     function test_selection(data) {
-        AppRoot.router.go(data.location)
-        compare(AppRoot.router.location, data.location)
+        AppRoot.shell.router.go(data.location)
+        compare(AppRoot.shell.router.location, data.location)
         const keys = ["dashboard", "upload", "recorder", "recordings", "transcriptions", "liveTranslation",
                       "vocabulary", "settings", "organization"]
         for (const key of keys) {
@@ -76,23 +76,23 @@ TestCase {
 
     function test_rowNavigatesAndPillGoesToBilling() {
         mouseClick(item("nav_settings"))
-        compare(AppRoot.router.location, "/settings")
+        compare(AppRoot.shell.router.location, "/settings")
         mouseClick(item("nav_upload"))
-        compare(AppRoot.router.location, "/settings")
+        compare(AppRoot.shell.router.location, "/settings")
         // The stub service knows no usage: the pill offers a plan.
         compare(item("planPill").text, qsTrId("choosePlan"))
         mouseClick(item("planPill"))
-        compare(AppRoot.router.location, "/billing")
+        compare(AppRoot.shell.router.location, "/billing")
     }
 
     function test_collapseAndExpand() {
         openUserMenu()
         mouseClick(item("collapseSidebarButton"))
-        verify(AppRoot.sidebarCollapsed)
+        verify(AppRoot.shell.sidebarCollapsed)
         compare(item("screenLoader").x, 0)
         verify(item("expandSidebarButton").visible)
         mouseClick(item("expandSidebarButton"))
-        verify(!AppRoot.sidebarCollapsed)
+        verify(!AppRoot.shell.sidebarCollapsed)
         tryCompare(item("screenLoader"), "x", 288)
         verify(!item("userMenu").visible) // the menu starts closed in a rebuilt sidebar
     }
@@ -106,23 +106,23 @@ TestCase {
         compare(overlayItem("confirmBody").text, qsTrId("logOutOfParlonix"))
         compare(overlayItem("confirmAccept").text, qsTrId("logout"))
         mouseClick(overlayItem("confirmCancel"))
-        tryCompare(AppRoot.dialogs, "openCount", 0)
+        tryCompare(AppRoot.shell.dialogs, "openCount", 0)
         wait(50)
-        compare(AppRoot.toasts.count, 0)
-        compare(AppRoot.auth.kind, AuthState.AuthAuthenticated)
-        compare(AppRoot.router.location, "/")
+        compare(AppRoot.shell.toasts.count, 0)
+        compare(AppRoot.session.auth.kind, AuthState.AuthAuthenticated)
+        compare(AppRoot.shell.router.location, "/")
 
         mouseClick(item("menuLogout"))
         tryVerify(() => overlayItem("confirmAccept") !== null && overlayItem("confirmAccept").visible)
         mouseClick(overlayItem("confirmAccept"))
-        tryCompare(AppRoot.router, "location", "/login")
-        compare(AppRoot.toasts.count, 1)
+        tryCompare(AppRoot.shell.router, "location", "/login")
+        compare(AppRoot.shell.toasts.count, 1)
         compare(toastText(messageRole), qsTrId("signedOut"))
     }
 
     // Choosing the language already shown still stores it, sends it and confirms it.
     function test_languagePicker() {
-        compare(AppRoot.localeController.chosenCode, "") // following the system (English)
+        compare(AppRoot.shell.locale.chosenCode, "") // following the system (English)
         const sentBefore = stubService.count("/api/Users/language")
         openUserMenu()
         mouseClick(item("menuLanguage"))
@@ -134,9 +134,9 @@ TestCase {
             compare(findChild(overlayItem("culture_" + code), "activeCheck").visible, code === "en-US", code)
 
         mouseClick(overlayItem("culture_en-US"))
-        tryCompare(AppRoot.dialogs, "openCount", 0)
-        compare(AppRoot.localeController.chosenCode, "en-US")
-        compare(AppRoot.toasts.count, 1)
+        tryCompare(AppRoot.shell.dialogs, "openCount", 0)
+        compare(AppRoot.shell.locale.chosenCode, "en-US")
+        compare(AppRoot.shell.toasts.count, 1)
         compare(toastText(messageRole), qsTrId("languageUpdated"))
         compare(toastText(titleRole), qsTrId("language"))
         tryVerify(() => stubService.count("/api/Users/language") === sentBefore + 1)

@@ -10,12 +10,13 @@ Item {
     width: 900
     height: 600
 
-    readonly property ToastController toasts: AppRoot.toasts
+    readonly property ToastController toasts: AppRoot.shell.toasts
     property var shown: []
 
     ToastOverlay {
         id: overlay
         anchors.fill: parent
+        controller: AppRoot.shell.toasts
         Rectangle {
             objectName: "routedContent"
             anchors.fill: parent

@@ -16,18 +16,18 @@ TestCase {
     function test_headerAndTextsFollowTheChosenLanguage() {
         const win = createTemporaryObject(windowComponent, null)
         verify(win !== null)
-        compare(AppRoot.apiClient.uiLanguage, "en")
+        compare(AppRoot.session.apiClient.uiLanguage, "en")
         compare(qsTrId("signIn"), "Sign in")
 
-        AppRoot.localeController.choose("it-IT")
-        tryCompare(AppRoot.apiClient, "uiLanguage", "it")
+        AppRoot.shell.locale.choose("it-IT")
+        tryCompare(AppRoot.session.apiClient, "uiLanguage", "it")
         compare(qsTrId("signIn"), "Accedi")
 
-        AppRoot.localeController.choose("sr-Cyrl-RS")
-        tryCompare(AppRoot.apiClient, "uiLanguage", "sr-Cyrl")
+        AppRoot.shell.locale.choose("sr-Cyrl-RS")
+        tryCompare(AppRoot.session.apiClient, "uiLanguage", "sr-Cyrl")
 
-        AppRoot.localeController.choose("en-US")
-        tryCompare(AppRoot.apiClient, "uiLanguage", "en")
+        AppRoot.shell.locale.choose("en-US")
+        tryCompare(AppRoot.session.apiClient, "uiLanguage", "en")
     }
 
     Component {

@@ -9,11 +9,12 @@ Item {
     width: 900
     height: 600
 
-    readonly property UploadDialogController card: AppRoot.uploadDialog
+    readonly property UploadDialogController card: AppRoot.library.uploadDialog
 
     UploadOverlay {
         id: overlay
         anchors.fill: parent
+        controller: AppRoot.library.uploadDialog
         Rectangle {
             objectName: "routedContent"
             anchors.fill: parent

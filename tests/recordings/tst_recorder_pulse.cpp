@@ -4,8 +4,7 @@
 // whole application root against the sandbox service, the recording is listed, plays, takes a new
 // name and uploads, and then shows as uploaded.
 #include "RecordingsFixture.h"
-#include "core/AppRoot.h"
-#include "core/AudioBackend.h"
+#include "app/AppRoot.h"
 #include "data/auth/AuthController.h"
 #include "data/recordings/LocalRecordingsController.h"
 #include "data/recordings/LocalRecordingsModel.h"
@@ -15,6 +14,7 @@
 #include "features/library/upload/PreviewController.h"
 #include "features/recorder/RecordingUploadFlow.h"
 #include "features/recorder/RecordingsScreenController.h"
+#include "platform/AudioBackend.h"
 #include "platform/AudioPlayer.h"
 #include "platform/Microphone.h"
 #include "support/AdaIdentity.h"
@@ -209,7 +209,7 @@ private Q_SLOTS:
         // Record a sentence.
         const QByteArray words =
             speech(scratch.path(), "words", QStringLiteral("Minutes of the planning call."));
-        RecorderController *recorder = root.recorder();
+        RecorderController *recorder = root.recorderController();
         test::runTask(recorder->start());
         QTest::qWait(300);
         FifoFeeder feeder(qEnvironmentVariable("PARLONIX_VMIC_FIFO"));

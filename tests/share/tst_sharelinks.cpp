@@ -1,11 +1,12 @@
 // Public links: the status record, the three endpoints and the dialog's state, against an
 // in-process service with scripted dialogs.
+#include "app/AppRoot.h"
 #include "core/AppConfig.h"
-#include "core/AppRoot.h"
 #include "core/LocaleController.h"
 #include "data/api/ApiClient.h"
 #include "data/api/Endpoints.h"
 #include "data/api/TranscriptsApi.h"
+#include "data/auth/AuthController.h"
 #include "data/auth/IdentityClient.h"
 #include "features/editor/share/ShareLinks.h"
 #include "platform/Desktop.h"

@@ -1,4 +1,4 @@
-#include "shared/ApiErrorText.h"
+#include "data/api/ApiErrorText.h"
 #include "shared/DialogService.h"
 #include "shared/FlagPicture.h"
 #include "shared/OptionFilter.h"

@@ -1,8 +1,9 @@
 // The shared preview player: one recording at a time, pause and resume, the end of the media,
 // and failures that only return the control to idle.
-#include "core/AppRoot.h"
+#include "app/AppRoot.h"
 #include "features/library/upload/PreviewController.h"
 #include "platform/AudioPlayer.h"
+#include "shared/ToastController.h"
 #include "support/TestSupport.h"
 
 #include <QCoroSignal>

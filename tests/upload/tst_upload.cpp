@@ -1,14 +1,17 @@
 // The media upload: the multipart request, the card's texts and the flow from the file dialog to
 // the outcome notice, against an in-process service.
-#include "core/AppRoot.h"
+#include "app/AppRoot.h"
+#include "core/LocaleController.h"
 #include "data/api/ApiClient.h"
 #include "data/api/AudioApi.h"
 #include "data/api/Endpoints.h"
+#include "data/auth/AuthController.h"
 #include "data/auth/IdentityClient.h"
 #include "features/library/upload/UploadDialogController.h"
 #include "features/library/upload/UploadFlow.h"
 #include "features/library/upload/UploadFormat.h"
 #include "platform/MediaProbe.h"
+#include "shared/ToastController.h"
 #include "support/AdaIdentity.h"
 #include "support/StubServer.h"
 #include "support/TestSupport.h"

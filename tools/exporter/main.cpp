@@ -5,9 +5,9 @@
 // INPUT ("-" for standard input) is a recognition result, a saved edit document or a recording's
 // detail response; the document is chosen as the editor chooses it. Exit codes: 0 success,
 // 1 unreadable input or a failed write, 2 wrong usage (an unknown format included).
+#include "data/export/LocalExport.h"
 #include "data/models/EditDoc.h"
 #include "data/models/TranscriptDetail.h"
-#include "features/library/export/LocalExport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

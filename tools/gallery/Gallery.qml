@@ -28,8 +28,10 @@ ApplicationWindow {
 
     ToastOverlay {
         anchors.fill: parent
+        controller: AppRoot.shell.toasts
         ModalHost {
             anchors.fill: parent
+            service: AppRoot.shell.dialogs
 
             Column {
                 x: Theme.spacing4xl
@@ -90,7 +92,7 @@ ApplicationWindow {
                                 x: Theme.spacingL
                                 spacing: Theme.spacingL
                                 anchors.verticalCenter: parent.verticalCenter
-                                PreviewCell { recordId: modelData.id; audioUrl: "https://cdn.test/" + modelData.id + ".mp3" }
+                                PreviewCell { preview: AppRoot.library.preview; recordId: modelData.id; audioUrl: "https://cdn.test/" + modelData.id + ".mp3" }
                                 Label {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: modelData.name
@@ -108,6 +110,7 @@ ApplicationWindow {
     // The upload card, as the application frame places it.
     UploadOverlay {
         anchors.fill: parent
+        controller: AppRoot.library.uploadDialog
     }
 
     Component {
@@ -141,21 +144,21 @@ ApplicationWindow {
 
     function prepare() {
         if (scene === "confirm") {
-            AppRoot.dialogs.ask("Log out of Parlonix?", "You will need to sign in again to see your transcripts.",
+            AppRoot.shell.dialogs.ask("Log out of Parlonix?", "You will need to sign in again to see your transcripts.",
                                 "OK", () => {})
         } else if (scene === "toasts") {
-            AppRoot.toasts.showDuration = 600000
-            AppRoot.toasts.success("Folder created successfully")
-            AppRoot.toasts.error(AppRoot.toasts.apiErrorText(402, ""), "Upload failed")
-            AppRoot.toasts.info("Transcription started. We will let you know when it is ready.")
+            AppRoot.shell.toasts.showDuration = 600000
+            AppRoot.shell.toasts.success("Folder created successfully")
+            AppRoot.shell.toasts.error(AppRoot.shell.toasts.apiErrorText(402, ""), "Upload failed")
+            AppRoot.shell.toasts.info("Transcription started. We will let you know when it is ready.")
         } else if (scene === "modal") {
-            AppRoot.dialogs.show(folderList, "Move to folder", 460, folderFooter, () => {})
+            AppRoot.shell.dialogs.show(folderList, "Move to folder", 460, folderFooter, () => {})
         } else if (scene === "preview") {
-            AppRoot.preview.toggleLocalFile("rec-a", "/tmp/board-meeting.wav")
-            AppRoot.uploadDialog.open("Quarterly review with the regional sales teams (March).mp4", 1572864)
+            AppRoot.library.preview.toggleLocalFile("rec-a", "/tmp/board-meeting.wav")
+            AppRoot.library.uploadDialog.open("Quarterly review with the regional sales teams (March).mp4", 1572864)
         } else if (scene === "upload-processing") {
-            AppRoot.uploadDialog.open("Standup.m4a", 0)
-            AppRoot.uploadDialog.processing()
+            AppRoot.library.uploadDialog.open("Standup.m4a", 0)
+            AppRoot.library.uploadDialog.processing()
         } else if (scene === "picker") {
             picker.open()
         }

@@ -3,8 +3,9 @@
 //
 //   parlonix-gallery --out-dir shots [--scene confirm|toasts|picker|meter|preview|upload-processing]...
 //                    [--filter an]
-#include "core/AppRoot.h"
-#include "core/Application.h"
+#include "app/AppRoot.h"
+#include "app/Application.h"
+#include "core/LocaleController.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -24,9 +24,15 @@
 // --recorder starts the recorder on the in-memory microphone (and pauses it), with a minute of
 // demo level readings in its waveform. --demo-recordings puts demo recordings on the device (WAV
 // files and their index), some uploaded; --recordings-dialog opens the first one's rename dialog.
-#include "core/AppRoot.h"
-#include "core/Application.h"
+#include "app/AppRoot.h"
+#include "app/Application.h"
+#include "app/Router.h"
+#include "app/ShellGroup.h"
+#include "core/LanguageCatalog.h"
+#include "core/LocaleController.h"
+#include "data/auth/AuthController.h"
 #include "data/auth/IdentityClient.h"
+#include "data/library/FilteredLibraryModel.h"
 #include "data/models/ShareStatus.h"
 #include "data/recordings/LocalRecording.h"
 #include "data/recordings/LocalRecordingsController.h"
@@ -107,7 +113,7 @@ void putDemoRecordings(const QString &documents) {
 // Starts the recorder on the in-memory microphone, hears a little speech, and fills the waveform
 // with a minute of readings shaped like speech; pauses it when asked.
 QCoro::Task<void> startDemoRecording(AppRoot &root, bool pause) {
-    RecorderController *recorder = root.recorder();
+    RecorderController *recorder = root.recorderController();
     recorder->setTickInterval(25); // a running time of some seconds by the time of the picture
     co_await recorder->start();
     auto *mic = dynamic_cast<FakeMicrophone *>(root.platform().microphone.get());
@@ -474,7 +480,7 @@ int main(int argc, char *argv[]) {
     const int settle = parser.value(wait).toInt();
     // The sidebar's looks are set once the shell is on screen, then given time to lay out.
     QTimer::singleShot(settle, &app, [&] {
-        if (sidebarLook == QLatin1String("collapsed")) root.setSidebarCollapsed(true);
+        if (sidebarLook == QLatin1String("collapsed")) root.shellGroup()->setSidebarCollapsed(true);
         if (!uploadPhase.isEmpty()) {
             root.uploadDialog()->open(
                 QStringLiteral("Quarterly review with the regional sales teams (March).mp4"), 1572864);

@@ -3,8 +3,8 @@
 #include "core/ApiException.h"
 #include "data/api/TranscriptsApi.h"
 #include "data/api/TransportError.h"
+#include "data/export/LocalExport.h"
 #include "data/models/TranscriptDetail.h"
-#include "features/library/export/LocalExport.h"
 #include "platform/Desktop.h"
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
@@ -63,8 +63,12 @@ QVariantList ExportFlow::formatRows() const {
 }
 
 QCoro::Task<std::optional<QString>> ExportFlow::pickFormat() {
-    const QVariant chosen = co_await m_dialogs.showModal(qtTrId("exportTranscript"),
-                                                         QUrl(QString::fromLatin1(kPickerUrl)), kPickerWidth);
+    // The picker offers the rows it is given.
+    QVariantMap properties;
+    properties.insert(QString::fromLatin1("formats"), formatRows());
+    const QVariant chosen =
+        co_await m_dialogs.showModal(qtTrId("exportTranscript"), QUrl(QString::fromLatin1(kPickerUrl)),
+                                     kPickerWidth, {}, std::move(properties));
     const QString code = chosen.typeId() == QMetaType::QString ? chosen.toString() : QString();
     for (const ExportFormat &f : formats())
         if (code == QLatin1String(f.code)) co_return code;

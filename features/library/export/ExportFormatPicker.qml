@@ -10,7 +10,9 @@ Item {
     id: picker
     objectName: "exportFormatPicker"
     // The rows to offer; {code, labelKey, icon, color} each.
-    property var formats: AppRoot.exportFlow.formatRows
+    property var formats: []
+    // The dialog the picker is shown in (set by the modal frame).
+    property DialogRequest request: null
     implicitHeight: column.implicitHeight
 
     ColumnLayout {
@@ -31,7 +33,7 @@ Item {
                 hoverEnabled: true
                 leftPadding: Theme.spacingMl
                 rightPadding: Theme.spacingMl
-                onClicked: AppRoot.dialogs.pop(modelData.code)
+                onClicked: picker.request.finish(modelData.code)
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
 

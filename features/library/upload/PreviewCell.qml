@@ -13,7 +13,7 @@ RowLayout {
     required property string recordId
     // The row's audio URL, "" when the row has none (the service is asked then).
     property string audioUrl: ""
-    property PreviewController preview: AppRoot.preview
+    required property PreviewController preview
 
     readonly property bool active: preview.id !== "" && preview.id === recordId
     readonly property bool loading: active && preview.loading

@@ -11,7 +11,7 @@ import Parlonix.Components
 Item {
     id: card
     objectName: "uploadCard"
-    property UploadDialogController controller: AppRoot.uploadDialog
+    required property UploadDialogController controller
     readonly property bool processing: controller.isProcessing
 
     implicitWidth: 360

@@ -2,11 +2,11 @@
 
 #include "UploadDialogController.h"
 #include "UploadFormat.h"
+#include "data/api/ApiErrorText.h"
 #include "data/api/AudioApi.h"
 #include "data/auth/AuthController.h"
 #include "platform/Desktop.h"
 #include "platform/MediaProbe.h"
-#include "shared/ApiErrorText.h"
 #include "shared/ToastController.h"
 
 #include <QFileInfo>

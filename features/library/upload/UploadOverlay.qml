@@ -8,7 +8,7 @@ import Parlonix.Components
 Item {
     id: root
     default property alias content: contentArea.data
-    property UploadDialogController controller: AppRoot.uploadDialog
+    required property UploadDialogController controller
     readonly property alias card: card
 
     Item {

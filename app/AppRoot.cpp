@@ -1,0 +1,366 @@
+#include "app/AppRoot.h"
+
+#include "app/EditorGroup.h"
+#include "app/LibraryGroup.h"
+#include "app/RecorderGroup.h"
+#include "app/Router.h"
+#include "app/SessionGroup.h"
+#include "app/SettingsGroup.h"
+#include "app/ShellGroup.h"
+#include "core/LanguageCatalog.h"
+#include "core/LocaleController.h"
+#include "core/PackageInfo.h"
+#include "data/api/ApiClient.h"
+#include "data/api/AudioApi.h"
+#include "data/api/FoldersApi.h"
+#include "data/api/OrganizationsApi.h"
+#include "data/api/TranscriptsApi.h"
+#include "data/api/UsersApi.h"
+#include "data/auth/Auth0Desktop.h"
+#include "data/auth/AuthController.h"
+#include "data/auth/TokenStore.h"
+#include "data/library/FilteredLibraryModel.h"
+#include "data/library/FoldersModel.h"
+#include "data/library/LibraryController.h"
+#include "data/library/LibraryFilters.h"
+#include "data/library/TagsModel.h"
+#include "data/library/TranscriptCache.h"
+#include "data/recordings/LocalRecordingsController.h"
+#include "data/recordings/LocalRecordingsModel.h"
+#include "data/recordings/RecorderController.h"
+#include "data/recordings/RecorderService.h"
+#include "data/recordings/RecordingStore.h"
+#include "data/recordings/ResolvedRecordingDir.h"
+#include "data/settings/StorageSettingsController.h"
+#include "data/settings/TranscriptPrefsController.h"
+#include "data/usage/UsageController.h"
+#include "features/editor/share/ShareLinks.h"
+#include "features/library/export/ExportFlow.h"
+#include "features/library/upload/PreviewController.h"
+#include "features/library/upload/UploadDialogController.h"
+#include "features/library/upload/UploadFlow.h"
+#include "features/recorder/RecordingUploadFlow.h"
+#include "shared/DialogService.h"
+#include "shared/ToastController.h"
+
+#include <QQmlEngine>
+#include <QUrl>
+#include <exception>
+
+namespace parlonix {
+
+namespace {
+constexpr auto kEngineProperty = "_parlonix_root";
+
+// Keeps a per-user value on the signed-in subject (authSubProvider): set now, and again on every
+// change of user, which rebuilds it.
+template <typename PerUser> void followSubject(AuthController *auth, PerUser *target) {
+    QObject::connect(auth, &AuthController::authSubChanged, target,
+                     [target, auth] { target->setSubject(auth->authSub()); });
+    target->setSubject(auth->authSub());
+}
+} // namespace
+
+AppRoot::AppRoot(Platform platform, QObject *parent)
+    : AppRoot(std::move(platform), AppConfig::fromBuild(), parent) {}
+
+AppRoot::AppRoot(Platform platform, AppConfig config, QObject *parent)
+    : QObject(parent), m_platform(std::move(platform)), m_config(std::move(config)),
+      m_sessionGroup(std::make_unique<SessionGroup>(*this)),
+      m_shellGroup(std::make_unique<ShellGroup>(*this)),
+      m_libraryGroup(std::make_unique<LibraryGroup>(*this)),
+      m_editorGroup(std::make_unique<EditorGroup>(*this)),
+      m_settingsGroup(std::make_unique<SettingsGroup>(*this)),
+      m_recorderGroup(std::make_unique<RecorderGroup>(*this)) {}
+
+AppRoot::~AppRoot() = default;
+
+void AppRoot::attachTo(QQmlEngine *engine) {
+    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+    engine->setProperty(kEngineProperty, QVariant::fromValue(static_cast<QObject *>(this)));
+    m_engine = engine;
+    if (m_localeController) m_localeController->setEngine(engine);
+}
+
+AppRoot *AppRoot::fromEngine(const QQmlEngine *engine) {
+    return qobject_cast<AppRoot *>(engine->property(kEngineProperty).value<QObject *>());
+}
+
+LibraryFamily *AppRoot::libraryFamily() { return m_libraryGroup.get(); }
+RecorderFamily *AppRoot::recorderFamily() { return m_recorderGroup.get(); }
+
+LocaleController *AppRoot::localeController() {
+    if (!m_localeController) {
+        m_localeController = std::make_unique<LocaleController>(*m_platform.secureStore);
+        // A change of language re-evaluates the texts of the engine the root is attached to.
+        if (m_engine) m_localeController->setEngine(m_engine);
+    }
+    return m_localeController.get();
+}
+
+AppRoot *AppRoot::create(QQmlEngine *qmlEngine, QJSEngine *) {
+    AppRoot *root = fromEngine(qmlEngine);
+    if (!root) qFatal("AppRoot: no root is attached to this QML engine");
+    return root;
+}
+
+ApiClient *AppRoot::apiClient() {
+    if (!m_api) m_api = std::make_unique<ApiClient>(m_config.serviceOrigin);
+    return m_api.get();
+}
+
+IdentityClient &AppRoot::identityClient() {
+    if (!m_identity) {
+        Auth0Settings settings{m_config.identityOrigin, m_config.clientId, m_config.audience,
+                               m_config.loopbackPort, std::chrono::minutes(m_config.browserWaitMinutes)};
+        m_identity = std::make_unique<Auth0Desktop>(std::move(settings), *m_platform.urls);
+    }
+    return *m_identity;
+}
+
+void AppRoot::setIdentityClient(std::unique_ptr<IdentityClient> client) {
+    Q_ASSERT(!m_auth);
+    m_identity = std::move(client);
+}
+
+TokenStore &AppRoot::tokenStore() {
+    if (!m_tokens) m_tokens = std::make_unique<TokenStore>(*m_platform.secureStore);
+    return *m_tokens;
+}
+
+UsersApi &AppRoot::usersApi() {
+    if (!m_users) m_users = std::make_unique<UsersApi>(*apiClient());
+    return *m_users;
+}
+
+OrganizationsApi &AppRoot::organizationsApi() {
+    if (!m_organizations) m_organizations = std::make_unique<OrganizationsApi>(*apiClient());
+    return *m_organizations;
+}
+
+UsageController *AppRoot::usage() {
+    if (!m_usage) {
+        m_usage = std::make_unique<UsageController>(organizationsApi());
+        followSubject(authController(), m_usage.get());
+    }
+    return m_usage.get();
+}
+
+bool AppRoot::openMobileAppPage() {
+    const QUrl url(m_config.mobileAppLink);
+    if (!url.isValid() || url.isEmpty()) return false;
+    return m_platform.urls->openUrl(url);
+}
+
+namespace {
+// The service learns the UI language on a best-effort basis; the choice is already stored here.
+QCoro::Task<void> sendLanguageQuietly(UsersApi &users, QString sub, QString code) {
+    try {
+        co_await users.setLanguage(std::move(sub), std::move(code));
+    } catch (const std::exception &e) {
+        qInfo("The UI language was not sent to the service: %s", e.what());
+    } catch (...) {
+    }
+}
+} // namespace
+
+void AppRoot::chooseUiLanguage(const QString &code) {
+    if (!findUiCulture(code)) return;
+    localeController()->choose(code);
+    if (const auto sub = authController()->authSub()) {
+        [[maybe_unused]] auto task = sendLanguageQuietly(usersApi(), *sub, code);
+    }
+}
+
+AuthController *AppRoot::authController() {
+    if (!m_auth)
+        m_auth = std::make_unique<AuthController>(identityClient(), tokenStore(), *apiClient(), usersApi());
+    return m_auth.get();
+}
+
+TranscriptsApi &AppRoot::transcriptsApi() {
+    if (!m_transcripts) m_transcripts = std::make_unique<TranscriptsApi>(*apiClient());
+    return *m_transcripts;
+}
+
+TranscriptCache *AppRoot::transcriptCache() {
+    if (!m_transcriptCache)
+        m_transcriptCache = std::make_unique<TranscriptCache>(transcriptsApi(), *authController());
+    return m_transcriptCache.get();
+}
+
+Router *AppRoot::router() {
+    if (!m_router) m_router = std::make_unique<Router>(*authController());
+    return m_router.get();
+}
+
+PackageInfo *AppRoot::packageInfo() {
+    if (!m_packageInfo) m_packageInfo = std::make_unique<PackageInfo>();
+    return m_packageInfo.get();
+}
+
+ToastController *AppRoot::toasts() {
+    if (!m_toasts) m_toasts = std::make_unique<ToastController>();
+    return m_toasts.get();
+}
+
+DialogService *AppRoot::dialogs() {
+    if (!m_dialogs) m_dialogs = std::make_unique<DialogService>();
+    return m_dialogs.get();
+}
+
+TranscriptPrefsController *AppRoot::transcriptPrefs() {
+    if (!m_transcriptPrefs)
+        m_transcriptPrefs = std::make_unique<TranscriptPrefsController>(*m_platform.secureStore);
+    return m_transcriptPrefs.get();
+}
+
+StorageSettingsController *AppRoot::storageSettings() {
+    if (!m_storageSettings)
+        m_storageSettings =
+            std::make_unique<StorageSettingsController>(*m_platform.secureStore, *m_platform.folders);
+    return m_storageSettings.get();
+}
+
+LibraryController *AppRoot::libraryController() {
+    if (!m_library) {
+        m_library = std::make_unique<LibraryController>(transcriptsApi());
+        followSubject(authController(), m_library.get());
+    }
+    return m_library.get();
+}
+
+LibraryFilters *AppRoot::libraryFilters() {
+    if (!m_libraryFilters) m_libraryFilters = std::make_unique<LibraryFilters>();
+    return m_libraryFilters.get();
+}
+
+FilteredLibraryModel *AppRoot::filteredLibrary() {
+    if (!m_filteredLibrary)
+        m_filteredLibrary = std::make_unique<FilteredLibraryModel>(*libraryController(), *libraryFilters());
+    return m_filteredLibrary.get();
+}
+
+FoldersApi &AppRoot::foldersApi() {
+    if (!m_foldersApi) m_foldersApi = std::make_unique<FoldersApi>(*apiClient());
+    return *m_foldersApi;
+}
+
+TagsApi &AppRoot::tagsApi() {
+    if (!m_tagsApi) m_tagsApi = std::make_unique<TagsApi>(*apiClient());
+    return *m_tagsApi;
+}
+
+FoldersModel *AppRoot::folders() {
+    if (!m_folders) {
+        m_folders = std::make_unique<FoldersModel>(foldersApi());
+        followSubject(authController(), m_folders.get());
+    }
+    return m_folders.get();
+}
+
+TagsModel *AppRoot::tags() {
+    if (!m_tags) {
+        m_tags = std::make_unique<TagsModel>(tagsApi());
+        followSubject(authController(), m_tags.get());
+    }
+    return m_tags.get();
+}
+
+ExportFlow *AppRoot::exportFlow() {
+    if (!m_exportFlow)
+        m_exportFlow =
+            std::make_unique<ExportFlow>(transcriptsApi(), *dialogs(), *toasts(), *m_platform.fileDialogs);
+    return m_exportFlow.get();
+}
+
+ShareLinks *AppRoot::shareLinks() {
+    if (!m_shareLinks) {
+        ShareLinkDeps deps{transcriptsApi(), *dialogs(), *toasts(), *m_platform.clipboard, *m_platform.urls};
+        m_shareLinks = std::make_unique<ShareLinks>(deps, *authController());
+    }
+    return m_shareLinks.get();
+}
+
+AudioApi &AppRoot::audioApi() {
+    if (!m_audio) m_audio = std::make_unique<AudioApi>(*apiClient());
+    return *m_audio;
+}
+
+UploadDialogController *AppRoot::uploadDialog() {
+    if (!m_uploadDialog) m_uploadDialog = std::make_unique<UploadDialogController>();
+    return m_uploadDialog.get();
+}
+
+UploadFlow *AppRoot::uploadFlow() {
+    if (!m_uploadFlow) {
+        m_uploadFlow =
+            std::make_unique<UploadFlow>(*authController(), *m_platform.fileDialogs, *m_platform.mediaProbe,
+                                         *uploadDialog(), audioApi(), *toasts());
+        // An accepted upload is the newest recording: the library reloads its first page.
+        connect(m_uploadFlow.get(), &UploadFlow::uploadAccepted, this,
+                [this] { libraryController()->requestRefresh(); });
+    }
+    return m_uploadFlow.get();
+}
+
+PreviewController *AppRoot::preview() {
+    // The system's player factory starts the playback back end before its first player.
+    if (!m_preview) {
+        m_preview = std::make_unique<PreviewController>(m_platform.makePlayer, authController());
+        // A row without a usable audio location asks the service for the recording's.
+        m_preview->setAudioUrlLookup(
+            [this](QString recordId) { return transcriptsApi().audioUrl(std::move(recordId)); });
+    }
+    return m_preview.get();
+}
+
+RecordingStore &AppRoot::recordingStore() {
+    if (!m_recordingStore)
+        m_recordingStore = std::make_unique<RecordingStore>(*m_platform.folders, *storageSettings());
+    return *m_recordingStore;
+}
+
+LocalRecordingsController *AppRoot::localRecordings() {
+    if (!m_localRecordings) {
+        m_localRecordings = std::make_unique<LocalRecordingsController>(recordingStore());
+        // Month names in the rows follow the UI language.
+        LocaleController *locale = localeController();
+        LocalRecordingsModel *rows = m_localRecordings->items();
+        const auto follow = [rows, locale] { rows->setLocale(QLocale(locale->activeCultureCode())); };
+        connect(locale, &LocaleController::localeChanged, rows, follow);
+        follow();
+    }
+    return m_localRecordings.get();
+}
+
+ResolvedRecordingDir *AppRoot::resolvedRecordingDir() {
+    if (!m_resolvedRecordingDir)
+        m_resolvedRecordingDir = std::make_unique<ResolvedRecordingDir>(recordingStore(), *storageSettings());
+    return m_resolvedRecordingDir.get();
+}
+
+RecorderService &AppRoot::recorderService() {
+    if (!m_recorderService) m_recorderService = std::make_unique<RecorderService>(*m_platform.microphone);
+    return *m_recorderService;
+}
+
+RecorderController *AppRoot::recorderController() {
+    if (!m_recorder)
+        m_recorder = std::make_unique<RecorderController>(recorderService(), recordingStore(),
+                                                          *localRecordings(), *storageSettings());
+    return m_recorder.get();
+}
+
+RecordingUploadFlow *AppRoot::recordingUpload() {
+    if (!m_recordingUpload) {
+        m_recordingUpload = std::make_unique<RecordingUploadFlow>(*authController(), *uploadDialog(),
+                                                                  audioApi(), *localRecordings(), *toasts());
+        // The new transcription shows in the library.
+        connect(m_recordingUpload.get(), &RecordingUploadFlow::uploadAccepted, this,
+                [this] { libraryController()->requestRefresh(); });
+    }
+    return m_recordingUpload.get();
+}
+
+} // namespace parlonix

@@ -1,0 +1,69 @@
+#include "app/Application.h"
+
+#include "app/AppRoot.h"
+#include "core/LocaleController.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace parlonix {
+
+void addQmlImportPaths(QQmlEngine &engine) {
+    // Installed layout: <prefix>/bin/Parlonix and <prefix>/lib/parlonix/qml; build tree:
+    // <build>/bin and <build>/qml.
+    const QDir bin(QCoreApplication::applicationDirPath());
+    for (const QString &rel : {QStringLiteral("../qml"), QStringLiteral("../lib/parlonix/qml")}) {
+        const QString path = QDir::cleanPath(bin.filePath(rel));
+        if (QDir(path).exists()) engine.addImportPath(path);
+    }
+    engine.addImportPath(QStringLiteral("qrc:/"));
+}
+
+QQuickWindow *createMainWindow(QQmlEngine &engine) {
+    QQmlComponent component(&engine);
+    component.setData("import Parlonix.Shell\nParlonixApp {}\n", QUrl());
+    QObject *object = component.create();
+    auto *window = qobject_cast<QQuickWindow *>(object);
+    if (!window) {
+        qCritical("The main window could not be created: %s", qPrintable(component.errorString()));
+        delete object;
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
+    return window;
+}
+
+int runApplication(HostChannel *host) {
+    // 1. The toolkit's binding to the platform: the host created the application object, so the
+    //    platform plug-in is loaded; the engine is all that is left.
+    QQmlEngine engine;
+    addQmlImportPaths(engine);
+    QObject::connect(&engine, &QQmlEngine::quit, qApp, &QCoreApplication::quit);
+
+    // 2. The window manager is part of the platform seams and ready once they exist.
+    Platform platform = Platform::system(&engine);
+    platform.host = host;
+    AppRoot root(std::move(platform));
+    root.attachTo(&engine);
+    // The UI language takes effect before the first screen is built; its stored choice is read
+    // meanwhile.
+    root.localeController()->setEngine(&engine);
+
+    // 4. The root container holding the root view (its router creates the session controller,
+    //    whose restore is scheduled right after).
+    std::unique_ptr<QQuickWindow> window(createMainWindow(engine));
+    if (!window) return 1;
+
+    // 3. Once the window is ready to show, show it and give it the keyboard focus. Start-up does
+    //    not wait for this; size, title and position stay those of the window itself.
+    QTimer::singleShot(0, window.get(),
+                       [&root, w = window.get()] { root.platform().windows->showAndFocus(w); });
+    return QGuiApplication::exec();
+}
+
+} // namespace parlonix

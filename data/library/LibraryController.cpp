@@ -1,0 +1,123 @@
+#include "data/library/LibraryController.h"
+
+#include "data/api/ApiErrorText.h"
+#include "data/api/TranscriptsApi.h"
+#include "data/library/TranscriptListModel.h"
+
+#include <QPointer>
+#include <exception>
+
+namespace parlonix {
+
+LibraryController::LibraryController(TranscriptsApi &api, QObject *parent)
+    : QObject(parent), m_api(api), m_items(new TranscriptListModel(this)) {}
+
+LibraryController::~LibraryController() = default;
+
+void LibraryController::setSubject(const std::optional<QString> &sub) {
+    if (m_started && sub == m_sub) return;
+    m_started = true;
+    m_sub = sub;
+    ++m_generation;
+    m_hasPrevious = false;
+    m_error.clear();
+    if (!m_sub) {
+        setReady(LibraryState{});
+        return;
+    }
+    m_state = LibraryState{};
+    m_items->setItems({});
+    m_status = Loading;
+    Q_EMIT changed();
+    [[maybe_unused]] auto task = loadFirstPage();
+}
+
+QCoro::Task<void> LibraryController::refresh() {
+    if (!m_sub) co_return;
+    ++m_generation;
+    m_hasPrevious = hasValue();
+    m_state.loadingMore = false;
+    m_status = Loading;
+    m_error.clear();
+    Q_EMIT changed();
+    co_await loadFirstPage();
+}
+
+void LibraryController::requestRefresh() { [[maybe_unused]] auto task = refresh(); }
+
+QCoro::Task<void> LibraryController::loadFirstPage() {
+    QPointer<LibraryController> self(this);
+    const quint64 generation = m_generation;
+    std::exception_ptr failure;
+    TranscriptsPage page;
+    try {
+        page = co_await m_api.loadV4();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || generation != m_generation) co_return;
+    if (failure) {
+        m_status = Failed;
+        m_hasPrevious = false;
+        m_error = failureText(failure);
+        m_state = LibraryState{};
+        m_items->setItems({});
+        Q_EMIT changed();
+        co_return;
+    }
+    LibraryState state;
+    state.items = std::move(page.items);
+    state.hasMore = page.hasMore;
+    setReady(std::move(state));
+}
+
+void LibraryController::setReady(LibraryState state) {
+    m_status = Ready;
+    m_hasPrevious = false;
+    m_error.clear();
+    m_state = std::move(state);
+    m_items->setItems(m_state.items);
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> LibraryController::loadMore() {
+    if (m_status != Ready || !m_sub || !m_state.hasMore || m_state.loadingMore) co_return;
+    QPointer<LibraryController> self(this);
+    const quint64 generation = m_generation;
+    m_state = m_state.copyWith(std::nullopt, true);
+    Q_EMIT changed();
+
+    std::optional<QString> cursor;
+    if (!m_state.items.isEmpty() && m_state.items.last().createdAt)
+        cursor = libraryCursorText(*m_state.items.last().createdAt, m_state.items.last().createdAtMicros);
+
+    TranscriptsPage page;
+    try {
+        page = co_await m_api.loadV4(cursor);
+    } catch (...) {
+        // A refresh or another user meanwhile has replaced the state this page belonged to.
+        if (self && generation == m_generation) {
+            m_state = m_state.copyWith(std::nullopt, false);
+            Q_EMIT changed();
+        }
+        throw;
+    }
+    if (!self || generation != m_generation) co_return;
+    LibraryState next;
+    next.items = m_state.items + page.items;
+    next.hasMore = page.hasMore;
+    next.loadingMore = false;
+    setReady(std::move(next));
+}
+
+void LibraryController::removeLocally(const QString &recordId) {
+    if (m_status != Ready) return;
+    QList<TranscriptListItem> kept = m_state.items;
+    const auto removed = kept.removeIf([&](const TranscriptListItem &i) { return i.recordId == recordId; });
+    if (removed == 0) return;
+    m_state = m_state.copyWith(std::move(kept));
+    m_items->setItems(m_state.items);
+    Q_EMIT changed();
+}
+
+} // namespace parlonix
