@@ -2,6 +2,7 @@
 
 #include "app/EditorGroup.h"
 #include "app/LibraryGroup.h"
+#include "app/RecorderGroup.h"
 #include "app/Router.h"
 #include "app/SessionGroup.h"
 #include "app/SettingsGroup.h"
@@ -25,6 +26,12 @@
 #include "data/library/LibraryFilters.h"
 #include "data/library/TagsModel.h"
 #include "data/library/TranscriptCache.h"
+#include "data/recordings/LocalRecordingsController.h"
+#include "data/recordings/LocalRecordingsModel.h"
+#include "data/recordings/RecorderController.h"
+#include "data/recordings/RecorderService.h"
+#include "data/recordings/RecordingStore.h"
+#include "data/recordings/ResolvedRecordingDir.h"
 #include "data/settings/StorageSettingsController.h"
 #include "data/settings/TranscriptPrefsController.h"
 #include "data/usage/UsageController.h"
@@ -33,6 +40,7 @@
 #include "features/library/upload/PreviewController.h"
 #include "features/library/upload/UploadDialogController.h"
 #include "features/library/upload/UploadFlow.h"
+#include "features/recorder/RecordingUploadFlow.h"
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
 
@@ -63,7 +71,8 @@ AppRoot::AppRoot(Platform platform, AppConfig config, QObject *parent)
       m_shellGroup(std::make_unique<ShellGroup>(*this)),
       m_libraryGroup(std::make_unique<LibraryGroup>(*this)),
       m_editorGroup(std::make_unique<EditorGroup>(*this)),
-      m_settingsGroup(std::make_unique<SettingsGroup>(*this)) {}
+      m_settingsGroup(std::make_unique<SettingsGroup>(*this)),
+      m_recorderGroup(std::make_unique<RecorderGroup>(*this)) {}
 
 AppRoot::~AppRoot() = default;
 
@@ -79,6 +88,7 @@ AppRoot *AppRoot::fromEngine(const QQmlEngine *engine) {
 }
 
 LibraryFamily *AppRoot::libraryFamily() { return m_libraryGroup.get(); }
+RecorderFamily *AppRoot::recorderFamily() { return m_recorderGroup.get(); }
 
 LocaleController *AppRoot::localeController() {
     if (!m_localeController) {
@@ -305,6 +315,54 @@ PreviewController *AppRoot::preview() {
             [this](QString recordId) { return transcriptsApi().audioUrl(std::move(recordId)); });
     }
     return m_preview.get();
+}
+
+RecordingStore &AppRoot::recordingStore() {
+    if (!m_recordingStore)
+        m_recordingStore = std::make_unique<RecordingStore>(*m_platform.folders, *storageSettings());
+    return *m_recordingStore;
+}
+
+LocalRecordingsController *AppRoot::localRecordings() {
+    if (!m_localRecordings) {
+        m_localRecordings = std::make_unique<LocalRecordingsController>(recordingStore());
+        // Month names in the rows follow the UI language.
+        LocaleController *locale = localeController();
+        LocalRecordingsModel *rows = m_localRecordings->items();
+        const auto follow = [rows, locale] { rows->setLocale(QLocale(locale->activeCultureCode())); };
+        connect(locale, &LocaleController::localeChanged, rows, follow);
+        follow();
+    }
+    return m_localRecordings.get();
+}
+
+ResolvedRecordingDir *AppRoot::resolvedRecordingDir() {
+    if (!m_resolvedRecordingDir)
+        m_resolvedRecordingDir = std::make_unique<ResolvedRecordingDir>(recordingStore(), *storageSettings());
+    return m_resolvedRecordingDir.get();
+}
+
+RecorderService &AppRoot::recorderService() {
+    if (!m_recorderService) m_recorderService = std::make_unique<RecorderService>(*m_platform.microphone);
+    return *m_recorderService;
+}
+
+RecorderController *AppRoot::recorderController() {
+    if (!m_recorder)
+        m_recorder = std::make_unique<RecorderController>(recorderService(), recordingStore(),
+                                                          *localRecordings(), *storageSettings());
+    return m_recorder.get();
+}
+
+RecordingUploadFlow *AppRoot::recordingUpload() {
+    if (!m_recordingUpload) {
+        m_recordingUpload = std::make_unique<RecordingUploadFlow>(*authController(), *uploadDialog(),
+                                                                  audioApi(), *localRecordings(), *toasts());
+        // The new transcription shows in the library.
+        connect(m_recordingUpload.get(), &RecordingUploadFlow::uploadAccepted, this,
+                [this] { libraryController()->requestRefresh(); });
+    }
+    return m_recordingUpload.get();
 }
 
 } // namespace parlonix

@@ -29,6 +29,14 @@ class LocaleController;
 class OrganizationsApi;
 class PackageInfo;
 class PreviewController;
+class LocalRecordingsController;
+class RecorderController;
+class RecorderFamily;
+class RecorderGroup;
+class RecorderService;
+class RecordingStore;
+class RecordingUploadFlow;
+class ResolvedRecordingDir;
 class Router;
 class SessionGroup;
 class SettingsGroup;
@@ -53,8 +61,8 @@ class UsersApi;
 // `AppRoot`. Tests build one with in-memory platform seams.
 //
 // QML sees the root by screen family (`AppRoot.session`, `AppRoot.shell`, `AppRoot.library`,
-// `AppRoot.editor`, `AppRoot.settings`); the root view hands each screen the objects of its family,
-// never the root itself.
+// `AppRoot.editor`, `AppRoot.settings`, `AppRoot.recorder`); the root view hands each screen the objects of
+// its family, never the root itself.
 class AppRoot : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -64,6 +72,8 @@ class AppRoot : public QObject {
     Q_PROPERTY(parlonix::LibraryFamily *library READ libraryFamily CONSTANT)
     Q_PROPERTY(parlonix::EditorGroup *editor READ editorGroup CONSTANT)
     Q_PROPERTY(parlonix::SettingsGroup *settings READ settingsGroup CONSTANT)
+    Q_PROPERTY(parlonix::RecorderFamily *recorder READ recorderFamily CONSTANT)
+    Q_MOC_INCLUDE("features/recorder/RecorderFamily.h")
     Q_MOC_INCLUDE("app/EditorGroup.h")
     Q_MOC_INCLUDE("app/LibraryGroup.h")
     Q_MOC_INCLUDE("app/SessionGroup.h")
@@ -88,6 +98,7 @@ public:
     LibraryFamily *libraryFamily();
     EditorGroup *editorGroup() { return m_editorGroup.get(); }
     SettingsGroup *settingsGroup() { return m_settingsGroup.get(); }
+    RecorderFamily *recorderFamily();
 
     // ---- Created on first use, alive as long as the root ----
     ApiClient *apiClient();           // closed when the root goes
@@ -135,6 +146,15 @@ public:
     // The player is made on the first press of a play control.
     PreviewController *preview();
 
+    // ---- Local recording (for the whole run, whoever is signed in) ----
+    RecordingStore &recordingStore();
+    LocalRecordingsController *localRecordings(); // loads the index once created
+    // The folder new recordings go to, for the settings screen.
+    ResolvedRecordingDir *resolvedRecordingDir();
+    RecorderService &recorderService();
+    RecorderController *recorderController();
+    RecordingUploadFlow *recordingUpload();
+
 private:
     Platform m_platform;
     AppConfig m_config;
@@ -171,11 +191,18 @@ private:
     std::unique_ptr<UploadDialogController> m_uploadDialog;
     std::unique_ptr<UploadFlow> m_uploadFlow;
     std::unique_ptr<PreviewController> m_preview;
+    std::unique_ptr<RecordingStore> m_recordingStore;
+    std::unique_ptr<LocalRecordingsController> m_localRecordings;
+    std::unique_ptr<ResolvedRecordingDir> m_resolvedRecordingDir;
+    std::unique_ptr<RecorderService> m_recorderService;
+    std::unique_ptr<RecorderController> m_recorder;
+    std::unique_ptr<RecordingUploadFlow> m_recordingUpload;
     std::unique_ptr<SessionGroup> m_sessionGroup;
     std::unique_ptr<ShellGroup> m_shellGroup;
     std::unique_ptr<LibraryGroup> m_libraryGroup;
     std::unique_ptr<EditorGroup> m_editorGroup;
     std::unique_ptr<SettingsGroup> m_settingsGroup;
+    std::unique_ptr<RecorderGroup> m_recorderGroup;
 };
 
 } // namespace parlonix

@@ -149,6 +149,10 @@ QtObject {
     readonly property int fontHeading: 24
     // The product name on the login card, placeholder screens.
     readonly property int fontDisplay: 28
+    // The recorder's running time.
+    readonly property int fontTimer: 52
+    // Digits of equal width, so a running time does not jitter.
+    readonly property string fontFamilyDigits: "monospace"
 
     // ---- Spacing (pixels): gaps between items, margins and paddings ----
     readonly property int spacingXxs: 2

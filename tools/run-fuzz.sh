@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the transcript readers with clang and runs each for a share of
-# SECONDS (default 60 in all). Exits non-zero when a target finds a crash, a hang, a leak or a
-# disagreement between the fast and the reference reader; the input that did it is kept in
-# build/fuzz/artifacts/.
+# Builds the libFuzzer targets of the transcript readers and of the recordings index with clang
+# and runs each for a share of SECONDS (default 60 in all). Exits non-zero when a target finds a
+# crash, a hang, a leak, a disagreement between the fast and the reference reader or an index that
+# does not survive a round trip; the input that did it is kept in build/fuzz/artifacts/.
 #   tools/run-fuzz.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 TOTAL=${1:-60}
 BUILD="$ROOT/build/fuzz"
-TARGETS=(fuzz_result fuzz_edit_json fuzz_detail)
+TARGETS=(fuzz_result fuzz_edit_json fuzz_detail fuzz_recordings_index)
 
 if ! command -v clang++ >/dev/null 2>&1; then
     echo "run-fuzz: clang++ is not installed" >&2

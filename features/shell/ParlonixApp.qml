@@ -4,6 +4,7 @@ import Parlonix.Core
 import Parlonix.Components
 import Parlonix.Auth
 import Parlonix.Library
+import Parlonix.Recorder
 
 // The root view: the main window, the page builder and the screen of the current location.
 ApplicationWindow {
@@ -107,10 +108,12 @@ ApplicationWindow {
         switch (name) {
         case "LibraryScreen":
             return libraryComponent
+        case "RecorderScreen":
+            return recorderComponent
+        case "RecordingsScreen":
+            return recordingsComponent
         case "HomeScreen":
         case "EditorScreen":
-        case "RecorderScreen":
-        case "RecordingsScreen":
         case "LiveTranslationScreen":
         case "VocabularyScreen":
         case "SettingsScreen":
@@ -126,6 +129,20 @@ ApplicationWindow {
         id: libraryComponent
         LibraryScreen {
             family: AppRoot.library
+        }
+    }
+
+    Component {
+        id: recorderComponent
+        RecorderScreen {
+            family: AppRoot.recorder
+        }
+    }
+
+    Component {
+        id: recordingsComponent
+        RecordingsScreen {
+            family: AppRoot.recorder
         }
     }
 

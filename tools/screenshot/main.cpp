@@ -8,6 +8,7 @@
 //                       [--dialog export-picker|share-loading|share-error|share-link|share-create|
 //                                 share-creating|share-revoke] [--upload-card preparing|processing]
 //                       [--stub-library] [--library-select N] [--library-dialog folder|move|tags]
+//                       [--recorder recording|paused] [--demo-recordings] [--recordings-dialog rename]
 //
 // --signed-in restores a demo user's session from a stand-in identity provider, so the shell
 // routes can be shown without a network. --sign-in-as EMAIL signs that demo account in on the
@@ -20,6 +21,9 @@
 // --upload-card shows the upload card of a demo file in one of its phases.
 // --stub-library answers the library's requests (recordings, folders, tags) from a
 // demo service on loopback; --library-select ticks the first N rows of the library screen.
+// --recorder starts the recorder on the in-memory microphone (and pauses it), with a minute of
+// demo level readings in its waveform. --demo-recordings puts demo recordings on the device (WAV
+// files and their index), some uploaded; --recordings-dialog opens the first one's rename dialog.
 #include "app/AppRoot.h"
 #include "app/Application.h"
 #include "app/Router.h"
@@ -32,9 +36,15 @@
 #include "data/auth/IdentityClient.h"
 #include "data/library/FilteredLibraryModel.h"
 #include "data/models/ShareStatus.h"
+#include "data/recordings/LocalRecording.h"
+#include "data/recordings/LocalRecordingsController.h"
+#include "data/recordings/RecorderController.h"
+#include "data/recordings/RecordingIndex.h"
+#include "data/recordings/WavFile.h"
 #include "features/editor/share/ShareLinks.h"
 #include "features/library/export/ExportFlow.h"
 #include "features/library/upload/UploadDialogController.h"
+#include "platform/FakeMicrophone.h"
 #include "platform/MemorySecureStore.h"
 #include "platform/SecureStore.h"
 
@@ -55,10 +65,77 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtEndian>
+#include <cmath>
 
 using namespace parlonix;
 
 namespace {
+
+// WAV files (sparse: their audio is silence that takes no disk) and the index listing them, as
+// the recordings of a device that has been used for a while.
+void putDemoRecordings(const QString &documents) {
+    const QString folder = documents + QStringLiteral("/Parlonix/Recordings");
+    QDir().mkpath(folder);
+    struct Demo {
+        const char *id;
+        const char *name;
+        qint64 seconds;
+        const char *created;
+        bool uploaded;
+    };
+    const Demo demos[] = {
+        {"rec_1740816300000000", "Recording 2025-03-01 09:05", 754, "2025-03-01T09:05:00.000", false},
+        {"live_1740665400000000", "Live 2025-02-27 14.30", 3725, "2025-02-27T14:30:00.000", true},
+        {"rec_1740474000000000",
+         "Interview with the regional sales teams about the new pricing for next year", 1865,
+         "2025-02-25T09:00:00.000", false},
+        {"rec_1740139200000000", "Standup", 65, "2025-02-21T12:00:00.000", true},
+    };
+    QList<LocalRecording> list;
+    for (const Demo &d : demos) {
+        LocalRecording r;
+        r.id = QLatin1String(d.id);
+        r.name = QString::fromUtf8(d.name);
+        r.filePath = folder + QLatin1Char('/') + r.id + QStringLiteral(".wav");
+        r.durationSeconds = d.seconds;
+        r.sizeBytes = wav::kHeaderSize + d.seconds * wav::kByteRate;
+        r.createdAt = QDateTime::fromString(QLatin1String(d.created), Qt::ISODateWithMs);
+        r.uploaded = d.uploaded;
+        if (d.uploaded) r.uploadedRecordId = QStringLiteral("demo-") + r.id;
+        QFile wavFile(r.filePath);
+        if (wavFile.open(QIODevice::WriteOnly)) {
+            wavFile.write(wavHeader(d.seconds * wav::kByteRate));
+            wavFile.resize(r.sizeBytes);
+        }
+        list.append(r);
+    }
+    QFile index(folder + QStringLiteral("/index.json"));
+    if (index.open(QIODevice::WriteOnly)) index.write(RecordingIndex::serialize(list));
+}
+
+// Starts the recorder on the in-memory microphone, hears a little speech, and fills the waveform
+// with a minute of readings shaped like speech; pauses it when asked.
+QCoro::Task<void> startDemoRecording(AppRoot &root, bool pause) {
+    RecorderController *recorder = root.recorderController();
+    recorder->setTickInterval(25); // a running time of some seconds by the time of the picture
+    co_await recorder->start();
+    auto *mic = dynamic_cast<FakeMicrophone *>(root.platform().microphone.get());
+    for (int i = 0; i < 600; ++i) {
+        // Syllables of about 200 ms, words of about a second, a breath now and then.
+        const double envelope = std::abs(std::sin(i * 0.55)) * (0.35 + 0.65 * std::abs(std::sin(i * 0.09)));
+        const double dbfs = (i % 37 < 4) ? -58.0 : -48.0 + 46.0 * envelope;
+        Q_EMIT recorder->waveReading(dbfs);
+    }
+    if (mic) {
+        QByteArray pcm(3200, '\0');
+        qToLittleEndian<qint16>(qint16(9000), pcm.data() + 64);
+        mic->feed(pcm);
+    }
+    if (pause) {
+        QTimer::singleShot(400, recorder, [recorder] { recorder->pause(); });
+    }
+}
 
 // Answers a refresh at once with a demo user, or never (to show the login screen's busy look);
 // an interactive sign-in waits for ever (the browser never comes back) or fails as a provider
@@ -306,6 +383,15 @@ int main(int argc, char *argv[]) {
         QStringLiteral("library-dialog"),
         QStringLiteral("Open a library dialog: folder, move or tags (first row)."), QStringLiteral("dialog"));
     parser.addOptions({stubLibrary, librarySelect, libraryDialog});
+    QCommandLineOption recorderLook(QStringLiteral("recorder"),
+                                    QStringLiteral("Start the recorder: recording or paused."),
+                                    QStringLiteral("look"));
+    QCommandLineOption demoRecordings(QStringLiteral("demo-recordings"),
+                                      QStringLiteral("Put demo recordings on the device."));
+    QCommandLineOption recordingsDialog(QStringLiteral("recordings-dialog"),
+                                        QStringLiteral("Open a recordings dialog: rename (first row)."),
+                                        QStringLiteral("dialog"));
+    parser.addOptions({recorderLook, demoRecordings, recordingsDialog});
     parser.process(app);
     if (!parser.isSet(out)) {
         fprintf(stderr, "parlonix-screenshot: --out is required\n");
@@ -350,10 +436,18 @@ int main(int argc, char *argv[]) {
         return 2;
     }
 
+    const QString recorderState = parser.value(recorderLook);
+    if (parser.isSet(recorderLook) &&
+        !QStringList{QStringLiteral("recording"), QStringLiteral("paused")}.contains(recorderState)) {
+        fprintf(stderr, "parlonix-screenshot: --recorder must be recording or paused\n");
+        return 2;
+    }
+
     QTemporaryDir scratch;
     QQmlEngine engine;
     addQmlImportPaths(engine);
     Platform platform = Platform::inMemory(scratch.path());
+    if (parser.isSet(demoRecordings)) putDemoRecordings(platform.folders->documents());
     const bool offline = look == QLatin1String("offline");
     const bool sessionEnds = look == QLatin1String("session-ended");
     const bool restoring = parser.isSet(signedIn) || look == QLatin1String("busy") || offline || sessionEnds;
@@ -441,6 +535,18 @@ int main(int argc, char *argv[]) {
             QMetaObject::invokeMethod(bar, "showLanguagePicker");
     });
     QTimer::singleShot(settle, &app, [&] {
+        if (!recorderState.isEmpty()) {
+            [[maybe_unused]] auto demo = startDemoRecording(root, recorderState == QLatin1String("paused"));
+        }
+        if (parser.value(recordingsDialog) == QLatin1String("rename")) {
+            QQuickItem *screen = findItem(window->contentItem(), QStringLiteral("recordingsScreen"));
+            const auto &list = root.localRecordings()->recordings();
+            if (screen && !list.isEmpty())
+                QMetaObject::invokeMethod(screen, "showRename", Q_ARG(QVariant, list.first().id),
+                                          Q_ARG(QVariant, list.first().name));
+        }
+    });
+    QTimer::singleShot(settle, &app, [&] {
         const int ticks = parser.value(librarySelect).toInt();
         QQuickItem *library = findItem(window->contentItem(), QStringLiteral("libraryScreen"));
         const QString libDialog = parser.value(libraryDialog);
@@ -490,9 +596,12 @@ int main(int argc, char *argv[]) {
         if (dialogName == QLatin1String("share-revoke")) share->startRevoke();
     });
     int rc = 1;
-    const int dialogDelay = dialogName.isEmpty() && !parser.isSet(libraryDialog) ? 0 : 500;
+    const int dialogDelay =
+        dialogName.isEmpty() && !parser.isSet(libraryDialog) && !parser.isSet(recordingsDialog) ? 0 : 500;
+    const int recorderDelay = recorderState.isEmpty() ? 0 : 1200;
     QTimer::singleShot(
-        settle + dialogDelay + (sidebarLook == QLatin1String("expanded") ? 0 : 400), &app, [&] {
+        settle + dialogDelay + recorderDelay + (sidebarLook == QLatin1String("expanded") ? 0 : 400), &app,
+        [&] {
             const QImage image = window->grabWindow();
             if (image.isNull() || !image.save(parser.value(out))) {
                 fprintf(stderr, "parlonix-screenshot: could not write %s\n", qPrintable(parser.value(out)));

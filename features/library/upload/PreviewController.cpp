@@ -155,8 +155,10 @@ void PreviewController::onPlayerFailed() {
     // its failure is no longer news.
     if (!m_state.id || m_state.loading) return;
     // The audio could not be loaded or played: back to idle, as any other failure.
+    const QString id = *m_state.id;
     m_player->stop();
     setState({});
+    Q_EMIT playbackFailed(id);
 }
 
 } // namespace parlonix

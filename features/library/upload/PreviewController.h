@@ -90,6 +90,8 @@ public:
 Q_SIGNALS:
     void stateChanged();
     void positionChanged();
+    // The media bound to `id` could not be loaded or played; the player went idle.
+    void playbackFailed(const QString &id);
 
 private:
     // Pauses or resumes when the player is bound to `id` already; true when it was.

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+namespace parlonix {
+
+// One recording kept on this device: a WAV file and what the index says about it. Recorder files
+// have ids "rec_{microseconds}", live sessions "live_{microseconds}", both from the local clock at
+// the start. `uploadedRecordId` is the service's record made from it by an upload.
+struct LocalRecording {
+    QString id;
+    QString name;
+    QString filePath; // absolute path of the WAV file
+    qint64 durationSeconds = 0;
+    qint64 sizeBytes = 0;
+    QDateTime createdAt;     // local time, whole milliseconds
+    int createdAtMicros = 0; // the microseconds within createdAt's millisecond, 0..999
+    bool uploaded = false;
+    std::optional<QString> uploadedRecordId;
+
+    // Reads one index entry leniently: a missing id reads "null", a missing name "Recording", a
+    // date that does not parse the current time; `uploaded` only for the JSON literal true.
+    static LocalRecording fromJson(const QJsonObject &json);
+    // The entry as the index stores it: exactly the eight keys, in the order of the fields.
+    QByteArray toJson() const;
+
+    // "0:07", "12:34", "1:02:05".
+    QString durationLabel() const { return durationLabelOf(durationSeconds); }
+    // "—" below one byte, "{k} KB" (rounded) below a mebibyte, "{x.x} MB" from there.
+    QString sizeLabel() const { return sizeLabelOf(sizeBytes); }
+    static QString durationLabelOf(qint64 seconds);
+    static QString sizeLabelOf(qint64 bytes);
+    // The name the recorder gives a recording started at `start`: "Recording 2025-03-01 09:05".
+    static QString recorderName(const QDateTime &start);
+    // The local date-time as the index writes it: "2025-03-01T09:05:00.000", followed by three
+    // more digits when there are microseconds.
+    QString createdAtText() const;
+    // The start time of a recording from microseconds since the epoch.
+    void setCreatedAtMicros(qint64 microsSinceEpoch);
+
+    bool operator==(const LocalRecording &) const = default;
+};
+
+} // namespace parlonix

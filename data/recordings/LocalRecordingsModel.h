@@ -1,0 +1,57 @@
+#pragma once
+
+#include "data/recordings/LocalRecording.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QLocale>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+namespace parlonix {
+
+// The local recordings as rows for the screens, texts ready to show. A new list that adds rows at
+// the front, drops rows or changes rows in place updates the view row by row; anything else
+// resets it.
+class LocalRecordingsModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the local recordings")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        NameRole,
+        FilePathRole,
+        DurationLabelRole,
+        SizeLabelRole,
+        CreatedTextRole, // "Mar 1, 2025 • 09:05"
+        DetailsTextRole, // "{duration}  ·  {size}  ·  {created}"
+        UploadedRole,
+    };
+
+    explicit LocalRecordingsModel(QObject *parent = nullptr);
+
+    const QList<LocalRecording> &recordings() const { return m_items; }
+    void setRecordings(QList<LocalRecording> items);
+    int count() const { return static_cast<int>(m_items.size()); }
+    // Month names follow this locale (the UI language).
+    void setLocale(const QLocale &locale);
+
+    // "MMM d, y • HH:mm" in the model's locale.
+    QString createdText(const QDateTime &createdAt) const;
+    QString detailsText(const LocalRecording &recording) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    QList<LocalRecording> m_items;
+    QLocale m_locale{QLocale::English, QLocale::UnitedStates};
+};
+
+} // namespace parlonix

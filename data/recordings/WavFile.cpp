@@ -1,0 +1,142 @@
+#include "data/recordings/WavFile.h"
+
+#include "data/recordings/RecordingError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+#include <cstring>
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
+
+namespace parlonix {
+
+namespace {
+
+void putU32(QByteArray &out, int offset, quint32 value) {
+    qToLittleEndian<quint32>(value, out.data() + offset);
+}
+void putU16(QByteArray &out, int offset, quint16 value) {
+    qToLittleEndian<quint16>(value, out.data() + offset);
+}
+
+QString describe(const QString &path) { return QDir::toNativeSeparators(path); }
+
+} // namespace
+
+QByteArray wavHeader(qint64 dataLength) {
+    Q_ASSERT(dataLength >= 0 && dataLength <= wav::kMaxDataLength);
+    QByteArray h(wav::kHeaderSize, '\0');
+    std::memcpy(h.data(), "RIFF", 4);
+    putU32(h, 4, quint32(36 + dataLength));
+    std::memcpy(h.data() + 8, "WAVEfmt ", 8);
+    putU32(h, 16, 16);
+    putU16(h, 20, 1);
+    putU16(h, 22, wav::kChannels);
+    putU32(h, 24, wav::kSampleRate);
+    putU32(h, 28, wav::kByteRate);
+    putU16(h, 32, wav::kChannels * wav::kBitsPerSample / 8);
+    putU16(h, 34, wav::kBitsPerSample);
+    std::memcpy(h.data() + 36, "data", 4);
+    putU32(h, 40, quint32(dataLength));
+    return h;
+}
+
+std::optional<WavInfo> readWavInfo(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const qint64 fileSize = file.size();
+    const QByteArray riff = file.read(12);
+    if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE") return std::nullopt;
+    WavInfo info;
+    bool haveFormat = false;
+    // Walk the chunks up to "data"; a header larger than this is not one of ours or a player's.
+    for (int guard = 0; guard < 64; ++guard) {
+        const QByteArray chunk = file.read(8);
+        if (chunk.size() < 8) return std::nullopt;
+        const auto *bytes = reinterpret_cast<const uchar *>(chunk.constData());
+        const qint64 size = qFromLittleEndian<quint32>(bytes + 4);
+        const QByteArray id = chunk.left(4);
+        if (id == "fmt ") {
+            const QByteArray fmt = file.read(size);
+            if (fmt.size() < 16) return std::nullopt;
+            const auto *f = reinterpret_cast<const uchar *>(fmt.constData());
+            if (qFromLittleEndian<quint16>(f) != 1) return std::nullopt; // PCM only
+            info.channels = qFromLittleEndian<quint16>(f + 2);
+            info.sampleRate = int(qFromLittleEndian<quint32>(f + 4));
+            info.byteRate = qFromLittleEndian<quint32>(f + 8);
+            info.bitsPerSample = qFromLittleEndian<quint16>(f + 14);
+            haveFormat = true;
+            if (size % 2 && !file.seek(file.pos() + 1)) return std::nullopt;
+        } else if (id == "data") {
+            if (!haveFormat) return std::nullopt;
+            info.dataOffset = file.pos();
+            const qint64 available = fileSize - info.dataOffset;
+            info.dataLength = (size == 0 || size > available) ? available : size;
+            return info;
+        } else if (!file.seek(file.pos() + size + (size % 2))) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+void pcmFileToWav(const QString &pcmPath, const QString &wavPath) {
+    QFile in(pcmPath);
+    if (!in.open(QIODevice::ReadOnly))
+        throw RecordingError(
+            QStringLiteral("Cannot read the audio file %1: %2").arg(describe(pcmPath), in.errorString()));
+    const qint64 length = in.size();
+    if (length > wav::kMaxDataLength)
+        throw RecordingError(QStringLiteral("The audio file %1 is too large for a WAV file (%2 bytes; a WAV "
+                                            "file holds less than 4 GiB of audio).")
+                                 .arg(describe(pcmPath))
+                                 .arg(length));
+
+    const QString folder = QFileInfo(wavPath).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw RecordingError(QStringLiteral("Cannot create the folder %1.").arg(describe(folder)));
+
+    QSaveFile out(wavPath);
+    const auto fail = [&](const QString &why) {
+        out.cancelWriting();
+        throw RecordingError(QStringLiteral("Cannot write the WAV file %1: %2").arg(describe(wavPath), why));
+    };
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) fail(out.errorString());
+    if (out.write(wavHeader(length)) != wav::kHeaderSize) fail(out.errorString());
+
+    qint64 left = length;
+#ifdef Q_OS_LINUX
+    // The kernel copies the blocks itself, as cp does, without passing them through this process.
+    // Where it cannot (older kernels, some file systems) the loop below does the rest.
+    loff_t inOffset = 0;
+    loff_t outOffset = wav::kHeaderSize;
+    while (left > 0) {
+        const ssize_t copied = ::copy_file_range(in.handle(), &inOffset, out.handle(), &outOffset,
+                                                 size_t(std::min(left, wav::kBlockSize)), 0);
+        if (copied <= 0) break;
+        left -= copied;
+    }
+    if (left > 0 && (!in.seek(length - left) || !out.seek(wav::kHeaderSize + length - left)))
+        fail(out.errorString());
+#endif
+    QByteArray block(qsizetype(std::min(left, wav::kBlockSize)), Qt::Uninitialized);
+    while (left > 0) {
+        const qint64 want = std::min<qint64>(left, block.size());
+        const qint64 got = in.read(block.data(), want);
+        if (got <= 0) {
+            out.cancelWriting();
+            throw RecordingError(
+                QStringLiteral("Cannot read the audio file %1: %2")
+                    .arg(describe(pcmPath), got < 0 ? in.errorString() : QStringLiteral("it ended early")));
+        }
+        if (out.write(block.constData(), got) != got) fail(out.errorString());
+        left -= got;
+    }
+    if (!out.commit()) fail(out.errorString());
+}
+
+} // namespace parlonix

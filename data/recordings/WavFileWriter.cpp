@@ -1,0 +1,67 @@
+#include "data/recordings/WavFileWriter.h"
+
+#include "data/recordings/RecordingError.h"
+#include "data/recordings/WavFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <unistd.h>
+
+namespace parlonix {
+
+WavFileWriter::~WavFileWriter() { finish(); }
+
+void WavFileWriter::open(const QString &path) {
+    finish();
+    m_dataLength = 0;
+    m_error.clear();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw RecordingError(
+            QStringLiteral("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder)));
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
+        m_file.write(wavHeader(0)) != wav::kHeaderSize) {
+        const QString why = m_file.errorString();
+        m_file.close();
+        QFile::remove(path);
+        throw RecordingError(
+            QStringLiteral("Cannot write the recording %1: %2").arg(QDir::toNativeSeparators(path), why));
+    }
+}
+
+bool WavFileWriter::append(const QByteArray &pcm) {
+    if (!m_file.isOpen() || !m_error.isEmpty()) return false;
+    if (m_dataLength + pcm.size() > wav::kMaxDataLength) {
+        m_error = QStringLiteral("The recording reached the largest size a WAV file can hold.");
+        return false;
+    }
+    const qint64 written = m_file.write(pcm);
+    if (written > 0) m_dataLength += written;
+    if (written != pcm.size()) {
+        m_error = m_file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool WavFileWriter::finish() {
+    if (!m_file.isOpen()) return m_error.isEmpty();
+    bool ok = m_file.flush();
+    // An odd byte (a cut-off sample) stays in the file but not in the declared audio.
+    const qint64 declared = m_dataLength - (m_dataLength % 2);
+    ok = ok && m_file.seek(0) && m_file.write(wavHeader(declared)) == wav::kHeaderSize && m_file.flush();
+    ok = ok && ::fsync(m_file.handle()) == 0;
+    if (!ok && m_error.isEmpty()) m_error = m_file.errorString();
+    m_file.close();
+    return ok;
+}
+
+void WavFileWriter::discard() {
+    const QString path = m_file.fileName();
+    if (m_file.isOpen()) m_file.close();
+    if (!path.isEmpty()) QFile::remove(path);
+    m_dataLength = 0;
+}
+
+} // namespace parlonix

@@ -1,0 +1,10 @@
+#include "RecorderFamily.h"
+
+#include "core/Navigator.h"
+
+namespace parlonix {
+
+void RecorderFamily::showRecorder() { navigator().go(QStringLiteral("/recorder")); }
+void RecorderFamily::showRecordings() { navigator().go(QStringLiteral("/recordings")); }
+
+} // namespace parlonix
