@@ -13,8 +13,8 @@
 #include "data/api/ApiClient.h"
 #include "data/api/AudioApi.h"
 #include "data/api/FoldersApi.h"
-#include "data/api/TagsApi.h"
 #include "data/api/OrganizationsApi.h"
+#include "data/api/TagsApi.h"
 #include "data/api/TranscriptsApi.h"
 #include "data/api/UsersApi.h"
 #include "data/auth/Auth0Desktop.h"
@@ -44,6 +44,7 @@
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 #include <QUrl>
 #include <exception>
@@ -53,7 +54,7 @@ namespace parlonix {
 namespace {
 constexpr auto kEngineProperty = "_parlonix_root";
 
-// Keeps a per-user value on the signed-in subject (authSubProvider): set now, and again on every
+// Keeps a per-user value on the signed-in subject: set now, and again on every
 // change of user, which rebuilds it.
 template <typename PerUser> void followSubject(AuthController *auth, PerUser *target) {
     QObject::connect(auth, &AuthController::authSubChanged, target,
@@ -106,7 +107,15 @@ AppRoot *AppRoot::create(QQmlEngine *qmlEngine, QJSEngine *) {
 }
 
 ApiClient *AppRoot::apiClient() {
-    if (!m_api) m_api = std::make_unique<ApiClient>(m_config.serviceOrigin);
+    if (!m_api) {
+        m_api = std::make_unique<ApiClient>(m_config.serviceOrigin);
+        // The service answers in the language the window shows: its UI-language header follows
+        // the language tag of the shown locale ("en", "it", "sl", "sr", "sr-Cyrl", "sr-Latn").
+        LocaleController *locale = localeController();
+        m_api->setUiLanguage(locale->languageTag());
+        connect(locale, &LocaleController::localeChanged, m_api.get(),
+                [api = m_api.get(), locale] { api->setUiLanguage(locale->languageTag()); });
+    }
     return m_api.get();
 }
 
@@ -171,6 +180,15 @@ void AppRoot::chooseUiLanguage(const QString &code) {
     if (const auto sub = authController()->authSub()) {
         [[maybe_unused]] auto task = sendLanguageQuietly(usersApi(), *sub, code);
     }
+}
+
+QCoro::Task<void> AppRoot::askSignOut() {
+    QPointer<AppRoot> self(this);
+    const bool yes =
+        co_await dialogs()->confirm(qtTrId("logout"), qtTrId("logOutOfParlonix"), qtTrId("logout"));
+    if (!self || !yes) co_return;
+    toasts()->info(qtTrId("signedOut"));
+    authController()->signOut();
 }
 
 AuthController *AppRoot::authController() {

@@ -129,6 +129,9 @@ public:
     // Shows and stores the UI culture `code` and, while someone is signed in, tells the service
     // without waiting (a failure of that request is ignored). Unknown codes change nothing.
     void chooseUiLanguage(const QString &code);
+    // Sign-out asks first; cancelling leaves everything as it was, confirming says so and signs
+    // out.
+    QCoro::Task<void> askSignOut();
 
     // ---- The library (kept on the signed-in user, except the filter cells) ----
     LibraryController *libraryController();

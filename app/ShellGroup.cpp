@@ -19,5 +19,6 @@ void ShellGroup::setSidebarCollapsed(bool collapsed) {
 
 bool ShellGroup::openMobileAppPage() { return m_root.openMobileAppPage(); }
 void ShellGroup::chooseUiLanguage(const QString &code) { m_root.chooseUiLanguage(code); }
+void ShellGroup::askSignOut() { [[maybe_unused]] auto task = m_root.askSignOut(); }
 
 } // namespace parlonix

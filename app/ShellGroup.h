@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE bool openMobileAppPage();
     // Shows and stores the UI culture `code` and, while someone is signed in, tells the service.
     Q_INVOKABLE void chooseUiLanguage(const QString &code);
+    // Asks before signing out; confirming says so and signs out.
+    Q_INVOKABLE void askSignOut();
 
 Q_SIGNALS:
     void sidebarCollapsedChanged();

@@ -22,7 +22,6 @@ struct AppConfig {
     int browserWaitMinutes = 5;
 
     static constexpr auto kProductName = "Parlonix";
-    static constexpr auto kDefaultUiLanguage = "en-US";
 
     // The settings of this build (with the development overrides where the build allows them).
     static AppConfig fromBuild();

@@ -103,7 +103,8 @@ QCoro::Task<void> AuthController::restore() {
         co_return;
     } catch (const std::exception &e) {
         qInfo("The stored session could not be read: %s", e.what());
-        if (self) setState(AuthState::unauthenticated(SessionMessages::keyring(SecureStoreError::Reason::Failed)));
+        if (self)
+            setState(AuthState::unauthenticated(SessionMessages::keyring(SecureStoreError::Reason::Failed)));
         co_return;
     }
     if (!self) co_return;

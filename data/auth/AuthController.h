@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
-#include <exception>
 #include <chrono>
+#include <exception>
 
 namespace parlonix {
 
@@ -21,8 +21,8 @@ class UsersApi;
 
 // The session: restores the stored session at start-up, signs in through the browser, signs out,
 // and puts the access token into the service client. Observers get every transition through
-// stateChanged; the user and the user's subject identifier are derived from the state
-// (currentUserProvider and authSubProvider).
+// stateChanged; the user and the user's subject identifier (the properties currentUser and
+// authSub) are derived from the state.
 //
 // While signed in it also renews the service client's access token with the stored refresh
 // token (AccessTokenRenewer): one renewal at a time, the rotated refresh token stored at once. A
@@ -67,9 +67,9 @@ public:
 
     const AuthState &state() const { return m_state; }
     AuthState::Kind kind() const { return m_state.kind(); }
-    // While signed in, the user; else absent (currentUserProvider).
+    // While signed in, the user; else absent.
     const std::optional<AppUser> &currentUser() const { return m_state.user(); }
-    // The signed-in user's subject identifier, or absent (authSubProvider). Per-user values
+    // The signed-in user's subject identifier, or absent. Per-user values
     // reload when it changes.
     std::optional<QString> authSub() const;
 

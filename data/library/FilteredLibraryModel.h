@@ -20,7 +20,7 @@ class LibraryFilters;
 QList<TranscriptListItem> filterLibrary(const QList<TranscriptListItem> &items, const QString &search,
                                         const std::optional<QString> &folderId, const QStringList &tagIds);
 
-// filteredLibraryProvider: the loaded library through the filters, recomputed whenever either
+// The loaded library through the filters, recomputed whenever either
 // changes. Empty while the library has no loaded state at hand.
 class FilteredLibraryModel : public TranscriptListModel {
     Q_OBJECT

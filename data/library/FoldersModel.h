@@ -14,7 +14,7 @@ namespace parlonix {
 
 class FoldersApi;
 
-// foldersProvider: the signed-in user's folders in the service's order (the move dialog lists
+// The signed-in user's folders in the service's order (the move dialog lists
 // them all). Loaded on first use and after every invalidation; empty without a request while
 // nobody is signed in; loaded afresh when the user changes. The folders strip reads `strip`.
 class FoldersModel : public QAbstractListModel {

@@ -14,7 +14,7 @@ namespace parlonix {
 class TranscriptListModel;
 class TranscriptsApi;
 
-// The signed-in user's library (libraryProvider): the pages loaded so far and whether more
+// The signed-in user's library: the pages loaded so far and whether more
 // exist. Loading (first page or refresh), ready with a LibraryState, or failed with an error.
 // Rebuilt from scratch when the signed-in user changes: empty without a request while nobody is
 // signed in, the new user's first page otherwise.
@@ -42,7 +42,7 @@ public:
     explicit LibraryController(TranscriptsApi &api, QObject *parent = nullptr);
     ~LibraryController() override;
 
-    // The signed-in user's subject identifier (authSubProvider). A different value rebuilds the
+    // The signed-in user's subject identifier. A different value rebuilds the
     // library as at its first use.
     void setSubject(const std::optional<QString> &sub);
     const std::optional<QString> &subject() const { return m_sub; }

@@ -9,8 +9,8 @@
 
 namespace parlonix {
 
-// The library's filter cells: the search text (librarySearchProvider), the active folder
-// (activeFolderProvider) and the active tags (activeTagsProvider). They live as long as the
+// The library's filter cells: the search text, the active folder and the active
+// tags. They live as long as the
 // application and are not reset when the user changes.
 class LibraryFilters : public QObject {
     Q_OBJECT

@@ -15,7 +15,7 @@ namespace parlonix {
 
 class TagsApi;
 
-// tagsProvider: the signed-in user's tags in the service's order, with the same lifetime rules
+// The signed-in user's tags in the service's order, with the same lifetime rules
 // as the folders.
 class TagsModel : public QAbstractListModel {
     Q_OBJECT

@@ -9,7 +9,7 @@ namespace parlonix {
 class RecordingStore;
 class StorageSettingsController;
 
-// The folder new recordings go to (resolvedRecordingDirProvider), for the settings screen: empty
+// The folder new recordings go to, for the settings screen: empty
 // until the stored settings were read, then the store's recordings folder, resolved again (and
 // created) whenever the storage settings change.
 class ResolvedRecordingDir : public QObject {

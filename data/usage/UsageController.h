@@ -13,8 +13,7 @@ namespace parlonix {
 
 class OrganizationsApi;
 
-// This month's usage of the signed-in user (orgUsageProvider) and the plan usage derived from it
-// (usageProvider). Keyed to the user's subject identifier: none, without a request, while nobody
+// This month's usage of the signed-in user and the plan usage derived from it. Keyed to the user's subject identifier: none, without a request, while nobody
 // is signed in; loaded when a user signs in and loaded again whenever the user changes. Nothing
 // else refreshes it. A failed request leaves it empty with the status Failed and no notice: the
 // screens show nothing plan-specific until the usage is known (status Ready).
@@ -41,7 +40,7 @@ public:
 
     explicit UsageController(OrganizationsApi &api, QObject *parent = nullptr);
 
-    // The signed-in user's subject identifier, or none when signed out (authSubProvider).
+    // The signed-in user's subject identifier, or none when signed out.
     void setSubject(const std::optional<QString> &sub);
 
     const std::optional<OrgUsage> &orgUsage() const { return m_usage; }

@@ -121,16 +121,13 @@ Rectangle {
             border.color: Theme.border
             clip: true
 
-            readonly property string state: screen.library.hasValue
-                                            ? (screen.filtered.count === 0 ? "empty" : "list")
-                                            : screen.library.status === LibraryController.Failed ? "error"
-                                            : "loading"
+            readonly property int view: screenController.contentView
             objectName: "libraryContent"
 
             BusyIndicator {
                 objectName: "librarySpinner"
                 anchors.centerIn: parent
-                visible: parent.state === "loading"
+                visible: parent.view === LibraryScreenController.Loading
                 running: visible
             }
 
@@ -138,7 +135,7 @@ Rectangle {
                 objectName: "libraryError"
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 2 * Theme.spacing3xl, 480)
-                visible: parent.state === "error"
+                visible: parent.view === LibraryScreenController.Failed
                 spacing: Theme.spacingL
                 Icon {
                     Layout.alignment: Qt.AlignHCenter
@@ -167,7 +164,7 @@ Rectangle {
             ColumnLayout {
                 objectName: "libraryEmpty"
                 anchors.centerIn: parent
-                visible: parent.state === "empty"
+                visible: parent.view === LibraryScreenController.Empty
                 spacing: Theme.spacingMl
                 Icon {
                     Layout.alignment: Qt.AlignHCenter
@@ -191,7 +188,7 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 1
                 topMargin: Theme.spacingXs
-                visible: parent.state === "list"
+                visible: parent.view === LibraryScreenController.List
                 model: screen.filtered
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}

@@ -3,6 +3,9 @@
 #include "core/Navigator.h"
 #include "data/api/TranscriptsApi.h"
 #include "data/auth/AuthController.h"
+#include "data/library/FilteredLibraryModel.h"
+#include "data/library/LibraryController.h"
+#include "data/library/LibraryFilters.h"
 #include "features/library/LibraryFamily.h"
 #include "platform/UrlOpener.h"
 
@@ -21,7 +24,11 @@ LibraryScreenController::~LibraryScreenController() = default;
 
 void LibraryScreenController::setFamily(LibraryFamily *family) {
     if (family == m_family) return;
-    if (m_family) disconnect(m_family->filters(), nullptr, this, nullptr);
+    if (m_family) {
+        disconnect(m_family->filters(), nullptr, this, nullptr);
+        disconnect(m_family->controller(), nullptr, this, nullptr);
+        disconnect(m_family->filtered(), nullptr, this, nullptr);
+    }
     m_family = family;
     m_debounce.stop();
     m_search.clear();
@@ -30,7 +37,12 @@ void LibraryScreenController::setFamily(LibraryFamily *family) {
         m_family->filters()->setSearchText(QString());
         connect(m_family->filters(), &LibraryFilters::searchTextChanged, this,
                 &LibraryScreenController::emptyTextChanged);
+        connect(m_family->controller(), &LibraryController::changed, this,
+                &LibraryScreenController::updateContentView);
+        connect(m_family->filtered(), &TranscriptListModel::countChanged, this,
+                &LibraryScreenController::updateContentView);
     }
+    updateContentView();
     Q_EMIT familyChanged();
     Q_EMIT searchTextChanged();
     Q_EMIT selectionChanged();
@@ -55,6 +67,22 @@ QString LibraryScreenController::selectionText() const {
 QString LibraryScreenController::emptyText() const {
     const QString search = m_family ? m_family->filters()->searchText() : QString();
     return search.trimmed().isEmpty() ? qtTrId("noFilesYet") : qtTrId("noFilesMatchYourSearch");
+}
+
+LibraryScreenController::ContentView LibraryScreenController::contentView() const { return m_contentView; }
+
+void LibraryScreenController::updateContentView() {
+    ContentView view = Loading;
+    if (m_family) {
+        const LibraryController *library = m_family->controller();
+        if (library->hasValue())
+            view = m_family->filtered()->count() == 0 ? Empty : List;
+        else if (library->status() == LibraryController::Failed)
+            view = Failed;
+    }
+    if (view == m_contentView) return;
+    m_contentView = view;
+    Q_EMIT contentViewChanged();
 }
 
 void LibraryScreenController::setSelection(QStringList ids) {

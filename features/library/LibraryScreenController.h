@@ -30,7 +30,13 @@ class LibraryScreenController : public QObject {
     Q_PROPERTY(QString selectionText READ selectionText NOTIFY selectionChanged)
     // The empty list's text: the search's or the library's.
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY emptyTextChanged)
+    // What the content card shows: a spinner while the first page loads, the error with Retry,
+    // the empty text, or the list.
+    Q_PROPERTY(ContentView contentView READ contentView NOTIFY contentViewChanged)
 public:
+    enum ContentView { Loading, Failed, Empty, List };
+    Q_ENUM(ContentView)
+
     static constexpr int kSearchDebounceMs = 300;
 
     explicit LibraryScreenController(QObject *parent = nullptr);
@@ -48,6 +54,7 @@ public:
     int selectedCount() const { return static_cast<int>(m_selection.size()); }
     QString selectionText() const;
     QString emptyText() const;
+    ContentView contentView() const;
 
     Q_INVOKABLE bool isSelected(const QString &recordId) const { return m_selection.contains(recordId); }
     Q_INVOKABLE void setSelected(const QString &recordId, bool selected);
@@ -77,13 +84,17 @@ Q_SIGNALS:
     void searchTextChanged();
     void selectionChanged();
     void emptyTextChanged();
+    void contentViewChanged();
 
 private:
     bool signedIn() const;
     void setSelection(QStringList ids);
     void writeSearch();
 
+    void updateContentView();
+
     QPointer<LibraryFamily> m_family;
+    ContentView m_contentView = Loading;
     QString m_search;
     QTimer m_debounce;
     QStringList m_selection;

@@ -25,15 +25,6 @@ Rectangle {
 
     SidebarNav { id: nav }
 
-    // Sign-out asks first; cancelling leaves everything as it was.
-    function askSignOut() {
-        sidebar.frame.dialogs.ask(qsTrId("logout"), qsTrId("logOutOfParlonix"), qsTrId("logout"), function (yes) {
-            if (!yes) return
-            sidebar.frame.toasts.info(qsTrId("signedOut"))
-            sidebar.session.auth.signOut()
-        })
-    }
-
     function showLanguagePicker() {
         sidebar.frame.dialogs.show(languagePickerComponent, qsTrId("language"), 360)
     }
@@ -194,7 +185,7 @@ Rectangle {
                 objectName: "menuLogout"
                 iconName: "logout"
                 label: qsTrId("logout")
-                onActivated: sidebar.askSignOut()
+                onActivated: sidebar.frame.askSignOut()
             }
             Rectangle {
                 Layout.fillWidth: true

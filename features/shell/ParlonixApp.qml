@@ -29,17 +29,7 @@ ApplicationWindow {
     readonly property Router router: AppRoot.shell.router
 
     // ---- Page builder ----
-    // (1) The service client's UI-language header follows the language tag of the locale the
-    // window shows ("en", "it", "sl", "sr", "sr-Cyrl", "sr-Latn"). The locale controller supplies
-    // the resolved locale.
-    readonly property string uiLanguageTag: AppRoot.shell.locale.languageTag
-    Binding {
-        target: AppRoot.session.apiClient
-        property: "uiLanguage"
-        value: window.uiLanguageTag
-    }
-
-    // (2) The routed content, wrapped from the inside out in the notice overlay, the upload
+    // The routed content, wrapped from the inside out in the notice overlay, the upload
     // progress overlay and a transparent surface. With no content yet the loader is an empty
     // box of zero size.
     Item {

@@ -293,13 +293,13 @@ private Q_SLOTS:
         const QByteArray withoutNew = R"({"access_token":"at-1"})";
         const QByteArray refused = R"({"error":"invalid_grant"})";
         const QString gone = qtTrId("restoreRefused");
-        QTest::newRow("no stored token") << QString() << 200 << withNew << 200 << "signedOut" << QString()
-                                         << QString();
+        QTest::newRow("no stored token")
+            << QString() << 200 << withNew << 200 << "signedOut" << QString() << QString();
         // A refused session ends, and says so in words rather than with the provider's status.
-        QTest::newRow("refused token (403)") << "rt-old" << 403 << refused << 200 << "signedOut" << QString()
-                                             << gone;
-        QTest::newRow("refused token (400)") << "rt-old" << 400 << refused << 200 << "signedOut" << QString()
-                                             << gone;
+        QTest::newRow("refused token (403)")
+            << "rt-old" << 403 << refused << 200 << "signedOut" << QString() << gone;
+        QTest::newRow("refused token (400)")
+            << "rt-old" << 400 << refused << 200 << "signedOut" << QString() << gone;
         QTest::newRow("refused client (401)")
             << "rt-old" << 401 << refused << 200 << "signedOut" << QString() << gone;
         QTest::newRow("no access token in the answer")
@@ -310,7 +310,8 @@ private Q_SLOTS:
         QTest::newRow("provider failing (503)") << "rt-old" << 503 << QByteArray() << 200 << "kept"
                                                 << "rt-old" << away;
         QTest::newRow("provider answer unreadable")
-            << "rt-old" << 200 << QByteArray("<html>") << 200 << "kept" << "rt-old" << away;
+            << "rt-old" << 200 << QByteArray("<html>") << 200 << "kept"
+            << "rt-old" << away;
         QTest::newRow("rotated, then the profile failed") << "rt-old" << 200 << withNew << 502 << "kept"
                                                           << "rt-new" << away;
         QTest::newRow("new refresh token replaces") << "rt-old" << 200 << withNew << 200 << "signedIn"

@@ -3,7 +3,12 @@
 #include "app/AppRoot.h"
 #include "app/Application.h"
 #include "core/LocaleController.h"
+#include "data/api/ApiClient.h"
+#include "data/auth/AuthController.h"
 #include "platform/MemorySecureStore.h"
+#include "shared/DialogRequest.h"
+#include "shared/DialogService.h"
+#include "shared/ToastController.h"
 #include "support/TestSupport.h"
 
 #include <QCoroSignal>
@@ -224,6 +229,61 @@ private Q_SLOTS:
         QCOMPARE(object->property("title").toString(), QStringLiteral("Пријавите се да наставите"));
         QCOMPARE(object->property("moving").toString(), QStringLiteral("Премештање: a.wav"));
         QCOMPARE(object->property("tag").toString(), QStringLiteral("sr-Cyrl"));
+    }
+
+    // The service client's UI-language header follows the shown language, whichever of the two
+    // the root makes first.
+    void serviceClientFollowsTheLanguage_data() {
+        QTest::addColumn<bool>("clientFirst");
+        QTest::newRow("client made first") << true;
+        QTest::newRow("language made first") << false;
+    }
+    void serviceClientFollowsTheLanguage() {
+        QFETCH(bool, clientFirst);
+        QTemporaryDir scratch;
+        AppRoot root(Platform::inMemory(scratch.path()));
+        ApiClient *api = clientFirst ? root.apiClient() : nullptr;
+        LocaleController *locale = root.localeController();
+        runTask(locale->whenRestored());
+        if (!api) api = root.apiClient();
+        QCOMPARE(api->uiLanguage(), QStringLiteral("en"));
+        locale->choose("it-IT");
+        QCOMPARE(api->uiLanguage(), QStringLiteral("it"));
+        root.chooseUiLanguage("sr-Cyrl-RS");
+        QCOMPARE(api->uiLanguage(), QStringLiteral("sr-Cyrl"));
+    }
+
+    // Sign-out asks first: cancelling (or no dialog host at all) leaves everything as it was;
+    // confirming says so and signs out.
+    void signOutAsksFirst_data() {
+        QTest::addColumn<int>("answer"); // -1: nobody shows the question
+        QTest::newRow("no dialog host") << -1;
+        QTest::newRow("cancelled") << 0;
+        QTest::newRow("confirmed") << 1;
+    }
+    void signOutAsksFirst() {
+        QFETCH(int, answer);
+        QTemporaryDir scratch;
+        AppRoot root(Platform::inMemory(scratch.path()));
+        runTask(root.localeController()->whenRestored());
+        QList<QString> asked;
+        if (answer >= 0) {
+            connect(root.dialogs(), &DialogService::requested, this, [&](DialogRequest *request) {
+                asked << request->title() << request->body() << request->confirmText();
+                request->finish(answer == 1);
+            });
+        }
+        QSignalSpy states(root.authController(), &AuthController::stateChanged);
+        runTask(root.askSignOut());
+        if (answer >= 0)
+            QCOMPARE(asked, (QList<QString>{qtTrId("logout"), qtTrId("logOutOfParlonix"), qtTrId("logout")}));
+        QCOMPARE(root.toasts()->count(), answer == 1 ? 1 : 0);
+        if (answer == 1) {
+            QCOMPARE(root.toasts()->data(root.toasts()->index(0), ToastController::MessageRole).toString(),
+                     qtTrId("signedOut"));
+            QTRY_VERIFY(states.size() > 0);
+        }
+        QCOMPARE(root.authController()->kind() == AuthState::AuthAuthenticated, false);
     }
 };
 

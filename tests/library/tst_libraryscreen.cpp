@@ -11,8 +11,8 @@
 #include "features/library/LibraryScreenController.h"
 #include "features/library/ManageTagsSession.h"
 #include "features/library/upload/UploadFlow.h"
-#include "platform/RecordingUrlOpener.h"
 #include "platform/MemorySecureStore.h"
+#include "platform/RecordingUrlOpener.h"
 #include "platform/SecureStore.h"
 #include "support/AdaIdentity.h"
 #include "support/StubServer.h"
@@ -129,6 +129,26 @@ private Q_SLOTS:
         QCOMPARE(writes.size(), 1);
         QCOMPARE(app.root->libraryFilters()->searchText(), QStringLiteral(" mee "));
         QCOMPARE(screen.emptyText(), qtTrId("noFilesMatchYourSearch"));
+    }
+
+    // The content card's view follows the library and the filters: the list, the empty text
+    // when the search matches nothing, the error after a failed load.
+    void contentView() {
+        App app;
+        LibraryScreenController screen;
+        QCOMPARE(screen.contentView(), LibraryScreenController::Loading);
+        QSignalSpy views(&screen, &LibraryScreenController::contentViewChanged);
+        screen.setFamily(app.root->libraryFamily());
+        QCOMPARE(screen.contentView(), LibraryScreenController::List);
+        app.root->libraryFilters()->setSearchText(QStringLiteral("no such file"));
+        QCOMPARE(screen.contentView(), LibraryScreenController::Empty);
+        app.root->libraryFilters()->setSearchText(QString());
+        QCOMPARE(screen.contentView(), LibraryScreenController::List);
+        QCOMPARE(views.size(), 3);
+
+        app.answers.insert(path(endpoints::kTranscripts), {500, R"({"error":"down"})"});
+        test::runTask(app.root->libraryController()->refresh());
+        QCOMPARE(screen.contentView(), LibraryScreenController::Failed);
     }
 
     void selection() {

@@ -92,7 +92,7 @@ Item {
             compare(findChild(dialog.contentItem, "modalTitle").text, "Public link")
             const body = findChild(dialog.contentItem, "shareLinkBody")
             verify(body)
-            tryCompare(body, "view", "error")
+            tryCompare(body, "view", ShareLinkController.Error)
             compare(findChild(body, "shareError").text, "ApiException(404): HTTP 404")
             verify(!findChild(body, "shareLinkView").visible)
             verify(!findChild(body, "shareCreateView").visible)

@@ -9,9 +9,9 @@
 #include "data/auth/AuthController.h"
 #include "data/auth/IdentityClient.h"
 #include "features/editor/share/ShareLinks.h"
-#include "platform/RecordingUrlOpener.h"
 #include "platform/MemoryClipboard.h"
 #include "platform/MemorySecureStore.h"
+#include "platform/RecordingUrlOpener.h"
 #include "platform/SecureStore.h"
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
@@ -163,9 +163,11 @@ private Q_SLOTS:
         Harness h;
         h.statusAnswer = answer;
         QVERIFY(h.controller->loading());
+        QCOMPARE(h.controller->view(), ShareLinkController::Loading);
         h.load();
         QVERIFY(!h.controller->loading() && !h.controller->hasError());
         QCOMPARE(h.controller->hasLink(), hasLink);
+        QCOMPARE(h.controller->view(), hasLink ? ShareLinkController::Link : ShareLinkController::Create);
         QCOMPARE(h.controller->viewsText(), views);
         QCOMPARE(h.controller->canEdit(), canEdit);
     }
@@ -179,6 +181,7 @@ private Q_SLOTS:
         QVERIFY(h.controller->hasError());
         QCOMPARE(h.controller->error(), QStringLiteral("ApiException(500): Share service down"));
         QVERIFY(!h.controller->loading() && !h.controller->hasLink());
+        QCOMPARE(h.controller->view(), ShareLinkController::Error);
     }
 
     void createOnceWithThePermissionChoice() {

@@ -10,13 +10,10 @@ Item {
     id: body
     objectName: "shareLinkBody"
     property ShareLinkController controller: null
-    readonly property string view: !controller ? "loading"
-                                   : controller.hasError ? "error"
-                                   : controller.loading ? "loading"
-                                   : controller.hasLink ? "link" : "create"
-    implicitHeight: body.view === "error" ? errorText.implicitHeight
-                  : body.view === "loading" ? 64
-                  : body.view === "link" ? linkView.implicitHeight : createView.implicitHeight
+    readonly property int view: controller ? controller.view : ShareLinkController.Loading
+    implicitHeight: body.view === ShareLinkController.Error ? errorText.implicitHeight
+                  : body.view === ShareLinkController.Loading ? 64
+                  : body.view === ShareLinkController.Link ? linkView.implicitHeight : createView.implicitHeight
 
     component ActionButton: Button {
         id: button
@@ -50,7 +47,7 @@ Item {
     Label {
         id: errorText
         objectName: "shareError"
-        visible: body.view === "error"
+        visible: body.view === ShareLinkController.Error
         width: parent.width
         text: body.controller?.error ?? ""
         color: Theme.danger
@@ -60,7 +57,7 @@ Item {
 
     BusyIndicator {
         objectName: "shareLoading"
-        visible: body.view === "loading"
+        visible: body.view === ShareLinkController.Loading
         running: visible
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.spacingM
@@ -71,7 +68,7 @@ Item {
     ColumnLayout {
         id: linkView
         objectName: "shareLinkView"
-        visible: body.view === "link"
+        visible: body.view === ShareLinkController.Link
         width: parent.width
         spacing: Theme.spacingL
 
@@ -142,7 +139,7 @@ Item {
     ColumnLayout {
         id: createView
         objectName: "shareCreateView"
-        visible: body.view === "create"
+        visible: body.view === ShareLinkController.Create
         width: parent.width
         spacing: Theme.spacingL
 

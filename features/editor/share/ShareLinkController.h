@@ -41,13 +41,19 @@ class ShareLinkController : public QObject {
     Q_PROPERTY(QString viewsText READ viewsText NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(bool canEdit READ canEdit WRITE setCanEdit NOTIFY changed)
+    // What the dialog shows: loading, the error, the link with its actions, or the create view.
+    Q_PROPERTY(View view READ view NOTIFY changed)
 public:
+    enum View { Loading, Error, Link, Create };
+    Q_ENUM(View)
+
     ShareLinkController(ShareLinkDeps deps, QString recordId, QString sub, QObject *parent = nullptr);
 
     bool loading() const { return !m_error && !m_status; }
     QString error() const { return m_error.value_or(QString()); }
     bool hasError() const { return m_error.has_value(); }
     bool hasLink() const { return m_status && m_status->hasLink(); }
+    View view() const { return hasError() ? Error : loading() ? Loading : hasLink() ? Link : Create; }
     QString url() const { return m_status ? m_status->url.value_or(QString()) : QString(); }
     // "Viewed 3 time(s)", or "Not viewed yet" for none.
     QString viewsText() const;

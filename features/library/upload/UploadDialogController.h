@@ -20,7 +20,7 @@ struct UploadState {
     bool operator==(const UploadState &) const = default;
 };
 
-// Holds the upload card's state (uploadDialogProvider): none at the start; the card is shown
+// Holds the upload card's state: none at the start; the card is shown
 // exactly while a state is held. The card's texts are made here, ready for QML.
 class UploadDialogController : public QObject {
     Q_OBJECT
