@@ -43,8 +43,11 @@ QString AppLocalizations::text(const char *key) const {
 QString AppLocalizations::text(const QString &key) const { return text(key.toUtf8().constData()); }
 
 QString AppLocalizations::fill(const char *key, QStringView placeholder, const QString &value) const {
+    return substitute(text(key), placeholder, value);
+}
+
+QString AppLocalizations::substitute(const QString &pattern, QStringView placeholder, const QString &value) {
     // A single pass, so a value that itself contains "{file}" is left alone.
-    const QString pattern = text(key);
     const qsizetype at = pattern.indexOf(placeholder);
     if (at < 0) return pattern;
     return pattern.left(at) + value + pattern.mid(at + placeholder.size());

@@ -44,6 +44,10 @@ public:
     Q_INVOKABLE QString savedFile(const QString &file) const;
     Q_INVOKABLE QString setTagsForFile(const QString &tags) const;
 
+    // `pattern` with its first `placeholder` replaced by `value`, taken as it is: nothing in the
+    // value (a "{file}", a "$1") is read as a pattern of its own.
+    static QString substitute(const QString &pattern, QStringView placeholder, const QString &value);
+
     bool operator==(const AppLocalizations &other) const { return m_table == other.m_table; }
 
 private:

@@ -307,6 +307,10 @@
         <source>Draft Email</source>
         <translation>Draft Email</translation>
     </message>
+    <message id="dropFilesToUpload">
+        <source>Drop audio or video files to upload them</source>
+        <translation>Drop audio or video files to upload them</translation>
+    </message>
     <message id="edit">
         <source>Edit</source>
         <translation>Edit</translation>
@@ -370,6 +374,10 @@
     <message id="fileTagsUpdated">
         <source>File tags updated</source>
         <translation>File tags updated</translation>
+    </message>
+    <message id="filesNotUploaded">
+        <source>Not uploaded: {files}</source>
+        <translation>Not uploaded: {files}</translation>
     </message>
     <message id="find">
         <source>Find</source>
@@ -1123,6 +1131,10 @@
         <source>This recording will not be saved.</source>
         <translation>This recording will not be saved.</translation>
     </message>
+    <message id="timeLeft">
+        <source>{time} left</source>
+        <translation>{time} left</translation>
+    </message>
     <message id="transcribe">
         <source>Transcribe</source>
         <translation>Transcribe</translation>
@@ -1163,6 +1175,10 @@
         <source>Translation appears here</source>
         <translation>Translation appears here</translation>
     </message>
+    <message id="unsupportedMediaFiles">
+        <source>Only audio and video files can be transcribed: {files}</source>
+        <translation>Only audio and video files can be transcribed: {files}</translation>
+    </message>
     <message id="upload">
         <source>Upload</source>
         <translation>Upload</translation>
@@ -1178,6 +1194,10 @@
     <message id="uploadFileForTranscription">
         <source>Upload file for transcription</source>
         <translation>Upload file for transcription</translation>
+    </message>
+    <message id="uploadQueuePosition">
+        <source>{current} of {total}</source>
+        <translation>{current} of {total}</translation>
     </message>
     <message id="uploaded">
         <source>Uploaded</source>

@@ -307,6 +307,10 @@
         <source>Draft Email</source>
         <translation>Bozza di email</translation>
     </message>
+    <message id="dropFilesToUpload">
+        <source>Drop audio or video files to upload them</source>
+        <translation>Rilascia qui file audio o video per caricarli</translation>
+    </message>
     <message id="edit">
         <source>Edit</source>
         <translation>Modifica</translation>
@@ -370,6 +374,10 @@
     <message id="fileTagsUpdated">
         <source>File tags updated</source>
         <translation>Tag del file aggiornati</translation>
+    </message>
+    <message id="filesNotUploaded">
+        <source>Not uploaded: {files}</source>
+        <translation>Non caricati: {files}</translation>
     </message>
     <message id="find">
         <source>Find</source>
@@ -1123,6 +1131,10 @@
         <source>This recording will not be saved.</source>
         <translation>Questa registrazione non verrà salvata.</translation>
     </message>
+    <message id="timeLeft">
+        <source>{time} left</source>
+        <translation>{time} rimanenti</translation>
+    </message>
     <message id="transcribe">
         <source>Transcribe</source>
         <translation>Trascrivi</translation>
@@ -1163,6 +1175,10 @@
         <source>Translation appears here</source>
         <translation>La traduzione apparirà qui</translation>
     </message>
+    <message id="unsupportedMediaFiles">
+        <source>Only audio and video files can be transcribed: {files}</source>
+        <translation>Si possono trascrivere solo file audio e video: {files}</translation>
+    </message>
     <message id="upload">
         <source>Upload</source>
         <translation>Carica</translation>
@@ -1178,6 +1194,10 @@
     <message id="uploadFileForTranscription">
         <source>Upload file for transcription</source>
         <translation>Carica un file da trascrivere</translation>
+    </message>
+    <message id="uploadQueuePosition">
+        <source>{current} of {total}</source>
+        <translation>{current} di {total}</translation>
     </message>
     <message id="uploaded">
         <source>Uploaded</source>

@@ -307,6 +307,10 @@
         <source>Draft Email</source>
         <translation>Osnutek e-pošte</translation>
     </message>
+    <message id="dropFilesToUpload">
+        <source>Drop audio or video files to upload them</source>
+        <translation>Spustite zvočne ali video datoteke, da jih naložite</translation>
+    </message>
     <message id="edit">
         <source>Edit</source>
         <translation>Uredi</translation>
@@ -370,6 +374,10 @@
     <message id="fileTagsUpdated">
         <source>File tags updated</source>
         <translation>Oznake datoteke so posodobljene</translation>
+    </message>
+    <message id="filesNotUploaded">
+        <source>Not uploaded: {files}</source>
+        <translation>Ni naloženo: {files}</translation>
     </message>
     <message id="find">
         <source>Find</source>
@@ -1123,6 +1131,10 @@
         <source>This recording will not be saved.</source>
         <translation>Ta posnetek ne bo shranjen.</translation>
     </message>
+    <message id="timeLeft">
+        <source>{time} left</source>
+        <translation>še {time}</translation>
+    </message>
     <message id="transcribe">
         <source>Transcribe</source>
         <translation>Prepiši</translation>
@@ -1163,6 +1175,10 @@
         <source>Translation appears here</source>
         <translation>Tukaj se bo prikazal prevod</translation>
     </message>
+    <message id="unsupportedMediaFiles">
+        <source>Only audio and video files can be transcribed: {files}</source>
+        <translation>Prepisati je mogoče samo zvočne in video datoteke: {files}</translation>
+    </message>
     <message id="upload">
         <source>Upload</source>
         <translation>Naloži</translation>
@@ -1178,6 +1194,10 @@
     <message id="uploadFileForTranscription">
         <source>Upload file for transcription</source>
         <translation>Naložite datoteko za prepis</translation>
+    </message>
+    <message id="uploadQueuePosition">
+        <source>{current} of {total}</source>
+        <translation>{current} od {total}</translation>
     </message>
     <message id="uploaded">
         <source>Uploaded</source>

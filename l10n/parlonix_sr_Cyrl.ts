@@ -307,6 +307,10 @@
         <source>Draft Email</source>
         <translation>Нацрт е-поште</translation>
     </message>
+    <message id="dropFilesToUpload">
+        <source>Drop audio or video files to upload them</source>
+        <translation>Спустите аудио или видео датотеке да бисте их отпремили</translation>
+    </message>
     <message id="edit">
         <source>Edit</source>
         <translation>Уреди</translation>
@@ -370,6 +374,10 @@
     <message id="fileTagsUpdated">
         <source>File tags updated</source>
         <translation>Ознаке датотеке су ажуриране</translation>
+    </message>
+    <message id="filesNotUploaded">
+        <source>Not uploaded: {files}</source>
+        <translation>Није отпремљено: {files}</translation>
     </message>
     <message id="find">
         <source>Find</source>
@@ -1123,6 +1131,10 @@
         <source>This recording will not be saved.</source>
         <translation>Овај снимак неће бити сачуван.</translation>
     </message>
+    <message id="timeLeft">
+        <source>{time} left</source>
+        <translation>још {time}</translation>
+    </message>
     <message id="transcribe">
         <source>Transcribe</source>
         <translation>Транскрибуј</translation>
@@ -1163,6 +1175,10 @@
         <source>Translation appears here</source>
         <translation>Превод ће се појавити овде</translation>
     </message>
+    <message id="unsupportedMediaFiles">
+        <source>Only audio and video files can be transcribed: {files}</source>
+        <translation>Могу се транскрибовати само аудио и видео датотеке: {files}</translation>
+    </message>
     <message id="upload">
         <source>Upload</source>
         <translation>Отпреми</translation>
@@ -1178,6 +1194,10 @@
     <message id="uploadFileForTranscription">
         <source>Upload file for transcription</source>
         <translation>Отпремите датотеку на транскрипцију</translation>
+    </message>
+    <message id="uploadQueuePosition">
+        <source>{current} of {total}</source>
+        <translation>{current} од {total}</translation>
     </message>
     <message id="uploaded">
         <source>Uploaded</source>

@@ -307,6 +307,10 @@
         <source>Draft Email</source>
         <translation>Nacrt e-pošte</translation>
     </message>
+    <message id="dropFilesToUpload">
+        <source>Drop audio or video files to upload them</source>
+        <translation>Spustite audio ili video datoteke da biste ih otpremili</translation>
+    </message>
     <message id="edit">
         <source>Edit</source>
         <translation>Uredi</translation>
@@ -370,6 +374,10 @@
     <message id="fileTagsUpdated">
         <source>File tags updated</source>
         <translation>Oznake datoteke su ažurirane</translation>
+    </message>
+    <message id="filesNotUploaded">
+        <source>Not uploaded: {files}</source>
+        <translation>Nije otpremljeno: {files}</translation>
     </message>
     <message id="find">
         <source>Find</source>
@@ -1123,6 +1131,10 @@
         <source>This recording will not be saved.</source>
         <translation>Ovaj snimak neće biti sačuvan.</translation>
     </message>
+    <message id="timeLeft">
+        <source>{time} left</source>
+        <translation>još {time}</translation>
+    </message>
     <message id="transcribe">
         <source>Transcribe</source>
         <translation>Transkribuj</translation>
@@ -1163,6 +1175,10 @@
         <source>Translation appears here</source>
         <translation>Prevod će se pojaviti ovde</translation>
     </message>
+    <message id="unsupportedMediaFiles">
+        <source>Only audio and video files can be transcribed: {files}</source>
+        <translation>Mogu se transkribovati samo audio i video datoteke: {files}</translation>
+    </message>
     <message id="upload">
         <source>Upload</source>
         <translation>Otpremi</translation>
@@ -1178,6 +1194,10 @@
     <message id="uploadFileForTranscription">
         <source>Upload file for transcription</source>
         <translation>Otpremite datoteku na transkripciju</translation>
+    </message>
+    <message id="uploadQueuePosition">
+        <source>{current} of {total}</source>
+        <translation>{current} od {total}</translation>
     </message>
     <message id="uploaded">
         <source>Uploaded</source>

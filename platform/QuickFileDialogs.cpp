@@ -1,6 +1,8 @@
 #include "platform/QuickFileDialogs.h"
 
 #include <QCoroSignal>
+#include <QGuiApplication>
+#include <QJSValue>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -16,9 +18,13 @@ const char *kFileDialogQml = R"(
 import QtQuick
 import QtQuick.Dialogs
 FileDialog {
-    property string chosen: ""
+    property var chosen: []
     signal done()
-    onAccepted: { chosen = selectedFile.toString(); done() }
+    onAccepted: {
+        chosen = fileMode === FileDialog.OpenFiles ? selectedFiles.map(f => f.toString())
+                                                   : [selectedFile.toString()]
+        done()
+    }
     onRejected: done()
 }
 )";
@@ -27,9 +33,9 @@ const char *kFolderDialogQml = R"(
 import QtQuick
 import QtQuick.Dialogs
 FolderDialog {
-    property string chosen: ""
+    property var chosen: []
     signal done()
-    onAccepted: { chosen = selectedFolder.toString(); done() }
+    onAccepted: { chosen = [selectedFolder.toString()]; done() }
     onRejected: done()
 }
 )";
@@ -53,12 +59,12 @@ QWindow *QuickFileDialogs::parentWindow() const {
     return nullptr;
 }
 
-QCoro::Task<std::optional<QString>> QuickFileDialogs::run(QString qml, QVariantMap properties) {
-    if (!m_engine) co_return std::nullopt;
+QCoro::Task<QStringList> QuickFileDialogs::run(QString qml, QVariantMap properties) {
+    if (!m_engine) co_return {};
     QWindow *parent = parentWindow();
     if (!parent) {
         qWarning("File dialog not shown: the application has no window to show it in.");
-        co_return std::nullopt;
+        co_return {};
     }
     properties.insert(QStringLiteral("parentWindow"), QVariant::fromValue(parent));
     QQmlComponent component(m_engine);
@@ -66,43 +72,66 @@ QCoro::Task<std::optional<QString>> QuickFileDialogs::run(QString qml, QVariantM
     QPointer<QObject> dialog = component.createWithInitialProperties(properties);
     if (!dialog) {
         qWarning("File dialog could not be created: %s", qPrintable(component.errorString()));
-        co_return std::nullopt;
+        co_return {};
     }
     SignalRelay relay;
     QObject::connect(dialog.data(), SIGNAL(done()), &relay, SIGNAL(fired()));
     QObject::connect(dialog.data(), &QObject::destroyed, &relay, &SignalRelay::fired);
     QMetaObject::invokeMethod(dialog, "open");
     co_await qCoro(&relay, &SignalRelay::fired);
-    if (!dialog) co_return std::nullopt;
-    const QUrl chosen(dialog->property("chosen").toString());
+    if (!dialog) co_return {};
+    QVariant value = dialog->property("chosen");
+    // A JavaScript array may arrive wrapped as it was made.
+    if (value.metaType() == QMetaType::fromType<QJSValue>()) value = value.value<QJSValue>().toVariant();
+    const QStringList chosen = value.toStringList();
     dialog->deleteLater();
-    if (chosen.isEmpty()) co_return std::nullopt;
-    co_return chosen.isLocalFile() ? chosen.toLocalFile() : chosen.toString();
+    QStringList paths;
+    for (const QString &text : chosen) {
+        const QUrl url(text);
+        if (url.isEmpty()) continue;
+        paths << (url.isLocalFile() ? url.toLocalFile() : url.toString());
+    }
+    co_return paths;
 }
 
+namespace {
+QCoro::Task<std::optional<QString>> firstOf(QCoro::Task<QStringList> task) {
+    const QStringList paths = co_await std::move(task);
+    if (paths.isEmpty()) co_return std::nullopt;
+    co_return paths.first();
+}
+} // namespace
+
 QCoro::Task<std::optional<QString>> QuickFileDialogs::openFile(QString title, QStringList nameFilters) {
+    return firstOf(
+        run(QString::fromLatin1(kFileDialogQml), {{QStringLiteral("title"), title},
+                                                  {QStringLiteral("nameFilters"), nameFilters},
+                                                  {QStringLiteral("fileMode"), 0 /* OpenFile */}}));
+}
+
+QCoro::Task<QStringList> QuickFileDialogs::openFiles(QString title, QStringList nameFilters) {
     return run(QString::fromLatin1(kFileDialogQml), {{QStringLiteral("title"), title},
                                                      {QStringLiteral("nameFilters"), nameFilters},
-                                                     {QStringLiteral("fileMode"), 0 /* OpenFile */}});
+                                                     {QStringLiteral("fileMode"), 1 /* OpenFiles */}});
 }
 
 QCoro::Task<std::optional<QString>> QuickFileDialogs::saveFile(QString title, QString suggestedName,
                                                                QStringList nameFilters) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return run(
+    return firstOf(run(
         QString::fromLatin1(kFileDialogQml),
         {{QStringLiteral("title"), title},
          {QStringLiteral("nameFilters"), nameFilters},
          {QStringLiteral("fileMode"), 2 /* SaveFile */},
          {QStringLiteral("currentFolder"), QUrl::fromLocalFile(folder)},
-         {QStringLiteral("selectedFile"), QUrl::fromLocalFile(folder + QLatin1Char('/') + suggestedName)}});
+         {QStringLiteral("selectedFile"), QUrl::fromLocalFile(folder + QLatin1Char('/') + suggestedName)}}));
 }
 
 QCoro::Task<std::optional<QString>> QuickFileDialogs::pickFolder(QString title, QString startFolder) {
     QVariantMap props{{QStringLiteral("title"), title}};
     if (!startFolder.isEmpty())
         props.insert(QStringLiteral("currentFolder"), QUrl::fromLocalFile(startFolder));
-    return run(QString::fromLatin1(kFolderDialogQml), props);
+    return firstOf(run(QString::fromLatin1(kFolderDialogQml), props));
 }
 
 } // namespace parlonix

@@ -23,12 +23,14 @@ public:
     void setParentWindow(QWindow *window) override { m_window = window; }
     QWindow *parentWindow() const;
     QCoro::Task<std::optional<QString>> openFile(QString title, QStringList nameFilters) override;
+    QCoro::Task<QStringList> openFiles(QString title, QStringList nameFilters) override;
     QCoro::Task<std::optional<QString>> saveFile(QString title, QString suggestedName,
                                                  QStringList nameFilters) override;
     QCoro::Task<std::optional<QString>> pickFolder(QString title, QString startFolder) override;
 
 private:
-    QCoro::Task<std::optional<QString>> run(QString qml, QVariantMap properties);
+    // The chosen paths (local files as paths), empty when cancelled.
+    QCoro::Task<QStringList> run(QString qml, QVariantMap properties);
     QQmlEngine *m_engine;
     QPointer<QWindow> m_window;
 };

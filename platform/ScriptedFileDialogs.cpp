@@ -12,6 +12,13 @@ QCoro::Task<std::optional<QString>> ScriptedFileDialogs::openFile(QString title,
     co_return next();
 }
 
+QCoro::Task<QStringList> ScriptedFileDialogs::openFiles(QString title, QStringList) {
+    asked.append(QStringLiteral("open:") + title);
+    if (!multiAnswers.isEmpty()) co_return multiAnswers.takeFirst();
+    const std::optional<QString> one = next();
+    co_return one ? QStringList{*one} : QStringList{};
+}
+
 QCoro::Task<std::optional<QString>> ScriptedFileDialogs::saveFile(QString, QString suggestedName,
                                                                   QStringList) {
     asked.append(QStringLiteral("save:") + suggestedName);

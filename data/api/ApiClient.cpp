@@ -2,6 +2,7 @@
 
 #include "core/Json.h"
 #include "data/api/AccessTokenRenewer.h"
+#include "data/api/TransferControl.h"
 #include "data/api/TransportError.h"
 
 #include <QCoroNetworkReply>
@@ -319,6 +320,10 @@ QNetworkReply *ApiClient::sendOne(const Outgoing &out, bool &sentToken) {
         multipart->append(filePart);
         QNetworkReply *reply = m_nam->post(req, multipart.get());
         multipart.release()->setParent(reply); // the body lives exactly as long as its request
+        if (TransferControl *control = out.control) {
+            QObject::connect(reply, &QNetworkReply::uploadProgress, control, &TransferControl::progress);
+            QObject::connect(control, &TransferControl::abortRequested, reply, &QNetworkReply::abort);
+        }
         return reply;
     }
     if (out.verb == "GET") return m_nam->get(req);
@@ -328,6 +333,7 @@ QNetworkReply *ApiClient::sendOne(const Outgoing &out, bool &sentToken) {
 QCoro::Task<HttpResponse> ApiClient::sendFollowing(Outgoing out, bool &sentToken) {
     for (int hop = 0;; ++hop) {
         ensureOpen();
+        if (out.control && out.control->aborted()) throw TransportError(QStringLiteral("Upload cancelled."));
         HttpResponse r = co_await readReply(sendOne(out, sentToken));
         const int s = r.status;
         const bool redirect = s == 301 || s == 302 || s == 303 || s == 307 || s == 308;
@@ -417,12 +423,14 @@ QCoro::Task<QJsonValue> ApiClient::postForm(QString path, FormFields fields) {
     co_return co_await judged(co_await exchange(std::move(out)));
 }
 
-QCoro::Task<QJsonValue> ApiClient::postMultipart(QString path, FormFields fields, QString filePath) {
+QCoro::Task<QJsonValue> ApiClient::postMultipart(QString path, FormFields fields, QString filePath,
+                                                 TransferControl *control) {
     ensureOpen();
     Outgoing out;
     out.verb = "POST";
     out.url = uri(path);
     out.multipart = std::pair{std::move(fields), std::move(filePath)};
+    out.control = control;
     co_return co_await judged(co_await exchange(std::move(out)));
 }
 

@@ -9,6 +9,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 #include <QVariantMap>
 #include <QtConcurrent/QtConcurrentRun>
@@ -25,6 +26,7 @@ class QNetworkRequest;
 namespace parlonix {
 
 class AccessTokenRenewer;
+class TransferControl;
 
 // Fields of a form or multipart body, in the order they are sent.
 using FormFields = QList<std::pair<QString, QVariant>>;
@@ -84,8 +86,10 @@ public:
     QCoro::Task<QJsonValue> getJson(QString path, QVariantMap query = {});
     QCoro::Task<QJsonValue> postJson(QString path, QJsonObject body);
     QCoro::Task<QJsonValue> postForm(QString path, FormFields fields);
-    // Streams the file from disk; it is never read into memory whole.
-    QCoro::Task<QJsonValue> postMultipart(QString path, FormFields fields, QString filePath);
+    // Streams the file from disk; it is never read into memory whole. `control`, when given,
+    // hears how much of the body went out and can abort the request (TransportError then).
+    QCoro::Task<QJsonValue> postMultipart(QString path, FormFields fields, QString filePath,
+                                          TransferControl *control = nullptr);
     // Judged by the same response rules as getJson, but the body comes back as its UTF-8 text
     // instead of a decoded value, for callers with a faster reader of their own (a long
     // recording's detail is megabytes of JSON).
@@ -147,6 +151,8 @@ private:
         QByteArray body;
         // A multipart upload streams its file and is built afresh for every attempt.
         std::optional<std::pair<FormFields, QString>> multipart;
+        // Hears the upload's progress and may abort it; it outlives the request.
+        QPointer<TransferControl> control;
     };
     // Sends with the renewal rules: renew first when the token expires soon, and on a 401 to a
     // request that carried the token renew and send once more.

@@ -15,7 +15,8 @@ UploadResult UploadResult::fromJson(const QJsonValue &answer) {
     return {readString(json, {"RecordID", "recordID"}).value_or(QString())};
 }
 
-QCoro::Task<UploadResult> AudioApi::uploadSingleFile(qint64 durationSeconds, QString filePath) {
+QCoro::Task<UploadResult> AudioApi::uploadSingleFile(qint64 durationSeconds, QString filePath,
+                                                     TransferControl *control) {
     // The text fields go first, in this order, then the file. Uploads always keep the transcript
     // and the audio in the cloud: the storage preferences are about live sessions only.
     FormFields fields{
@@ -24,7 +25,7 @@ QCoro::Task<UploadResult> AudioApi::uploadSingleFile(qint64 durationSeconds, QSt
         {QStringLiteral("audioToCloud"), QStringLiteral("true")},
     };
     const QJsonValue answer = co_await m_api.postMultipart(QString::fromLatin1(endpoints::kTranscriptsUpload),
-                                                           std::move(fields), std::move(filePath));
+                                                           std::move(fields), std::move(filePath), control);
     co_return UploadResult::fromJson(answer);
 }
 

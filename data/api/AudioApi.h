@@ -7,6 +7,7 @@
 namespace parlonix {
 
 class ApiClient;
+class TransferControl;
 
 // The answer of a media upload: the new recording's id, "" when the service names none.
 struct UploadResult {
@@ -26,7 +27,9 @@ public:
     // seconds (0 when none was measured). The service extracts the audio and starts a
     // transcription; the answer carries the new recording's id. Service failures raise
     // ApiException; a file that cannot be read or a dead connection raises TransportError.
-    QCoro::Task<UploadResult> uploadSingleFile(qint64 durationSeconds, QString filePath);
+    // `control`, when given, hears the bytes sent and can abort the upload.
+    QCoro::Task<UploadResult> uploadSingleFile(qint64 durationSeconds, QString filePath,
+                                               TransferControl *control = nullptr);
 
 private:
     ApiClient &m_api;

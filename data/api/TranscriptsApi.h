@@ -62,7 +62,8 @@ public:
     // judged by the download rules. The file name comes from the answer's content-disposition
     // header, else "transcript.{format}".
     QCoro::Task<ExportResult> exportFile(QString format, QString recordId, QString transcriptionId = {});
-    // The name a content-disposition header suggests, or absent.
+    // The name a content-disposition header suggests, or absent: its filename* (the exact name,
+    // which may be in any script) when it has a readable one, else its filename=.
     static std::optional<QString> contentDispositionFileName(const QString &header);
 
     // ---- Public links (TranscriptsShareApi.cpp) ----

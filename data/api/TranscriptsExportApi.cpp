@@ -4,6 +4,7 @@
 #include "data/api/TranscriptsApi.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QUrl>
 #include <algorithm>
 
@@ -35,7 +36,38 @@ QString withoutFolders(const QString &name) {
 
 } // namespace
 
+namespace {
+
+// The exact name of an extended parameter, filename*=charset'language'percent-encoded-bytes
+// (RFC 6266 and 8187): servers send it beside an ASCII filename= for names that are not ASCII.
+// Absent when there is none, or its charset is neither UTF-8 nor ISO-8859-1, or its bytes are not
+// valid in that charset.
+std::optional<QString> extendedFileName(const QString &header) {
+    static const QRegularExpression re(
+        QStringLiteral("(?:^|;)\\s*filename\\*\\s*=\\s*([A-Za-z0-9!#$&+^_`{}~.-]+)'[^']*'([^;\\s]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = re.match(header);
+    if (!match.hasMatch()) return std::nullopt;
+    const QString charset = match.captured(1).toLower();
+    const QByteArray bytes = QByteArray::fromPercentEncoding(match.captured(2).toLatin1());
+    QString name;
+    if (charset == QLatin1String("utf-8")) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        name = decoder.decode(bytes);
+        if (decoder.hasError()) return std::nullopt;
+    } else if (charset == QLatin1String("iso-8859-1")) {
+        name = QString::fromLatin1(bytes);
+    } else {
+        return std::nullopt;
+    }
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
+} // namespace
+
 std::optional<QString> TranscriptsApi::contentDispositionFileName(const QString &header) {
+    if (auto exact = extendedFileName(header)) return exact;
     static const QRegularExpression re(QStringLiteral("filename=\"?([^\"]+)\"?"));
     const QRegularExpressionMatch match = re.match(header);
     if (!match.hasMatch()) return std::nullopt;

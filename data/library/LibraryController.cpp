@@ -48,6 +48,7 @@ void LibraryController::requestRefresh() { [[maybe_unused]] auto task = refresh(
 QCoro::Task<void> LibraryController::loadFirstPage() {
     QPointer<LibraryController> self(this);
     const quint64 generation = m_generation;
+    const quint64 removalsBefore = beginRequest();
     std::exception_ptr failure;
     TranscriptsPage page;
     try {
@@ -55,7 +56,9 @@ QCoro::Task<void> LibraryController::loadFirstPage() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self || generation != m_generation) co_return;
+    if (!self) co_return;
+    endRequest();
+    if (generation != m_generation) co_return;
     if (failure) {
         m_status = Failed;
         m_hasPrevious = false;
@@ -66,9 +69,29 @@ QCoro::Task<void> LibraryController::loadFirstPage() {
         co_return;
     }
     LibraryState state;
-    state.items = std::move(page.items);
+    state.items = withoutRemoved(std::move(page.items), removalsBefore);
     state.hasMore = page.hasMore;
     setReady(std::move(state));
+}
+
+quint64 LibraryController::beginRequest() {
+    ++m_requestsRunning;
+    return m_removals;
+}
+
+void LibraryController::endRequest() {
+    // With no page on its way, no answer can predate a removal: the record can go.
+    if (--m_requestsRunning == 0) m_removedAt.clear();
+}
+
+QList<TranscriptListItem> LibraryController::withoutRemoved(QList<TranscriptListItem> items,
+                                                            quint64 since) const {
+    if (m_removedAt.isEmpty()) return items;
+    items.removeIf([&](const TranscriptListItem &i) {
+        const auto it = m_removedAt.constFind(i.recordId);
+        return it != m_removedAt.constEnd() && *it > since;
+    });
+    return items;
 }
 
 void LibraryController::setReady(LibraryState state) {
@@ -91,10 +114,12 @@ QCoro::Task<void> LibraryController::loadMore() {
     if (!m_state.items.isEmpty() && m_state.items.last().createdAt)
         cursor = libraryCursorText(*m_state.items.last().createdAt, m_state.items.last().createdAtMicros);
 
+    const quint64 removalsBefore = beginRequest();
     TranscriptsPage page;
     try {
         page = co_await m_api.loadV4(cursor);
     } catch (...) {
+        if (self) endRequest();
         // A refresh or another user meanwhile has replaced the state this page belonged to.
         if (self && generation == m_generation) {
             m_state = m_state.copyWith(std::nullopt, false);
@@ -102,16 +127,21 @@ QCoro::Task<void> LibraryController::loadMore() {
         }
         throw;
     }
-    if (!self || generation != m_generation) co_return;
+    if (!self) co_return;
+    endRequest();
+    if (generation != m_generation) co_return;
     LibraryState next;
-    next.items = m_state.items + page.items;
+    next.items = m_state.items + withoutRemoved(std::move(page.items), removalsBefore);
     next.hasMore = page.hasMore;
     next.loadingMore = false;
     setReady(std::move(next));
 }
 
 void LibraryController::removeLocally(const QString &recordId) {
-    if (m_status != Ready) return;
+    // A page on its way may have been answered before the deletion.
+    if (m_requestsRunning > 0) m_removedAt.insert(recordId, ++m_removals);
+    // During a refresh the pages loaded before are still shown; the row leaves them too.
+    if (!hasValue()) return;
     QList<TranscriptListItem> kept = m_state.items;
     const auto removed = kept.removeIf([&](const TranscriptListItem &i) { return i.recordId == recordId; });
     if (removed == 0) return;

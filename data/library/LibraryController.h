@@ -4,6 +4,7 @@
 #include "data/models/TranscriptListItem.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -62,7 +63,8 @@ public:
     // Loads the next page and appends it. Returns at once unless ready, signed in, with more
     // pages and no next page already loading. A failure leaves the list as it was and is raised.
     QCoro::Task<void> loadMore();
-    // Drops every loaded recording with that id (after the service confirmed its deletion).
+    // Drops every loaded recording with that id (after the service confirmed its deletion). A
+    // page requested before the removal may still list it: when it lands, the id stays out.
     void removeLocally(const QString &recordId);
 
     // For screens and signals: refresh without waiting.
@@ -74,6 +76,11 @@ Q_SIGNALS:
 private:
     QCoro::Task<void> loadFirstPage();
     void setReady(LibraryState state);
+    // Marks a page request as running; returns its place among the removals made so far.
+    quint64 beginRequest();
+    // The page's items without the recordings removed since its request began.
+    QList<TranscriptListItem> withoutRemoved(QList<TranscriptListItem> items, quint64 since) const;
+    void endRequest();
 
     TranscriptsApi &m_api;
     TranscriptListModel *m_items;
@@ -85,6 +92,11 @@ private:
     QString m_error;
     // Raised by every rebuild and refresh: a page that arrives for an earlier one is dropped.
     quint64 m_generation = 0;
+    // Removals made while a page request ran, by the count of removals at the time, so that a
+    // page answered from the service's state before a deletion cannot bring the row back.
+    QHash<QString, quint64> m_removedAt;
+    quint64 m_removals = 0;
+    int m_requestsRunning = 0;
 };
 
 } // namespace parlonix

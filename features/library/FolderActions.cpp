@@ -1,10 +1,15 @@
 #include "features/library/FolderActions.h"
 
+#include "core/AppLocalizations.h"
 #include "data/api/FoldersApi.h"
 #include "data/auth/AuthController.h"
 #include "features/library/LibraryFamily.h"
 
 namespace parlonix {
+
+QString FolderActions::movingText(const QString &fileName) const {
+    return AppLocalizations::substitute(qtTrId("movingFile"), u"{file}", fileName);
+}
 
 bool FolderActions::submitFolderName(const QString &name) {
     if (!m_family) return false;

@@ -33,6 +33,8 @@ public:
     QCoro::Task<void> moveTranscript(std::optional<QString> folderId, QString recordId);
 
     static QString trimmedName(const QString &name) { return name.trimmed(); }
+    // The move dialog's "Moving: {file}" line in the UI language.
+    Q_INVOKABLE QString movingText(const QString &fileName) const;
 
 Q_SIGNALS:
     void familyChanged();

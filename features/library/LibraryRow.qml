@@ -73,6 +73,7 @@ Rectangle {
             Accessible.name: row.fileName
         }
         Label {
+            objectName: "rowNumber"
             Layout.preferredWidth: 28
             text: row.index + 1
             color: Theme.textMuted

@@ -25,8 +25,9 @@ ColumnLayout {
     }
 
     Label {
+        objectName: "tagsHeading"
         Layout.fillWidth: true
-        text: qsTrId("setTagsForFile").replace("{tags}", body.fileName)
+        text: session.headingText(body.fileName)
         elide: Text.ElideRight
         color: Theme.textMuted
         font.pixelSize: Theme.fontLabel

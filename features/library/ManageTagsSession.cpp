@@ -1,5 +1,6 @@
 #include "features/library/ManageTagsSession.h"
 
+#include "core/AppLocalizations.h"
 #include "data/api/TagsApi.h"
 #include "data/auth/AuthController.h"
 #include "features/library/LibraryFamily.h"
@@ -13,6 +14,10 @@ void ManageTagsSession::setFamily(LibraryFamily *family) {
     m_tags = m_family ? m_family->tags()->tags() : QList<Tag>();
     Q_EMIT familyChanged();
     Q_EMIT tagsChanged();
+}
+
+QString ManageTagsSession::headingText(const QString &fileName) const {
+    return AppLocalizations::substitute(qtTrId("setTagsForFile"), u"{tags}", fileName);
 }
 
 void ManageTagsSession::setInitialTagIds(const QStringList &ids) {

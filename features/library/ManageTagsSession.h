@@ -40,6 +40,9 @@ public:
     const QStringList &selected() const { return m_selected; }
     bool saving() const { return m_saving; }
 
+    // The dialog's "Set tags for this file: {tags}" line in the UI language.
+    Q_INVOKABLE QString headingText(const QString &fileName) const;
+
     Q_INVOKABLE bool isSelected(const QString &tagId) const { return m_selected.contains(tagId); }
     Q_INVOKABLE void setSelected(const QString &tagId, bool selected);
 

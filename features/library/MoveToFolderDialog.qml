@@ -25,9 +25,10 @@ ColumnLayout {
     }
 
     Label {
+        objectName: "movingText"
         Layout.fillWidth: true
         Layout.bottomMargin: Theme.spacingM
-        text: qsTrId("movingFile").replace("{file}", body.fileName)
+        text: actions.movingText(body.fileName)
         elide: Text.ElideRight
         color: Theme.textMuted
         font.pixelSize: Theme.fontLabel
@@ -55,7 +56,7 @@ ColumnLayout {
             contentItem: RowLayout {
                 spacing: Theme.spacingMl
                 Icon { Layout.preferredWidth: 16; Layout.preferredHeight: 16; name: "folder"; color: parent.parent.color }
-                Label { Layout.fillWidth: true; text: name; elide: Text.ElideRight; font.pixelSize: Theme.fontBody }
+                Label { objectName: "folderRowName"; Layout.fillWidth: true; text: name; elide: Text.ElideRight; font.pixelSize: Theme.fontBody }
                 Label { text: "(" + fileCount + " files)"; color: Theme.textMuted; font.pixelSize: Theme.fontCaption }
             }
         }

@@ -7,8 +7,8 @@
 #include "data/api/TranscriptsApi.h"
 #include "data/export/LocalExport.h"
 #include "features/library/export/ExportFlow.h"
-#include "platform/ScriptedFileDialogs.h"
 #include "platform/MemorySecureStore.h"
+#include "platform/ScriptedFileDialogs.h"
 #include "platform/SecureStore.h"
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
@@ -145,6 +145,25 @@ private Q_SLOTS:
         QTest::newRow("folders dropped")
             << QByteArray(R"(attachment; filename="../../etc/x.docx")") << "x.docx";
         QTest::newRow("only folders") << QByteArray(R"(attachment; filename="../")") << "transcript.docx";
+        // A name that is not ASCII comes exactly from filename*, whichever comes first.
+        const QString title = QStringLiteral("Sastanak — Čačak 日本.docx");
+        const QByteArray encoded = QUrl::toPercentEncoding(title);
+        QTest::newRow("filename* after the fallback")
+            << QByteArray(R"(attachment; filename="Sastanak - Cacak __.docx"; filename*=UTF-8'')" + encoded)
+            << title;
+        QTest::newRow("filename* first, language, odd case")
+            << QByteArray("attachment; FILENAME*=utf-8'sr'" + encoded + R"(; filename="fallback.docx")")
+            << title;
+        QTest::newRow("Latin-1 filename*")
+            << QByteArray(R"(attachment; filename="x.docx"; filename*=iso-8859-1''Caf%E9.docx)")
+            << "Café.docx";
+        QTest::newRow("filename* of folders")
+            << QByteArray("attachment; filename*=UTF-8''..%2F..%2Fetc%2F%C4%8Ca.docx") << "Ča.docx";
+        // An unknown charset or bytes that are no UTF-8: the ASCII name stands.
+        QTest::newRow("unknown charset")
+            << QByteArray(R"(attachment; filename="plain.docx"; filename*=koi8-r''%F0.docx)") << "plain.docx";
+        QTest::newRow("broken UTF-8")
+            << QByteArray(R"(attachment; filename="plain.docx"; filename*=UTF-8''%C4.docx)") << "plain.docx";
     }
     void serverFileSaved() {
         QFETCH(QByteArray, disposition);

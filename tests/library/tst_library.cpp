@@ -335,6 +335,41 @@ private Q_SLOTS:
         QVERIFY(library.errorText().isEmpty());
     }
 
+    // A row deleted while a page is on its way stays deleted when the page lands, though the
+    // service answered from before the deletion; the rows shown meanwhile lose it at once.
+    void removalDuringLoad_data() {
+        QTest::addColumn<bool>("nextPage");
+        QTest::newRow("refresh") << false;
+        QTest::newRow("next page") << true;
+    }
+    void removalDuringLoad() {
+        QFETCH(bool, nextPage);
+        Service s;
+        s.server.handler = [](const RecordedRequest &r) {
+            return StubResponse::json(r.query().hasQueryItem("olderThan") ? page({"c", "b"}, false)
+                                                                          : page({"a", "b"}, true));
+        };
+        LibraryController library(s.transcripts);
+        library.setSubject(QStringLiteral("auth0|ada"));
+        QVERIFY(settle(library));
+        s.server.holdIf = [](const RecordedRequest &) { return true; };
+
+        auto loading = nextPage ? library.loadMore() : library.refresh();
+        QTRY_COMPARE(s.server.heldCount(), 1);
+        library.removeLocally(QStringLiteral("b"));
+        QCOMPARE(idsOf(library.state().items), (QStringList{"a"}));
+        QCOMPARE(library.itemsModel()->count(), 1);
+        s.server.releaseHeld();
+        test::runTask(std::move(loading));
+        QCOMPARE(library.status(), LibraryController::Ready);
+        QCOMPARE(idsOf(library.state().items), nextPage ? QStringList{"a", "c"} : QStringList{"a"});
+
+        // Once no page is on its way, a later answer is the service's word again.
+        s.server.holdIf = nullptr;
+        test::runTask(library.refresh());
+        QCOMPARE(idsOf(library.state().items), (QStringList{"a", "b"}));
+    }
+
     // Another user gets a new library; a page for a user who left is dropped.
     void userChangeRebuilds() {
         Service s;

@@ -158,22 +158,36 @@ TestCase {
         compare(item("libraryEmptyText").text, qsTrId("noFilesYet"))
     }
 
-    // Rows show their number, duration and date; "Load more" only while more pages exist.
+    // Rows show their number, duration and date; "Load more" only while more pages exist, and
+    // it asks for the page older than the last row, appended below the rows already there.
     function test_listAndLoadMore() {
-        loadWith(page(["Alpha", "Beta"], true))
+        loadWith(JSON.stringify({ res: [
+            { recordID: "r0", fileName: "Alpha", audioLength: 61, createdAt: "2024-05-02T08:00:00Z" },
+            { recordID: "r1", fileName: "Beta", audioLength: 122 }], hasMore: true }))
         verify(item("libraryList").visible)
         const row = item("libraryRow_r1")
         verify(row)
+        compare(findChild(row, "rowNumber").text, "2")
         compare(findChild(row, "rowTitle").text, "Beta")
         compare(findChild(row, "rowDuration").text, "2m 2s")
         compare(findChild(row, "rowDate").text, "—")
+        compare(findChild(item("libraryRow_r0"), "rowNumber").text, "1")
         tryVerify(() => item("loadMoreButton") && item("loadMoreButton").visible)
 
-        stubService.answer(listPath, 200, page(["Gamma"], false))
+        // The last row has no date, so no cursor goes with the request.
+        const before = stubService.count(listPath)
+        stubService.answer(listPath, 200, JSON.stringify({ res: [
+            { recordID: "r2", fileName: "Gamma", audioLength: 5, createdAt: "2024-05-01T10:20:30Z" }],
+            hasMore: false }))
         mouseClick(item("loadMoreButton"))
         tryCompare(AppRoot.library.filtered, "count", 3)
+        compare(stubService.count(listPath), before + 1)
+        compare(stubService.lastQuery(listPath), { pageSize: "50" })
+        tryVerify(() => item("libraryRow_r2") !== null)
+        compare(findChild(item("libraryRow_r2"), "rowNumber").text, "3")
+        compare(findChild(item("libraryRow_r2"), "rowTitle").text, "Gamma")
+        verify(item("libraryRow_r2").y > item("libraryRow_r1").y)
         tryVerify(() => !item("loadMoreButton").visible)
-        compare(stubService.count(listPath) > 0, true)
     }
 
     // The bulk bar counts the selection and offers Combine from two on; Cancel empties it.
@@ -321,5 +335,31 @@ TestCase {
         tryVerify(() => stubService.count("/api/desktop/folders/move-transcript") === 1)
         compare(stubService.lastJson("/api/desktop/folders/move-transcript"),
                 { transcriptId: "r0", folderId: "00000000-0000-0000-0000-000000000000" })
+    }
+
+    // Names are shown as they are: "$&", "$1" and "$$" in a recording's or folder's name are
+    // no replacement patterns in the dialogs' lines.
+    function test_dollarNames() {
+        const odd = "$& $1 $$"
+        stubService.answer("/api/desktop/folders", 200, JSON.stringify({ res: [{ recordID: "f1", name: odd }] }))
+        AppRoot.library.folders.invalidate()
+        tryCompare(AppRoot.library.folders, "count", 1)
+        loadWith(JSON.stringify({ res: [{ recordID: "r0", fileName: odd, audioLength: 1 }], hasMore: false }))
+        compare(findChild(item("libraryRow_r0"), "rowTitle").text, odd)
+
+        rowAction(item("libraryRow_r0"), "move")
+        tryVerify(() => dialogItem("movingText") !== null)
+        compare(dialogItem("movingText").text, "Moving: " + odd)
+        tryVerify(() => dialogItem("moveTo_f1") !== null)
+        compare(findChild(dialogItem("moveTo_f1"), "folderRowName").text, odd)
+        AppRoot.shell.dialogs.pop()
+
+        rowAction(item("libraryRow_r0"), "tags")
+        tryVerify(() => dialogItem("tagsHeading") !== null)
+        compare(dialogItem("tagsHeading").text, "Set tags for this file: " + odd)
+        AppRoot.shell.dialogs.pop()
+        stubService.answer("/api/desktop/folders", 200, "{\"res\":[]}")
+        AppRoot.library.folders.invalidate()
+        tryCompare(AppRoot.library.folders, "count", 0)
     }
 }

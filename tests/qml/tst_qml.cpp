@@ -76,6 +76,15 @@ public:
     Q_INVOKABLE int count(const QString &path) const {
         return static_cast<int>(m_server.requestsTo(path).size());
     }
+    // The query of the last request to `path`, as name to value (empty when none).
+    Q_INVOKABLE QVariantMap lastQuery(const QString &path) const {
+        const auto requests = m_server.requestsTo(path);
+        QVariantMap query;
+        if (requests.isEmpty()) return query;
+        for (const auto &[name, value] : requests.last().query().queryItems(QUrl::FullyDecoded))
+            query.insert(name, value);
+        return query;
+    }
     // The JSON body of the last request to `path`, as an object (empty when none).
     Q_INVOKABLE QVariantMap lastJson(const QString &path) const {
         const auto requests = m_server.requestsTo(path);

@@ -49,15 +49,30 @@ bool StubServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     recorded.body = request.body();
     requests.append(recorded);
 
-    const StubResponse response = handler ? handler(recorded) : StubResponse{404, {}, "text/plain", {}};
     QHttpServerResponder responder = makeResponder(request, socket);
+    if (holdIf && holdIf(recorded)) {
+        m_held.emplace_back(recorded, std::move(responder));
+        return true;
+    }
+    respond(recorded, responder);
+    return true;
+}
+
+void StubServer::releaseHeld() {
+    auto held = std::move(m_held);
+    m_held.clear();
+    for (auto &[recorded, responder] : held)
+        respond(recorded, responder);
+}
+
+void StubServer::respond(const RecordedRequest &recorded, QHttpServerResponder &responder) {
+    const StubResponse response = handler ? handler(recorded) : StubResponse{404, {}, "text/plain", {}};
     responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
     if (!response.contentType.isEmpty()) responder.writeHeader("Content-Type", response.contentType);
     for (const auto &[name, value] : response.headers)
         responder.writeHeader(name, value);
     responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
     responder.writeBody(response.body);
-    return true;
 }
 
 } // namespace parlonix::test

@@ -6,8 +6,10 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QtHttpServer/QAbstractHttpServer>
+#include <QtHttpServer/QHttpServerResponder>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace parlonix::test {
 
@@ -46,16 +48,24 @@ public:
     quint16 port() const { return m_tcp.serverPort(); }
 
     std::function<StubResponse(const RecordedRequest &)> handler;
+    // Requests it holds true for get no answer until releaseHeld(): a service that answers late.
+    std::function<bool(const RecordedRequest &)> holdIf;
     QList<RecordedRequest> requests;
     // The requests to one path, in order.
     QList<RecordedRequest> requestsTo(const QString &path) const;
+    // Answers every held request (with what `handler` says now), oldest first.
+    void releaseHeld();
+    qsizetype heldCount() const { return static_cast<qsizetype>(m_held.size()); }
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
     void missingHandler(const QHttpServerRequest &, QTcpSocket *) override {}
 
 private:
+    void respond(const RecordedRequest &recorded, QHttpServerResponder &responder);
+
     QTcpServer m_tcp;
+    std::vector<std::pair<RecordedRequest, QHttpServerResponder>> m_held;
 };
 
 } // namespace parlonix::test

@@ -2,8 +2,8 @@
 // and failures that only return the control to idle.
 #include "app/AppRoot.h"
 #include "features/library/upload/PreviewController.h"
-#include "platform/FakeAudioPlayer.h"
 #include "platform/AudioPlayer.h"
+#include "platform/FakeAudioPlayer.h"
 #include "shared/ToastController.h"
 #include "support/TestSupport.h"
 
@@ -171,6 +171,38 @@ private Q_SLOTS:
         QCOMPARE(p.player->source(), QUrl::fromLocalFile(QStringLiteral("/rec/take 1.wav")));
         test::runTask(p.controller.toggleFile(QStringLiteral("local-1"), QStringLiteral("/rec/take 1.wav")));
         QCOMPARE(p.state(), bound("local-1", false));
+    }
+
+    // Only web addresses reach the player: a location naming a local file, a resource or any
+    // other scheme returns the control to idle, and the player keeps what it had.
+    void playsOnlyWebAddresses_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("https") << "https://cdn.parlonix.test/a.mp3" << true;
+        QTest::newRow("http, upper case") << "HTTP://127.0.0.1:8780/media/a.mp3" << true;
+        QTest::newRow("file") << "file:///home/ada/.ssh/id_rsa" << false;
+        QTest::newRow("bare path") << "/etc/passwd" << false;
+        QTest::newRow("resource") << "qrc:/qml/Parlonix/Shell/ParlonixApp.qml" << false;
+        QTest::newRow("ftp") << "ftp://files.parlonix.test/a.mp3" << false;
+        QTest::newRow("no host") << "https:///a.mp3" << false;
+        QTest::newRow("data") << "data:audio/wav;base64,UklGRg==" << false;
+    }
+    void playsOnlyWebAddresses() {
+        QFETCH(QString, url);
+        QFETCH(bool, plays);
+        Preview p;
+        p.toggle(QStringLiteral("A"), yields("https://cdn/a.mp3"));
+        auto task = p.controller.toggle(QStringLiteral("B"), [url] { return answerNow(url); });
+        if (plays) {
+            test::runTask(std::move(task));
+            QCOMPARE(p.state(), bound("B", true));
+            QCOMPARE(p.player->source(), QUrl(url));
+        } else {
+            QVERIFY(test::taskError<PreviewRefusedUrl>(std::move(task)));
+            QCOMPARE(p.state(), PreviewState{});
+            QCOMPARE(p.player->source(), QUrl(QStringLiteral("https://cdn/a.mp3")));
+            QCOMPARE(p.player->state(), AudioPlayer::State::Stopped);
+        }
     }
 
     // A row's audio: its own URL first, else the service's answer; without a way to ask, the

@@ -1,7 +1,7 @@
 #include "features/library/upload/PreviewController.h"
 
-#include "features/library/upload/UploadFormat.h"
 #include "data/auth/AuthController.h"
+#include "features/library/upload/UploadFormat.h"
 #include "platform/AudioPlayer.h"
 
 #include <QPointer>
@@ -49,6 +49,12 @@ AudioPlayer &PreviewController::player() {
                 [this](qint64 duration) { setPosition(m_position, duration); });
     }
     return *m_player;
+}
+
+bool PreviewController::isPlayableUrl(const QUrl &url) {
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
 }
 
 QString PreviewController::readout() const {
@@ -101,7 +107,12 @@ QCoro::Task<void> PreviewController::toggle(QString id, Resolver resolver) {
         setState({});
         throw PreviewNoAudio();
     }
-    startPlayback(id, QUrl(*url));
+    const QUrl source(*url);
+    if (!isPlayableUrl(source)) {
+        setState({});
+        throw PreviewRefusedUrl();
+    }
+    startPlayback(id, source);
 }
 
 QCoro::Task<void> PreviewController::toggleFile(QString id, QString path) {

@@ -30,6 +30,13 @@ public:
     PreviewNoAudio() : std::runtime_error("no-audio") {}
 };
 
+// A recording whose audio location is not a web address (http or https): a location from the
+// service that names a local file or another scheme is never handed to the player.
+class PreviewRefusedUrl : public std::runtime_error {
+public:
+    PreviewRefusedUrl() : std::runtime_error("refused-url") {}
+};
+
 // One player for the whole application, behind the play control of every library row (and of
 // every local recording): pressing another row stops the current one first, pressing the playing
 // row pauses it, pressing it again resumes.
@@ -48,6 +55,9 @@ class PreviewController : public QObject {
     Q_PROPERTY(QString readout READ readout NOTIFY positionChanged)
 public:
     using PlayerFactory = std::function<std::unique_ptr<AudioPlayer>()>;
+    // Whether the player may load this address of a library recording: http and https only.
+    static bool isPlayableUrl(const QUrl &url);
+
     // Yields the audio URL of a recording, or none.
     using Resolver = std::function<QCoro::Task<std::optional<QString>>()>;
     // Finds a recording's audio URL on the service, or none.
@@ -68,7 +78,8 @@ public:
     QString readout() const;
 
     // Plays or pauses a library recording whose URL `resolver` finds. Raises PreviewNoAudio
-    // when it finds none, and passes any other failure on; either way the player goes idle.
+    // when it finds none, PreviewRefusedUrl when it is not an http or https address, and passes
+    // any other failure on; in each case the player goes idle.
     QCoro::Task<void> toggle(QString id, Resolver resolver);
     // The same for a local file.
     QCoro::Task<void> toggleFile(QString id, QString path);
