@@ -96,6 +96,9 @@ LocaleController *AppRoot::localeController() {
         m_localeController = std::make_unique<LocaleController>(*m_platform.secureStore);
         // A change of language re-evaluates the texts of the engine the root is attached to.
         if (m_engine) m_localeController->setEngine(m_engine);
+        // Texts the library's screens get from C++ are made again in the new language.
+        connect(m_localeController.get(), &LocaleController::localeChanged, m_libraryGroup.get(),
+                &LibraryFamily::uiLanguageChanged);
     }
     return m_localeController.get();
 }
@@ -152,6 +155,9 @@ UsageController *AppRoot::usage() {
     if (!m_usage) {
         m_usage = std::make_unique<UsageController>(organizationsApi());
         followSubject(authController(), m_usage.get());
+        // The plan's label is a text of the UI language when no plan is named.
+        connect(localeController(), &LocaleController::localeChanged, m_usage.get(),
+                &UsageController::changed);
     }
     return m_usage.get();
 }
@@ -192,9 +198,13 @@ QCoro::Task<void> AppRoot::askSignOut() {
 }
 
 AuthController *AppRoot::authController() {
-    if (!m_auth)
+    if (!m_auth) {
         m_auth = std::make_unique<AuthController>(identityClient(), tokenStore(), *apiClient(), usersApi(),
                                                   m_platform.clipboard.get());
+        // The notice of a session kept only until the app closes is told in the new language.
+        connect(localeController(), &LocaleController::localeChanged, m_auth.get(),
+                &AuthController::retranslate);
+    }
     return m_auth.get();
 }
 
@@ -246,6 +256,8 @@ LibraryController *AppRoot::libraryController() {
     if (!m_library) {
         m_library = std::make_unique<LibraryController>(transcriptsApi());
         followSubject(authController(), m_library.get());
+        connect(localeController(), &LocaleController::localeChanged, m_library.get(),
+                &LibraryController::retranslate);
     }
     return m_library.get();
 }
@@ -308,7 +320,11 @@ AudioApi &AppRoot::audioApi() {
 }
 
 UploadDialogController *AppRoot::uploadDialog() {
-    if (!m_uploadDialog) m_uploadDialog = std::make_unique<UploadDialogController>();
+    if (!m_uploadDialog) {
+        m_uploadDialog = std::make_unique<UploadDialogController>();
+        connect(localeController(), &LocaleController::localeChanged, m_uploadDialog.get(),
+                &UploadDialogController::retranslate);
+    }
     return m_uploadDialog.get();
 }
 

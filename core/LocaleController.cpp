@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QCoroSignal>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QTranslator>
@@ -20,7 +21,33 @@ LocaleController::LocaleController(SecureStore &store, QObject *parent)
     : LocaleController(store, QLocale::system().uiLanguages(), parent) {}
 
 LocaleController::~LocaleController() {
-    if (m_translator && QCoreApplication::instance()) QCoreApplication::removeTranslator(m_translator.get());
+    if (!QCoreApplication::instance()) return;
+    if (m_translator) QCoreApplication::removeTranslator(m_translator.get());
+    if (m_qtTranslator) QCoreApplication::removeTranslator(m_qtTranslator.get());
+}
+
+QLocale LocaleController::formattingLocale(const UiLocale &shown) {
+    const QString language = shown.canonicalLanguage();
+    QString script = shown.scriptCode;
+    if (language == QLatin1String("sr") && script != QLatin1String("Cyrl")) script = QStringLiteral("Latn");
+    const QLocale::Language lang = QLocale::codeToLanguage(language);
+    const QLocale::Script scr = script.isEmpty() ? QLocale::AnyScript : QLocale::codeToScript(script);
+    const QLocale::Territory territory =
+        shown.countryCode.isEmpty() ? QLocale::AnyTerritory : QLocale::codeToTerritory(shown.countryCode);
+    return QLocale(lang, scr, territory);
+}
+
+void LocaleController::installQtTranslations(const QLocale &locale) {
+    if (!m_qtTranslationsFor.isEmpty() && m_qtTranslationsFor == locale.name()) return;
+    m_qtTranslationsFor = locale.name();
+    auto translator = std::make_unique<QTranslator>();
+    // "qt_<language>" gathers Qt's modules; a language Qt has no texts for keeps Qt's English.
+    const bool found = locale.language() != QLocale::English &&
+                       translator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
+                                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (found) QCoreApplication::installTranslator(translator.get());
+    if (m_qtTranslator) QCoreApplication::removeTranslator(m_qtTranslator.get());
+    m_qtTranslator = found ? std::move(translator) : nullptr;
 }
 
 void LocaleController::setEngine(QQmlEngine *engine) { m_engine = engine; }
@@ -88,7 +115,11 @@ void LocaleController::apply(std::optional<UiLocale> chosen, QString code) {
 }
 
 void LocaleController::installTranslator() {
-    const AppLocalizations::Table table = stringTableFor(shownLocale());
+    const UiLocale shown = shownLocale();
+    const QLocale formatting = formattingLocale(shown);
+    QLocale::setDefault(formatting);
+    installQtTranslations(formatting);
+    const AppLocalizations::Table table = stringTableFor(shown);
     if (m_translator && m_strings.table() == table) return;
     m_strings = AppLocalizations::forTable(table);
 

@@ -5,6 +5,7 @@
 #include "core/UiLocale.h"
 
 #include <QCoroTask>
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -25,8 +26,11 @@ class SecureStore;
 // restored when the controller is created.
 //
 // The controller also makes the shown language take effect: it installs the shown table's
-// translator on the application (qtTrId / qsTrId read it) and asks the QML engine to re-evaluate
-// every binding that uses a translated text, so all screens change language at once.
+// translator on the application (qtTrId / qsTrId read it), with Qt's own texts in that language
+// (dialog buttons, the file dialog, context menus) where Qt has them, makes it the default
+// QLocale (numbers, dates and sizes follow it, not the machine's language), and asks the QML
+// engine to re-evaluate every binding that uses a translated text, so all screens change
+// language at once. Texts that controllers make in C++ follow localeChanged.
 class LocaleController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -74,6 +78,11 @@ public:
     // Completes when the stored choice has been read (at once when it already has).
     QCoro::Task<void> whenRestored();
 
+    // The QLocale that numbers and dates of a shown locale are written in: its language, its
+    // script (Serbian is Latin unless Cyrillic is asked for, as its string tables are) and its
+    // country.
+    static QLocale formattingLocale(const UiLocale &shown);
+
     // The engine whose bindings are refreshed on a change. Without one, the engine that QML
     // reaches the controller's owner through is used.
     void setEngine(QQmlEngine *engine);
@@ -88,6 +97,8 @@ private:
     QCoro::Task<void> restore();
     void apply(std::optional<UiLocale> chosen, QString code);
     void installTranslator();
+    // Qt's own translations for `locale`, when Qt has any for it.
+    void installQtTranslations(const QLocale &locale);
     QVariantList culturesForQml() const;
     QVariantList recognitionLanguagesForQml() const;
 
@@ -97,6 +108,8 @@ private:
     QString m_chosenCode;
     AppLocalizations m_strings;
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_qtTranslator;
+    QString m_qtTranslationsFor;
     QPointer<QQmlEngine> m_engine;
     bool m_restored = false;
     bool m_setDuringRestore = false;

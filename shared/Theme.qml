@@ -50,6 +50,8 @@ QtObject {
     }
     // The veil behind a modal dialog.
     readonly property color scrim: "#80000000"
+    // The window's veil while files are dragged over it to upload.
+    readonly property color dropVeil: "#1F2D6CF6"
     // Floating cards cast two shadows: a soft wide one and a near one.
     readonly property color shadowSoft: "#140F172A"
     readonly property color shadowNear: "#1A0F172A"
@@ -184,6 +186,8 @@ QtObject {
 
     // ---- Sizes ----
     readonly property int buttonMinHeight: 36
+    // The outline of the window while files are dragged over it to upload.
+    readonly property int dropOutlineWidth: 3
 
     // ---- Durations (milliseconds) ----
     readonly property int toolTipDelay: 400

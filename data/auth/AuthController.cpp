@@ -252,18 +252,18 @@ QCoro::Task<void> AuthController::login() {
         const Auth0Tokens tokens = co_await m_identity.login();
         if (!self) co_return;
         const AppUser user = AppUser::fromAuth0(tokens.profile);
-        QString notKept;
+        std::optional<SecureStoreError::Reason> notKept;
         try {
             co_await m_tokens.save(tokens.refreshToken, user);
         } catch (const SecureStoreError &e) {
             // No keyring (or a refusing one): the sign-in holds for this session, and the next
             // start asks again. The tokens never go anywhere else, least of all a plain file.
             qWarning("The sign-in could not be stored: %s", qUtf8Printable(e.message()));
-            notKept = SessionMessages::keyring(e.reason());
+            notKept = e.reason();
         }
         if (!self) co_return;
         m_restoreKept = false;
-        if (!notKept.isEmpty()) {
+        if (notKept) {
             // A half-written session (the token without the user) would be restored next time,
             // against what the notice says; remove what may have been written.
             try {
@@ -295,7 +295,7 @@ QCoro::Task<void> AuthController::logout() {
     if (!self) co_return;
     m_restoreKept = false;
     m_api.setAccessToken(std::nullopt);
-    setSessionNotice(QString());
+    setSessionNotice(std::nullopt);
     setState(AuthState::unauthenticated());
     m_identity.logout();
 }
@@ -333,15 +333,23 @@ void AuthController::setSignInLink(QString link, bool copied) {
     Q_EMIT signInLinkChanged();
 }
 
-QString AuthController::sessionNoticeTitle() const {
-    return m_sessionNotice.isEmpty() ? QString() : SessionMessages::sessionOnlyTitle();
+QString AuthController::sessionNotice() const {
+    return m_sessionNotice ? SessionMessages::keyring(*m_sessionNotice) : QString();
 }
 
-void AuthController::dismissSessionNotice() { setSessionNotice(QString()); }
+QString AuthController::sessionNoticeTitle() const {
+    return m_sessionNotice ? SessionMessages::sessionOnlyTitle() : QString();
+}
 
-void AuthController::setSessionNotice(QString notice) {
-    if (notice == m_sessionNotice) return;
-    m_sessionNotice = std::move(notice);
+void AuthController::dismissSessionNotice() { setSessionNotice(std::nullopt); }
+
+void AuthController::retranslate() {
+    if (m_sessionNotice) Q_EMIT sessionNoticeChanged();
+}
+
+void AuthController::setSessionNotice(std::optional<SecureStoreError::Reason> reason) {
+    if (reason == m_sessionNotice) return;
+    m_sessionNotice = reason;
     Q_EMIT sessionNoticeChanged();
 }
 

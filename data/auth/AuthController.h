@@ -2,6 +2,7 @@
 
 #include "data/api/AccessTokenRenewer.h"
 #include "data/auth/AuthState.h"
+#include "platform/SecureStore.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -95,10 +96,12 @@ public:
     // Puts signInLink on the clipboard.
     Q_INVOKABLE void copySignInLink();
     Q_INVOKABLE void dismissSessionNotice();
+    // The UI language changed: the notice is told again in it.
+    void retranslate();
 
     QString signInLink() const { return m_signInLink; }
     bool signInLinkCopied() const { return m_signInLinkCopied; }
-    QString sessionNotice() const { return m_sessionNotice; }
+    QString sessionNotice() const;
     QString sessionNoticeTitle() const;
     // Tests shorten the wait before the link is offered.
     void setSignInLinkDelay(std::chrono::milliseconds delay);
@@ -128,7 +131,8 @@ private:
     void tellService(const AppUser &user);
     void offerSignInLink();
     void setSignInLink(QString link, bool copied);
-    void setSessionNotice(QString notice);
+    // Why the sign-in holds for this session only (none: it was kept).
+    void setSessionNotice(std::optional<SecureStoreError::Reason> reason);
 
     QString messageText() const { return m_state.message().value_or(QString()); }
     bool hasMessage() const { return m_state.message().has_value(); }
@@ -149,7 +153,8 @@ private:
     QTimer m_linkTimer;
     QString m_signInLink;
     bool m_signInLinkCopied = false;
-    QString m_sessionNotice;
+    // Kept as the reason, so that the notice's words follow the UI language.
+    std::optional<SecureStoreError::Reason> m_sessionNotice;
 };
 
 } // namespace parlonix

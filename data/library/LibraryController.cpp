@@ -20,7 +20,7 @@ void LibraryController::setSubject(const std::optional<QString> &sub) {
     m_sub = sub;
     ++m_generation;
     m_hasPrevious = false;
-    m_error.clear();
+    m_error = nullptr;
     if (!m_sub) {
         setReady(LibraryState{});
         return;
@@ -38,9 +38,15 @@ QCoro::Task<void> LibraryController::refresh() {
     m_hasPrevious = hasValue();
     m_state.loadingMore = false;
     m_status = Loading;
-    m_error.clear();
+    m_error = nullptr;
     Q_EMIT changed();
     co_await loadFirstPage();
+}
+
+QString LibraryController::errorText() const { return m_error ? failureText(m_error) : QString(); }
+
+void LibraryController::retranslate() {
+    if (m_error) Q_EMIT changed();
 }
 
 void LibraryController::requestRefresh() { [[maybe_unused]] auto task = refresh(); }
@@ -62,7 +68,7 @@ QCoro::Task<void> LibraryController::loadFirstPage() {
     if (failure) {
         m_status = Failed;
         m_hasPrevious = false;
-        m_error = failureText(failure);
+        m_error = failure;
         m_state = LibraryState{};
         m_items->setItems({});
         Q_EMIT changed();
@@ -97,7 +103,7 @@ QList<TranscriptListItem> LibraryController::withoutRemoved(QList<TranscriptList
 void LibraryController::setReady(LibraryState state) {
     m_status = Ready;
     m_hasPrevious = false;
-    m_error.clear();
+    m_error = nullptr;
     m_state = std::move(state);
     m_items->setItems(m_state.items);
     Q_EMIT changed();

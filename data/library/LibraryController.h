@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <exception>
 #include <optional>
 
 namespace parlonix {
@@ -52,7 +53,7 @@ public:
     bool hasValue() const { return m_status == Ready || (m_status == Loading && m_hasPrevious); }
     // The loaded state; the empty state when none is at hand.
     const LibraryState &state() const { return m_state; }
-    QString errorText() const { return m_error; }
+    QString errorText() const;
     bool hasMore() const { return m_status == Ready && m_state.hasMore; }
     bool loadingMore() const { return m_status == Ready && m_state.loadingMore; }
     TranscriptListModel *itemsModel() const { return m_items; }
@@ -66,6 +67,9 @@ public:
     // Drops every loaded recording with that id (after the service confirmed its deletion). A
     // page requested before the removal may still list it: when it lands, the id stays out.
     void removeLocally(const QString &recordId);
+
+    // The UI language changed: a failure's text is told anew.
+    void retranslate();
 
     // For screens and signals: refresh without waiting.
     Q_INVOKABLE void requestRefresh();
@@ -89,7 +93,8 @@ private:
     Status m_status = Ready;
     bool m_hasPrevious = false;
     LibraryState m_state;
-    QString m_error;
+    // The failure itself, so that its text is told in the UI language of the moment.
+    std::exception_ptr m_error;
     // Raised by every rebuild and refresh: a page that arrives for an earlier one is dropped.
     quint64 m_generation = 0;
     // Removals made while a page request ran, by the count of removals at the time, so that a

@@ -69,6 +69,10 @@ public:
     virtual TagsApi &tagsApi() = 0;
     virtual UrlOpener &urls() = 0;
     virtual Navigator &navigator() = 0;
+
+Q_SIGNALS:
+    // The UI language changed: texts made in C++ are made again.
+    void uiLanguageChanged();
 };
 
 } // namespace parlonix

@@ -28,6 +28,7 @@ void LibraryScreenController::setFamily(LibraryFamily *family) {
         disconnect(m_family->filters(), nullptr, this, nullptr);
         disconnect(m_family->controller(), nullptr, this, nullptr);
         disconnect(m_family->filtered(), nullptr, this, nullptr);
+        disconnect(m_family, nullptr, this, nullptr);
     }
     m_family = family;
     m_debounce.stop();
@@ -41,6 +42,8 @@ void LibraryScreenController::setFamily(LibraryFamily *family) {
                 &LibraryScreenController::updateContentView);
         connect(m_family->filtered(), &TranscriptListModel::countChanged, this,
                 &LibraryScreenController::updateContentView);
+        connect(m_family, &LibraryFamily::uiLanguageChanged, this,
+                &LibraryScreenController::emptyTextChanged);
     }
     updateContentView();
     Q_EMIT familyChanged();

@@ -58,10 +58,12 @@ ApplicationWindow {
         }
 
         // The upload progress card at the bottom left, over the routed content.
+        // Files dropped anywhere on the signed-in window upload as if picked.
         UploadOverlay {
             objectName: "uploadOverlay"
             anchors.fill: parent
             controller: AppRoot.library.uploadDialog
+            flow: AppRoot.library.uploadFlow
         }
     }
 

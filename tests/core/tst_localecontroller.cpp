@@ -12,6 +12,8 @@
 #include "support/TestSupport.h"
 
 #include <QCoroSignal>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -138,6 +140,59 @@ private Q_SLOTS:
         // Unknown codes from QML change nothing.
         restarted.choose("xx-XX");
         QCOMPARE(restarted.chosenCode(), QStringLiteral("sr-Cyrl-RS"));
+    }
+
+    // Numbers and dates follow the chosen language, and so do Qt's own texts (the buttons of
+    // dialogs, the file dialog, context menus) where Qt has them; English has Qt's own.
+    void qtFollowsTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<QLocale::Script>("script");
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("context"); // where Qt's catalogue of that language has "Cancel"
+        QTest::addColumn<QString>("qtCancel");
+        QTest::newRow("Italian") << "it-IT"
+                                 << "it_IT" << QLocale::LatinScript << ","
+                                 << "QPlatformTheme"
+                                 << "Annulla";
+        QTest::newRow("Slovenian") << "sl-SI"
+                                   << "sl_SI" << QLocale::LatinScript << ","
+                                   << "QDialogButtonBox"
+                                   << "Prekliči";
+        // Qt has no Serbian texts: its own words stay English.
+        QTest::newRow("Serbian Cyrillic") << "sr-Cyrl-RS"
+                                          << "sr_RS" << QLocale::CyrillicScript << ","
+                                          << "QPlatformTheme"
+                                          << "Cancel";
+        QTest::newRow("Serbian Latin") << "sr-Latn-RS"
+                                       << "sr_Latn_RS" << QLocale::LatinScript << ","
+                                       << "QPlatformTheme"
+                                       << "Cancel";
+        QTest::newRow("English") << "en-US"
+                                 << "en_US" << QLocale::LatinScript << "."
+                                 << "QPlatformTheme"
+                                 << "Cancel";
+    }
+    void qtFollowsTheLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, localeName);
+        QFETCH(QLocale::Script, script);
+        QFETCH(QString, decimal);
+        QFETCH(QString, context);
+        QFETCH(QString, qtCancel);
+        if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qt_it.qm"))
+            QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+        MemorySecureStore store;
+        LocaleController controller(store, QStringList{"en-US"});
+        runTask(controller.whenRestored());
+        runTask(controller.set(*findUiCulture(code)));
+        QCOMPARE(QLocale().name(), localeName);
+        QCOMPARE(QLocale().script(), script);
+        QCOMPARE(QLocale().decimalPoint(), decimal);
+        QCOMPARE(QCoreApplication::translate(qPrintable(context), "Cancel"), qtCancel);
+        runTask(controller.set(*findUiCulture("en-US")));
+        QCOMPARE(QCoreApplication::translate(qPrintable(context), "Cancel"), QStringLiteral("Cancel"));
+        QCOMPARE(QLocale().decimalPoint(), QStringLiteral("."));
     }
 
     void setWithFailingStoreKeepsTheChoice() {

@@ -29,6 +29,12 @@ TestCase {
                     family: AppRoot.library
                 }
             }
+            UploadOverlay {
+                objectName: "uploadOverlay"
+                anchors.fill: parent
+                controller: AppRoot.library.uploadDialog
+                flow: AppRoot.library.uploadFlow
+            }
         }
     }
     property var win
@@ -59,6 +65,8 @@ TestCase {
     function cleanup() {
         while (AppRoot.shell.dialogs.openCount > 0)
             AppRoot.shell.dialogs.pop()
+        AppRoot.library.uploadDialog.close()
+        AppRoot.shell.locale.choose("en-US")
     }
 
     // An item of the topmost dialog (dialogs live in the window's overlay, not in the content).
@@ -361,5 +369,46 @@ TestCase {
         stubService.answer("/api/desktop/folders", 200, "{\"res\":[]}")
         AppRoot.library.folders.invalidate()
         tryCompare(AppRoot.library.folders, "count", 0)
+    }
+
+    // A language switch reaches every text of a populated library, those QML looks up and those
+    // C++ makes (the empty list's text, the upload card's title and queue), and back again.
+    function test_languageSwitch() {
+        loadWith(page(["Alpha", "Beta"], true))
+        tryVerify(() => item("loadMoreButton") && item("loadMoreButton").visible)
+        AppRoot.library.uploadDialog.open("Standup.mp3", 1572864, 2, 5)
+        waitForRendering(win.contentItem)
+        const shown = () => ({
+            title: item("libraryTitle").text,
+            upload: item("libraryUploadButton").text,
+            search: item("searchField").placeholderText,
+            allFiles: item("allFilesChip").label,
+            loadMore: item("loadMoreButton").text,
+            empty: screen.controller.emptyText,
+            cardTitle: item("uploadTitle").text,
+            cardQueue: item("uploadQueue").text,
+            cancel: item("uploadCancel").text,
+        })
+        const english = shown()
+        compare(english.cardQueue, "2 of 5")
+        compare(english.empty, "No files yet.")
+        for (const code of ["sr-Cyrl-RS", "it-IT"]) {
+            AppRoot.shell.locale.choose(code)
+            const now = shown()
+            const expected = {
+                title: qsTrId("myTranscriptions"), upload: qsTrId("uploadAudioOrVideoFile"),
+                search: qsTrId("searchFiles"), allFiles: qsTrId("allFiles"), loadMore: qsTrId("loadMore"),
+                empty: qsTrId("noFilesYet"), cardTitle: qsTrId("uploading"),
+                cardQueue: qsTrId("uploadQueuePosition").replace("{current}", "2").replace("{total}", "5"),
+                cancel: qsTrId("cancel"),
+            }
+            for (const key in expected) {
+                compare(now[key], expected[key], code + " " + key)
+                verify(now[key] !== english[key], code + " " + key + " is still " + english[key])
+            }
+        }
+        compare(item("uploadQueue").text, "2 di 5")
+        AppRoot.shell.locale.choose("en-US")
+        compare(shown(), english)
     }
 }

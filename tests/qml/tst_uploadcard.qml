@@ -83,9 +83,82 @@ Item {
 
         function test_cancelHidesTheCard() {
             test.card.open("talk.mp3", 1572864)
+            const asked = signalSpy.createObject(test, { target: test.card, signalName: "cancelRequested" })
             mouseClick(item("uploadCancel"))
+            compare(asked.count, 1)
             verify(!test.card.visible)
             verify(!overlay.card.visible)
+        }
+
+        // Mid-upload: the bar and the percentage follow the bytes sent; a queue shows its count
+        // beside the title, and the time left has its place in the status line.
+        function test_progressAndQueue() {
+            test.card.open("b.mp3", 1572864, 2, 5)
+            compare(item("uploadQueue").text, "2 of 5")
+            verify(item("uploadQueue").visible)
+            verify(!item("uploadRemaining").visible)
+            test.card.setSentBytes(786432)
+            compare(item("uploadStatus").text, "768.0 KB of 1.5 MB")
+            compare(item("uploadPercent").text, "50%")
+            compare(item("uploadBarFill").width, item("uploadBar").width / 2)
+            test.card.open("a.mp3", 10)
+            verify(!item("uploadQueue").visible)
+        }
+    }
+
+    Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+
+    // Files dragged over the overlay: the veil and its line show while the drag is over it,
+    // only when a flow takes drops.
+    Item {
+        id: dragged
+        width: 10
+        height: 10
+        Drag.keys: ["text/uri-list"]
+        Drag.hotSpot.x: 5
+        Drag.hotSpot.y: 5
+    }
+
+    TestCase {
+        name: "UploadDrop"
+        when: windowShown
+
+        function init() {
+            failOnWarning(/.?/)
+        }
+
+        function test_withoutAFlowNothingIsTaken() {
+            dragged.x = 400
+            dragged.y = 300
+            dragged.Drag.active = true
+            verify(!overlay.dropping)
+            verify(!findChild(overlay, "dropHighlight").visible)
+            dragged.Drag.active = false
+        }
+
+        function test_veilWhileDragging() {
+            if (AppRoot.session.auth.kind !== AuthState.AuthAuthenticated) {
+                tryVerify(() => AppRoot.session.auth.kind === AuthState.AuthUnauthenticated)
+                fakeIdentity.mode = "accept"
+                AppRoot.session.auth.signIn()
+                tryCompare(AppRoot.session.auth, "kind", AuthState.AuthAuthenticated)
+            }
+            overlay.flow = AppRoot.library.uploadFlow
+            dragged.x = 400
+            dragged.y = 300
+            dragged.Drag.active = true
+            tryVerify(() => overlay.dropping)
+            const veil = findChild(overlay, "dropHighlight")
+            verify(veil.visible)
+            compare(veil.width, overlay.width)
+            compare(findChild(overlay, "dropPrompt").text, "Drop audio or video files to upload them")
+            dragged.Drag.active = false
+            tryVerify(() => !overlay.dropping)
+            verify(!veil.visible)
+            overlay.flow = null
         }
     }
 }

@@ -1,15 +1,19 @@
 // The media upload: the multipart request, the card's texts and the flow from the file dialog to
 // the outcome notice, against an in-process service.
 #include "app/AppRoot.h"
+#include "app/Application.h"
+#include "core/LanguageCatalog.h"
 #include "core/LocaleController.h"
 #include "data/api/ApiClient.h"
 #include "data/api/AudioApi.h"
 #include "data/api/Endpoints.h"
+#include "data/api/TransferControl.h"
 #include "data/auth/AuthController.h"
 #include "data/auth/IdentityClient.h"
 #include "features/library/upload/UploadDialogController.h"
 #include "features/library/upload/UploadFlow.h"
 #include "features/library/upload/UploadFormat.h"
+#include "features/library/upload/UploadRateEstimate.h"
 #include "platform/AvMediaProbe.h"
 #include "platform/FixedMediaProbe.h"
 #include "platform/MediaProbe.h"
@@ -18,9 +22,17 @@
 #include "support/StubServer.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QMimeData>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace parlonix;
 using test::RecordedRequest;
@@ -80,9 +92,33 @@ public:
     }
     QCoro::Task<std::optional<QString>> pickFolder(QString, QString) override { co_return std::nullopt; }
 
+    QCoro::Task<QStringList> openFiles(QString title, QStringList nameFilters) override {
+        if (answers.isEmpty()) {
+            const std::optional<QString> one = co_await openFile(std::move(title), std::move(nameFilters));
+            co_return one ? QStringList{*one} : QStringList{};
+        }
+        titles.append(title);
+        filters = nameFilters;
+        co_return answers;
+    }
+
     std::optional<QString> answer;
+    QStringList answers; // several files chosen at once
     QStringList titles;
     QStringList filters;
+};
+
+// A probe on a slow path: it answers only when the test lets it (a large file on a network
+// share, or a FIFO nobody writes to yet).
+class WaitingProbe final : public MediaProbe {
+public:
+    double durationSeconds(const QString &) const override {
+        entered.release();
+        gate.acquire();
+        return 42.7;
+    }
+    mutable QSemaphore entered;
+    mutable QSemaphore gate;
 };
 
 // A whole application root with in-memory platform seams, talking to a stub service.
@@ -94,12 +130,14 @@ struct App {
     std::unique_ptr<AppRoot> root;
     StubResponse uploadAnswer = StubResponse::json(R"({"Token":"t","RecordID":"rec-1"})");
 
-    explicit App(bool realProbe = false) {
+    explicit App(bool realProbe = false, std::unique_ptr<MediaProbe> ownProbe = nullptr) {
         Platform platform = Platform::inMemory(dir.path());
         auto recording = std::make_unique<RecordingDialogs>();
         dialogs = recording.get();
         platform.fileDialogs = std::move(recording);
-        if (realProbe) {
+        if (ownProbe) {
+            platform.mediaProbe = std::move(ownProbe);
+        } else if (realProbe) {
             platform.mediaProbe = std::make_unique<AvMediaProbe>();
         } else {
             auto fixed = std::make_unique<FixedMediaProbe>();
@@ -324,10 +362,19 @@ private Q_SLOTS:
         QSignalSpy accepted(&app.flow(), &UploadFlow::uploadAccepted);
         test::runTask(app.flow().run());
 
+        // Preparing (the bytes sent growing, as the upload reports them), processing, gone.
         const qint64 size = bytes.size();
-        QCOMPARE(phases, (QList<std::optional<UploadState>>{UploadState{"Standup.mp3", size, 0, false},
-                                                            UploadState{"Standup.mp3", size, 0, true},
-                                                            std::nullopt}));
+        QVERIFY(phases.size() >= 3);
+        QCOMPARE(phases.first(), (std::optional<UploadState>{UploadState{"Standup.mp3", size, 0, false}}));
+        QCOMPARE(phases[phases.size() - 2],
+                 (std::optional<UploadState>{UploadState{"Standup.mp3", size, 0, true}}));
+        QCOMPARE(phases.last(), std::nullopt);
+        qint64 sent = 0;
+        for (qsizetype i = 0; i + 2 < phases.size(); ++i) {
+            QVERIFY(phases[i] && !phases[i]->processing);
+            QVERIFY(phases[i]->sentBytes >= sent && phases[i]->sentBytes <= size);
+            sent = phases[i]->sentBytes;
+        }
         const auto uploads = app.server.requestsTo(kUpload);
         QCOMPARE(uploads.size(), 1);
         QCOMPARE(uploads[0].header("Authorization"), QByteArray("Bearer at-ada"));
@@ -414,6 +461,332 @@ private Q_SLOTS:
         QCOMPARE(app.toasts().size(), 1);
         QCOMPARE(app.toasts()[0].message, QStringLiteral("Transcription started"));
         QCOMPARE(accepted.count(), 1);
+    }
+
+    // ---- Progress, the time left and the queue on the card ----
+
+    // The time left appears once the rate has settled and follows it; an erratic or stalled
+    // transfer shows none.
+    void remainingTime_data() {
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<QList<qint64>>("perSecond"); // bytes sent in each second, from 0 on
+        QTest::addColumn<QList<qint64>>("left");      // the estimate after each second, -1: none
+        const qint64 mb = 1024 * 1024;
+        QTest::newRow("steady") << 11 * mb << QList<qint64>{mb, mb, mb, mb, mb, mb}
+                                << QList<qint64>{-1, -1, -1, -1, 7, 6, 5};
+        QTest::newRow("rate keeps changing")
+            << 200 * mb << QList<qint64>{4 * mb, 4 * mb, 4 * mb, mb / 4, mb / 4, mb / 4}
+            << QList<qint64>{-1, -1, -1, -1, -1, -1, -1};
+        // Once nothing has moved for the whole window, there is no end to tell.
+        QTest::newRow("stalls after settling") << 11 * mb << QList<qint64>{mb, mb, mb, mb, 0, 0, 0, 0, 0, 0}
+                                               << QList<qint64>{-1, -1, -1, -1, 7, 9, 12, 18, 35, -1, -1};
+    }
+    void remainingTime() {
+        QFETCH(qint64, total);
+        QFETCH(QList<qint64>, perSecond);
+        QFETCH(QList<qint64>, left);
+        qint64 now = 0;
+        UploadRateEstimate estimate([&now] { return now; });
+        estimate.restart(total);
+        QList<qint64> seen{estimate.secondsLeft().value_or(-1)};
+        qint64 sent = 0;
+        for (const qint64 bytes : perSecond) {
+            now += 1000;
+            sent += bytes;
+            estimate.sample(sent);
+            seen << estimate.secondsLeft().value_or(-1);
+        }
+        QCOMPARE(seen, left);
+    }
+
+    // The card follows the bytes sent, tells the time left once settled, counts the queue and
+    // says it all again in a new language.
+    void cardProgressAndQueue() {
+        App app;
+        UploadDialogController &card = app.card();
+        qint64 now = 0;
+        card.setClock([&now] { return now; });
+        card.open(QStringLiteral("b.mp3"), 10 * 1024 * 1024, 2, 5);
+        QCOMPARE(card.titleText(), QStringLiteral("Uploading…"));
+        QCOMPARE(card.queueText(), QStringLiteral("2 of 5"));
+        QCOMPARE(card.remainingText(), QString());
+        for (int second = 1; second <= 5; ++second) {
+            now = second * 1000;
+            card.setSentBytes(second * 1024 * 1024);
+        }
+        QCOMPARE(card.sentBytes(), 5 * 1024 * 1024);
+        QCOMPARE(card.progress(), 0.5);
+        QCOMPARE(card.sizeText(), QStringLiteral("5.0 MB of 10.0 MB"));
+        QCOMPARE(card.percentText(), QStringLiteral("50%"));
+        QCOMPARE(card.remainingText(), QStringLiteral("0:05 left"));
+        card.setSentBytes(50 * 1024 * 1024); // never past the file's size
+        QCOMPARE(card.progress(), 1.0);
+        card.setQueueLength(7);
+        QCOMPARE(card.queueText(), QStringLiteral("2 of 7"));
+
+        QSignalSpy changed(&card, &UploadDialogController::changed);
+        test::runTask(app.root->localeController()->set(*findUiCulture(QStringLiteral("it-IT"))));
+        QVERIFY(changed.count() >= 1);
+        QCOMPARE(card.titleText(), QStringLiteral("Caricamento…"));
+        QCOMPARE(card.queueText(), QStringLiteral("2 di 7"));
+        QCOMPARE(card.sizeText(), QStringLiteral("10,0 MB of 10,0 MB")); // Italian decimals
+        card.processing();
+        QCOMPARE(card.titleText(), qtTrId("processingOnServer"));
+        QCOMPARE(card.remainingText(), QString());
+        test::runTask(app.root->localeController()->set(*findUiCulture(QStringLiteral("en-US"))));
+
+        QSignalSpy cancel(&card, &UploadDialogController::cancelRequested);
+        card.cancel();
+        QCOMPARE(cancel.count(), 1);
+        QVERIFY(!card.visible());
+    }
+
+    // The request tells how much of its body went out, up to all of it.
+    void uploadReportsProgress() {
+        test::StubServer server;
+        server.handler = [](const RecordedRequest &) { return StubResponse::json(R"({"RecordID":"r"})"); };
+        ApiClient api(server.origin());
+        AudioApi audio(api);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("big.wav"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(3 * 1024 * 1024));
+        f.close();
+        TransferControl control;
+        QList<std::pair<qint64, qint64>> reports;
+        connect(&control, &TransferControl::progress, this, [&](qint64 sent, qint64 total) {
+            reports.append({sent, total});
+        });
+        QCOMPARE(test::runTask(audio.uploadSingleFile(1, path, &control)).recordId, QStringLiteral("r"));
+        QVERIFY(!reports.isEmpty());
+        const qint64 total = reports.last().second;
+        QVERIFY(total > 3 * 1024 * 1024 && total < 3 * 1024 * 1024 + 4096); // the file and the form
+        QCOMPARE(reports.last().first, total);
+        QCOMPARE(server.requests[0].body.size(), total);
+    }
+
+    // ---- The flow's queue ----
+
+    // The duration is measured beside the event loop: while the probe waits on a slow file the
+    // card already shows the file, timers fire, and the upload starts once the probe answers.
+    void probeLeavesTheWindowResponsive() {
+        auto owned = std::make_unique<WaitingProbe>();
+        WaitingProbe *probe = owned.get();
+        App app(false, std::move(owned));
+        app.signIn();
+        const QString path = app.file(QStringLiteral("Slow share.mp4"), QByteArray(2048, 'v'));
+        QCoro::Task<void> running = app.flow().upload(path);
+        QVERIFY(app.card().visible());
+        QCOMPARE(app.card().fileName(), QStringLiteral("Slow share.mp4"));
+        QVERIFY(!app.card().isProcessing());
+        QTRY_VERIFY(probe->entered.tryAcquire());
+
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+        timer.start(10);
+        QTRY_VERIFY(ticks >= 5); // the loop turns while the probe still waits
+        QVERIFY(app.server.requestsTo(kUpload).isEmpty());
+        probe->gate.release();
+        test::runTask(std::move(running));
+        const auto uploads = app.server.requestsTo(kUpload);
+        QCOMPARE(uploads.size(), 1);
+        QCOMPARE(multipartParts(uploads[0])[0].body, QByteArray("42"));
+    }
+
+    // Several files upload one after another; one that fails does not stop the rest and is
+    // named once at the end, beside one notice for those that started.
+    void queueUploadsInTurn() {
+        App app;
+        app.signIn();
+        app.dialogs->answers = {app.file(QStringLiteral("a.mp3"), "aaa"),
+                                app.file(QStringLiteral("b.wav"), "bbb"),
+                                app.file(QStringLiteral("c.m4a"), "ccc")};
+        app.server.handler = [&app](const RecordedRequest &r) {
+            if (r.path() != kUpload) return StubResponse::json("{}");
+            if (r.body.contains("bbb")) return StubResponse::json(R"({"Error":"Disk full"})", 500);
+            return app.uploadAnswer;
+        };
+        QStringList shown;
+        connect(&app.card(), &UploadDialogController::changed, this, [&] {
+            const QString line = app.card().fileName() + QLatin1Char(' ') + app.card().queueText();
+            if (app.card().visible() && (shown.isEmpty() || shown.last() != line)) shown << line;
+        });
+        QSignalSpy accepted(&app.flow(), &UploadFlow::uploadAccepted);
+        test::runTask(app.flow().run());
+
+        QCOMPARE(shown, (QStringList{"a.mp3 1 of 3", "b.wav 2 of 3", "c.m4a 3 of 3"}));
+        const auto uploads = app.server.requestsTo(kUpload);
+        QCOMPARE(uploads.size(), 3);
+        QCOMPARE(multipartParts(uploads[2])[3].body, QByteArray("ccc"));
+        QCOMPARE(accepted.count(), 2);
+        QVERIFY(!app.card().visible());
+        QVERIFY(!app.flow().running());
+        QCOMPARE(app.toasts().size(), 2);
+        QCOMPARE(app.toasts()[0].type, ToastType::Success);
+        QCOMPARE(app.toasts()[0].message, QStringLiteral("Transcription started"));
+        QCOMPARE(app.toasts()[1].type, ToastType::Error);
+        QCOMPARE(app.toasts()[1].title, QStringLiteral("Upload failed"));
+        QCOMPARE(app.toasts()[1].message, QStringLiteral("Not uploaded: b.wav (Disk full)"));
+    }
+
+    // Files that are no audio or video get one notice, whether picked or dropped; the others
+    // upload. Dropped web addresses count as files that are not there.
+    void unsupportedFiles() {
+        App app;
+        app.signIn();
+        app.dialogs->answers = {app.file(QStringLiteral("notes.txt"), "n"),
+                                app.file(QStringLiteral("Talk.MP3"), "t")};
+        test::runTask(app.flow().run());
+        QCOMPARE(app.server.requestsTo(kUpload).size(), 1);
+        QCOMPARE(app.toasts().size(), 2);
+        QCOMPARE(app.toasts()[0].type, ToastType::Error);
+        QCOMPARE(app.toasts()[0].title, QStringLiteral("Upload failed"));
+        QCOMPARE(app.toasts()[0].message,
+                 QStringLiteral("Only audio and video files can be transcribed: notes.txt"));
+        QCOMPARE(app.toasts()[1].type, ToastType::Success);
+
+        while (!app.toasts().isEmpty())
+            app.root->toasts()->dismiss(app.toasts().first().id);
+        QDir(app.dir.path()).mkdir(QStringLiteral("folder.mp3"));
+        QSignalSpy finished(&app.flow(), &UploadFlow::queueFinished);
+        app.flow().dropFiles({QUrl::fromLocalFile(app.dir.filePath(QStringLiteral("folder.mp3"))),
+                              QUrl(QStringLiteral("https://example.com/x.mp3")),
+                              QUrl::fromLocalFile(app.file(QStringLiteral("clip.webm"), "w"))});
+        QVERIFY(finished.wait());
+        QCOMPARE(app.server.requestsTo(kUpload).size(), 2);
+        QCOMPARE(app.toasts().size(), 3);
+        QCOMPARE(app.toasts()[0].message,
+                 QStringLiteral("Only audio and video files can be transcribed: https://example.com/x.mp3"));
+        QCOMPARE(app.toasts()[1].message,
+                 QStringLiteral("Only audio and video files can be transcribed: folder.mp3"));
+        QCOMPARE(app.toasts()[2].message, QStringLiteral("Transcription started"));
+    }
+
+    // Nothing is taken while nobody is signed in, dropped or not.
+    void dropsNeedASignedInUser() {
+        App app;
+        QVERIFY(!app.flow().acceptsDrops());
+        QSignalSpy accepts(&app.flow(), &UploadFlow::acceptsDropsChanged);
+        app.flow().dropFiles({QUrl::fromLocalFile(app.file(QStringLiteral("a.mp3"), "a"))});
+        QVERIFY(!app.flow().running());
+        app.signIn();
+        QVERIFY(app.flow().acceptsDrops());
+        QVERIFY(accepts.count() >= 1);
+        QVERIFY(app.server.requestsTo(kUpload).isEmpty());
+        QVERIFY(app.toasts().isEmpty());
+    }
+
+    // Cancel on the card stops the upload under way and drops the files still waiting: no
+    // failure is told, and nothing more reaches the service.
+    void cancelStopsTheQueue() {
+        App app;
+        app.signIn();
+        app.dialogs->answers = {app.file(QStringLiteral("a.mp3"), "aaa"),
+                                app.file(QStringLiteral("b.mp3"), "bbb"),
+                                app.file(QStringLiteral("c.mp3"), "ccc")};
+        app.server.holdIf = [](const RecordedRequest &r) { return r.path() == kUpload; };
+        QCoro::Task<void> running = app.flow().run();
+        QTRY_COMPARE(app.server.heldCount(), 1);
+        QVERIFY(app.flow().running());
+        QCOMPARE(app.card().queueText(), QStringLiteral("1 of 3"));
+        app.card().cancel();
+        test::runTask(std::move(running));
+        QVERIFY(!app.card().visible());
+        QVERIFY(!app.flow().running());
+        QVERIFY(app.toasts().isEmpty());
+        app.server.releaseHeld();
+        QTest::qWait(50);
+        QCOMPARE(app.server.requestsTo(kUpload).size(), 1);
+
+        // The next upload starts a queue of its own.
+        app.server.holdIf = nullptr;
+        test::runTask(app.flow().upload(app.file(QStringLiteral("d.mp3"), "ddd")));
+        QCOMPARE(app.server.requestsTo(kUpload).size(), 2);
+        QCOMPARE(app.toasts().size(), 1);
+        QCOMPARE(app.toasts()[0].message, QStringLiteral("Transcription started"));
+    }
+
+    // Files dropped while a queue runs join it: the card counts them and they upload after.
+    void laterFilesJoinTheQueue() {
+        App app;
+        app.signIn();
+        app.server.holdIf = [](const RecordedRequest &r) { return r.path() == kUpload; };
+        QCoro::Task<void> first = app.flow().upload(app.file(QStringLiteral("a.mp3"), "aaa"));
+        QTRY_COMPARE(app.server.heldCount(), 1);
+        QCOMPARE(app.card().queueText(), QString());
+        app.flow().dropFiles({QUrl::fromLocalFile(app.file(QStringLiteral("b.mp3"), "bbb"))});
+        QCOMPARE(app.card().queueText(), QStringLiteral("1 of 2"));
+        app.server.holdIf = nullptr;
+        app.server.releaseHeld();
+        test::runTask(std::move(first));
+        QCOMPARE(app.server.requestsTo(kUpload).size(), 2);
+        QCOMPARE(app.toasts().size(), 1);
+        QCOMPARE(app.toasts()[0].message, QStringLiteral("Transcription started"));
+    }
+
+    // Files dragged over the signed-in window veil it; dropped, they upload as if picked, and
+    // those that are no media get the same notice. Signed out, the window takes no drop.
+    void dropOnTheWindow() {
+        App app;
+        QQmlEngine engine;
+        addQmlImportPaths(engine);
+        app.root->attachTo(&engine);
+        QQmlComponent component(&engine);
+        component.setData(R"(
+import QtQuick
+import Parlonix.Core
+import Parlonix.Library
+Window {
+    width: 800; height: 600; visible: true
+    UploadOverlay {
+        objectName: "overlay"
+        anchors.fill: parent
+        controller: AppRoot.library.uploadDialog
+        flow: AppRoot.library.uploadFlow
+    }
+}
+)",
+                          QUrl());
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QObject *overlay = window->contentItem()->findChild<QObject *>(QStringLiteral("overlay"));
+        auto *veil = window->contentItem()->findChild<QQuickItem *>(QStringLiteral("dropHighlight"));
+        QVERIFY(overlay && veil);
+
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(app.file(QStringLiteral("Interview.mp3"), "mp3")),
+                      QUrl::fromLocalFile(app.file(QStringLiteral("agenda.pdf"), "pdf"))});
+        const QPoint middle(400, 300);
+        {
+            QDragEnterEvent enter(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window.get(), &enter);
+            QVERIFY(!enter.isAccepted()); // nobody signed in
+            QVERIFY(!veil->isVisible());
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(window.get(), &leave);
+        }
+        app.signIn();
+        QDragEnterEvent enter(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QVERIFY(overlay->property("dropping").toBool());
+        QVERIFY(veil->isVisible());
+        QSignalSpy finished(&app.flow(), &UploadFlow::queueFinished);
+        QDropEvent drop(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &drop);
+        QVERIFY(!veil->isVisible());
+        QVERIFY(finished.wait());
+        const auto uploads = app.server.requestsTo(kUpload);
+        QCOMPARE(uploads.size(), 1);
+        QCOMPARE(multipartParts(uploads[0])[3].disposition,
+                 QByteArray(R"(form-data; name="file"; filename="Interview.mp3")"));
+        QCOMPARE(app.toasts().size(), 2);
+        QCOMPARE(app.toasts()[0].message,
+                 QStringLiteral("Only audio and video files can be transcribed: agenda.pdf"));
+        QCOMPARE(app.toasts()[1].message, QStringLiteral("Transcription started"));
     }
 };
 

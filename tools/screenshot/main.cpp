@@ -50,12 +50,14 @@
 
 #include <QCommandLineParser>
 #include <QCoroSignal>
+#include <QDragEnterEvent>
 #include <QGuiApplication>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMimeData>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlEngine>
@@ -369,11 +371,20 @@ int main(int argc, char *argv[]) {
         QStringLiteral("Dialog to open: export-picker, share-loading, share-error, share-link, "
                        "share-create, share-creating or share-revoke."),
         QStringLiteral("name"));
-    QCommandLineOption uploadCard(QStringLiteral("upload-card"),
-                                  QStringLiteral("Show the upload card: preparing or processing."),
-                                  QStringLiteral("phase"));
-    parser.addOptions(
-        {out, route, signedIn, signInAs, loginState, size, wait, locale, sidebar, dialog, uploadCard});
+    QCommandLineOption uploadCard(
+        QStringLiteral("upload-card"),
+        QStringLiteral(
+            "Show the upload card: preparing, sending (mid-upload, with the time left), queue (the "
+            "second of five files, mid-upload) or processing."),
+        QStringLiteral("phase"));
+    QCommandLineOption dropHighlight(QStringLiteral("drop-highlight"),
+                                     QStringLiteral("Drag two files over the window (not dropped)."));
+    QCommandLineOption switchLocale(
+        QStringLiteral("switch-locale"),
+        QStringLiteral("Switch to this UI culture once the screen is shown (as the language picker does)."),
+        QStringLiteral("code"));
+    parser.addOptions({out, route, signedIn, signInAs, loginState, size, wait, locale, sidebar, dialog,
+                       uploadCard, dropHighlight, switchLocale});
     QCommandLineOption stubLibrary(QStringLiteral("stub-library"),
                                    QStringLiteral("Answer the library's lists from a demo service."));
     QCommandLineOption librarySelect(QStringLiteral("library-select"),
@@ -430,9 +441,16 @@ int main(int argc, char *argv[]) {
         return 2;
     }
     const QString uploadPhase = parser.value(uploadCard);
-    if (parser.isSet(uploadCard) &&
-        !QStringList{QStringLiteral("preparing"), QStringLiteral("processing")}.contains(uploadPhase)) {
-        fprintf(stderr, "parlonix-screenshot: --upload-card must be preparing or processing\n");
+    if (parser.isSet(uploadCard) && !QStringList{QStringLiteral("preparing"), QStringLiteral("sending"),
+                                                 QStringLiteral("queue"), QStringLiteral("processing")}
+                                         .contains(uploadPhase)) {
+        fprintf(stderr,
+                "parlonix-screenshot: --upload-card must be preparing, sending, queue or processing\n");
+        return 2;
+    }
+    if (parser.isSet(switchLocale) && !findUiCulture(parser.value(switchLocale))) {
+        fprintf(stderr, "parlonix-screenshot: unknown --switch-locale %s\n",
+                qPrintable(parser.value(switchLocale)));
         return 2;
     }
 
@@ -524,9 +542,34 @@ int main(int argc, char *argv[]) {
     QTimer::singleShot(settle, &app, [&] {
         if (sidebarLook == QLatin1String("collapsed")) root.shellGroup()->setSidebarCollapsed(true);
         if (!uploadPhase.isEmpty()) {
-            root.uploadDialog()->open(
-                QStringLiteral("Quarterly review with the regional sales teams (March).mp4"), 1572864);
-            if (uploadPhase == QLatin1String("processing")) root.uploadDialog()->processing();
+            UploadDialogController *card = root.uploadDialog();
+            const bool queued = uploadPhase == QLatin1String("queue");
+            const qint64 size =
+                uploadPhase == QLatin1String("sending") || queued ? qint64(734003200) : 1572864;
+            // A clock of its own, so that the time left has settled as after some seconds of sending.
+            static qint64 clock = 0;
+            card->setClock([] { return clock; });
+            card->open(QStringLiteral("Quarterly review with the regional sales teams (March).mp4"), size,
+                       queued ? 2 : 1, queued ? 5 : 1);
+            if (uploadPhase == QLatin1String("sending") || queued) {
+                for (int second = 1; second <= 8; ++second) {
+                    clock = second * 1000;
+                    card->setSentBytes(second * qint64(40) * 1024 * 1024);
+                }
+            }
+            if (uploadPhase == QLatin1String("processing")) card->processing();
+        }
+        if (parser.isSet(switchLocale)) root.localeController()->choose(parser.value(switchLocale));
+        if (parser.isSet(dropHighlight)) {
+            // What a file manager's drag brings: the files' addresses.
+            static QMimeData dragged;
+            dragged.setUrls({QUrl::fromLocalFile(QStringLiteral("/home/ada/Interview.mp3")),
+                             QUrl::fromLocalFile(QStringLiteral("/home/ada/Board meeting.mp4"))});
+            const QPointF middle(window->width() / 2.0, window->height() / 2.0);
+            QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window.get(), &enter);
+            QDragMoveEvent move(middle.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window.get(), &move);
         }
         QQuickItem *bar = findItem(window->contentItem(), QStringLiteral("sidebar"));
         if (!bar) return;

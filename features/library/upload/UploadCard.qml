@@ -4,10 +4,10 @@ import QtQuick.Layouts
 import Parlonix.Core
 import Parlonix.Components
 
-// The floating progress card of an upload: icon, phase title, file name and Cancel; a bar; a
-// status line. Preparing: a determinate bar, "{sent} of {total}" and the percentage. Processing:
-// a moving bar and a fixed status text. Cancel only hides the card; the upload goes on and its
-// outcome notice still comes.
+// The floating progress card of an upload: icon, phase title (with "2 of 5" while a queue of
+// files runs), file name and Cancel; a bar; a status line. Preparing and sending: a determinate
+// bar, "{sent} of {total}", the time left once it has settled and the percentage. Processing: a
+// moving bar and a fixed status text. Cancel stops the upload and drops the rest of the queue.
 Item {
     id: card
     objectName: "uploadCard"
@@ -69,14 +69,26 @@ Item {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: Theme.spacingXxs
-                    Label {
-                        objectName: "uploadTitle"
+                    RowLayout {
                         Layout.fillWidth: true
-                        text: card.processing ? qsTrId("processingOnServer") : qsTrId("uploading")
-                        color: Theme.text
-                        font.pixelSize: Theme.fontBody
-                        font.weight: Font.DemiBold
-                        elide: Text.ElideRight
+                        spacing: Theme.spacingM
+                        Label {
+                            objectName: "uploadTitle"
+                            Layout.fillWidth: true
+                            text: card.controller.titleText
+                            color: Theme.text
+                            font.pixelSize: Theme.fontBody
+                            font.weight: Font.DemiBold
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            objectName: "uploadQueue"
+                            visible: text !== ""
+                            text: card.controller.queueText
+                            color: Theme.accentText
+                            font.pixelSize: Theme.fontCaption
+                            font.weight: Font.Medium
+                        }
                     }
                     Label {
                         objectName: "uploadFileName"
@@ -98,7 +110,7 @@ Item {
                     rightPadding: Theme.spacingMl
                     hoverEnabled: true
                     text: qsTrId("cancel")
-                    onClicked: card.controller.close()
+                    onClicked: card.controller.cancel()
                     background: Rectangle {
                         radius: Theme.buttonRadius
                         color: cancelButton.hovered ? Theme.controlHover : Theme.transparent
@@ -161,6 +173,13 @@ Item {
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontCaption
                     elide: Text.ElideRight
+                }
+                Label {
+                    objectName: "uploadRemaining"
+                    visible: text !== ""
+                    text: card.controller.remainingText
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontCaption
                 }
                 Label {
                     objectName: "uploadPercent"

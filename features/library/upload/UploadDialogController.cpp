@@ -31,7 +31,7 @@ void UploadDialogController::setQueueLength(int count) {
     set(next);
 }
 
-void UploadDialogController::progress(qint64 sentBytes) {
+void UploadDialogController::setSentBytes(qint64 sentBytes) {
     if (!m_state || m_state->processing) return;
     sentBytes = std::clamp<qint64>(sentBytes, 0, std::max<qint64>(m_state->sizeBytes, 0));
     m_estimate.sample(sentBytes);

@@ -63,7 +63,7 @@ public:
     // More files joined the running queue.
     void setQueueLength(int count);
     // `sentBytes` of the file went out; only while preparing.
-    void progress(qint64 sentBytes);
+    Q_INVOKABLE void setSentBytes(qint64 sentBytes);
     // Switches a shown card to its processing phase; without a card nothing happens.
     Q_INVOKABLE void processing();
     // Hides the card. An upload under way goes on.

@@ -163,8 +163,8 @@ QCoro::Task<void> UploadFlow::uploadOne(QString path) {
             m_card.processing();
             return;
         }
-        m_card.progress(static_cast<qint64>(static_cast<double>(size) * static_cast<double>(sent) /
-                                            static_cast<double>(total)));
+        m_card.setSentBytes(static_cast<qint64>(static_cast<double>(size) * static_cast<double>(sent) /
+                                                static_cast<double>(total)));
     });
 
     bool failed = true;

@@ -1,5 +1,7 @@
 #include "features/library/upload/UploadFormat.h"
 
+#include <QLocale>
+
 namespace parlonix {
 
 QString formatSize(qint64 bytes) {
@@ -10,7 +12,12 @@ QString formatSize(qint64 bytes) {
         value /= 1024;
         ++unit;
     }
-    return QStringLiteral("%1 %2").arg(value, 0, 'f', unit == 0 ? 0 : 1).arg(QLatin1String(units[unit]));
+    // The decimal sign of the UI language (1,5 MB in Italian); no group separators, so 1024 GB
+    // reads 1024.0 GB.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return QStringLiteral("%1 %2").arg(locale.toString(value, 'f', unit == 0 ? 0 : 1),
+                                       QLatin1String(units[unit]));
 }
 
 QString formatPlayTime(qint64 milliseconds) {

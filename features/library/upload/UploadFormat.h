@@ -6,7 +6,8 @@
 namespace parlonix {
 
 // A byte count for people: "0 B", "1.5 KB", "1.5 MB", "2.0 GB". Whole bytes have no decimals,
-// larger units exactly one; GB is the largest unit (1024 GB stays "1024.0 GB").
+// larger units exactly one; GB is the largest unit (1024 GB stays "1024.0 GB"). The decimal sign
+// is the default QLocale's (the UI language's): "1,5 MB" in Italian.
 QString formatSize(qint64 bytes);
 
 // A play position or length as "m:ss": whole minutes without padding and without an hour part

@@ -69,7 +69,7 @@ void UploadRateEstimate::sample(qint64 sent) {
     if (since < kAgreeAfterMs) return;
     // The earlier reading, counted down by the time since, against this one.
     const qint64 expected = m_pending->second - since / 1000;
-    const qint64 tolerance = std::max<qint64>(2, *estimate / 4);
+    const qint64 tolerance = std::max<qint64>(2, *estimate * 15 / 100);
     if (std::abs(expected - *estimate) <= tolerance) {
         m_shown = true;
         m_secondsLeft = estimate;
