@@ -51,7 +51,7 @@ bool StubServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
 
     QHttpServerResponder responder = makeResponder(request, socket);
     if (holdIf && holdIf(recorded)) {
-        m_held.emplace_back(recorded, std::move(responder));
+        m_held.push_back(Held{recorded, std::move(responder), socket});
         return true;
     }
     respond(recorded, responder);
@@ -61,8 +61,8 @@ bool StubServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
 void StubServer::releaseHeld() {
     auto held = std::move(m_held);
     m_held.clear();
-    for (auto &[recorded, responder] : held)
-        respond(recorded, responder);
+    for (Held &h : held)
+        if (h.socket && h.socket->state() == QAbstractSocket::ConnectedState) respond(h.request, h.responder);
 }
 
 void StubServer::respond(const RecordedRequest &recorded, QHttpServerResponder &responder) {

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QTcpServer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -53,7 +55,8 @@ public:
     QList<RecordedRequest> requests;
     // The requests to one path, in order.
     QList<RecordedRequest> requestsTo(const QString &path) const;
-    // Answers every held request (with what `handler` says now), oldest first.
+    // Answers every held request (with what `handler` says now), oldest first; requests whose
+    // client has gone meanwhile are dropped.
     void releaseHeld();
     qsizetype heldCount() const { return static_cast<qsizetype>(m_held.size()); }
 
@@ -65,7 +68,12 @@ private:
     void respond(const RecordedRequest &recorded, QHttpServerResponder &responder);
 
     QTcpServer m_tcp;
-    std::vector<std::pair<RecordedRequest, QHttpServerResponder>> m_held;
+    struct Held {
+        RecordedRequest request;
+        QHttpServerResponder responder;
+        QPointer<QTcpSocket> socket;
+    };
+    std::vector<Held> m_held;
 };
 
 } // namespace parlonix::test

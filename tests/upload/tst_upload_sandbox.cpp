@@ -2,6 +2,7 @@
 // streamed file, and the new recording carries the name and duration the client sent.
 #include "data/api/ApiClient.h"
 #include "data/api/AudioApi.h"
+#include "data/api/TranscriptsApi.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
 
@@ -66,6 +67,32 @@ private Q_SLOTS:
         QVERIFY(refused);
         QCOMPARE(refused->statusCode(), std::optional<int>(400));
         QVERIFY2(!refused->message().isEmpty(), qPrintable(refused->message()));
+
+        // A title that is not ASCII comes back exactly as the exported file's name: the service
+        // sends an ASCII filename= and the exact filename*, which the client reads first.
+        const QString title = QStringLiteral("Sastanak — Čačak 日本");
+        const QString named = files.filePath(title + QStringLiteral(".mp3"));
+        {
+            QFile f(named);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(test::testPcm(64000));
+        }
+        const QString id = test::runTask(audio.uploadSingleFile(4, named)).recordId;
+        QVERIFY(!id.isEmpty());
+        const auto transcribed = [&] {
+            const QJsonArray all =
+                sandbox.admin("GET", QStringLiteral("/__sandbox/state")).value(QStringLiteral("recordings")).toArray();
+            for (const QJsonValue &r : all)
+                if (r[QLatin1String("id")].toString() == id)
+                    return r[QLatin1String("transcriptions")][0][QLatin1String("status")].toString() ==
+                           QLatin1String("completed");
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(transcribed(), 20000);
+        TranscriptsApi transcripts(api);
+        const ExportResult exported = test::runTask(transcripts.exportFile(QStringLiteral("txt"), id));
+        QCOMPARE(exported.fileName, title + QStringLiteral(".txt"));
+        QVERIFY(!exported.bytes.isEmpty());
     }
 };
 
