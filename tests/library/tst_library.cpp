@@ -362,7 +362,8 @@ private Q_SLOTS:
         s.server.releaseHeld();
         test::runTask(std::move(loading));
         QCOMPARE(library.status(), LibraryController::Ready);
-        QCOMPARE(idsOf(library.state().items), nextPage ? QStringList{"a", "c"} : QStringList{"a"});
+        const QStringList expected = nextPage ? QStringList{"a", "c"} : QStringList{"a"};
+        QCOMPARE(idsOf(library.state().items), expected);
 
         // Once no page is on its way, a later answer is the service's word again.
         s.server.holdIf = nullptr;
