@@ -10,6 +10,7 @@
 #include "features/recorder/RecorderScreenController.h"
 #include "features/recorder/RecordingsScreenController.h"
 #include "platform/AudioPlayer.h"
+#include "platform/FakeAudioPlayer.h"
 #include "platform/FakeMicrophone.h"
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
