@@ -63,6 +63,8 @@ QCoro::Task<void> LibraryController::loadFirstPage() {
         failure = std::current_exception();
     }
     if (!self) co_return;
+    // Filtered before the request counts as ended: ending the last one forgets the removals.
+    QList<TranscriptListItem> landed = withoutRemoved(std::move(page.items), removalsBefore);
     endRequest();
     if (generation != m_generation) co_return;
     if (failure) {
@@ -75,7 +77,7 @@ QCoro::Task<void> LibraryController::loadFirstPage() {
         co_return;
     }
     LibraryState state;
-    state.items = withoutRemoved(std::move(page.items), removalsBefore);
+    state.items = std::move(landed);
     state.hasMore = page.hasMore;
     setReady(std::move(state));
 }
@@ -134,10 +136,11 @@ QCoro::Task<void> LibraryController::loadMore() {
         throw;
     }
     if (!self) co_return;
+    QList<TranscriptListItem> landed = withoutRemoved(std::move(page.items), removalsBefore);
     endRequest();
     if (generation != m_generation) co_return;
     LibraryState next;
-    next.items = m_state.items + withoutRemoved(std::move(page.items), removalsBefore);
+    next.items = m_state.items + landed;
     next.hasMore = page.hasMore;
     next.loadingMore = false;
     setReady(std::move(next));

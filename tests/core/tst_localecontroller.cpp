@@ -165,7 +165,7 @@ private Q_SLOTS:
                                           << "QPlatformTheme"
                                           << "Cancel";
         QTest::newRow("Serbian Latin") << "sr-Latn-RS"
-                                       << "sr_Latn_RS" << QLocale::LatinScript << ","
+                                       << "sr_RS" << QLocale::LatinScript << ","
                                        << "QPlatformTheme"
                                        << "Cancel";
         QTest::newRow("English") << "en-US"

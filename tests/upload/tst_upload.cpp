@@ -30,6 +30,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTimer>
@@ -107,6 +108,15 @@ public:
     QStringList titles;
     QStringList filters;
 };
+
+// Searches the visual tree: items of a component are not all QObject children of its root.
+QQuickItem *findItem(QQuickItem *parent, const QString &objectName) {
+    for (QQuickItem *child : parent->childItems()) {
+        if (child->objectName() == objectName) return child;
+        if (QQuickItem *found = findItem(child, objectName)) return found;
+    }
+    return nullptr;
+}
 
 // A probe on a slow path: it answers only when the test lets it (a large file on a network
 // share, or a FIFO nobody writes to yet).
@@ -450,11 +460,14 @@ private Q_SLOTS:
         app.signIn();
         app.dialogs->answer = app.file(QStringLiteral("a.mp3"), QByteArray(4096, 'z'));
         QSignalSpy accepted(&app.flow(), &UploadFlow::uploadAccepted);
+        app.server.holdIf = [](const RecordedRequest &r) { return r.path() == kUpload; };
         QCoro::Task<void> running = app.flow().run(); // suspends while the request is under way
         QVERIFY(app.card().visible());
-        QVERIFY(app.card().isProcessing());
+        QTRY_COMPARE(app.server.heldCount(), 1);
+        QTRY_VERIFY(app.card().isProcessing()); // all sent, the service works on it
         app.card().close();
         QVERIFY(!app.card().visible());
+        app.server.releaseHeld();
         test::runTask(std::move(running));
         QCOMPARE(app.server.requestsTo(kUpload).size(), 1);
         QVERIFY(!app.card().visible());
@@ -559,6 +572,8 @@ private Q_SLOTS:
             reports.append({sent, total});
         });
         QCOMPARE(test::runTask(audio.uploadSingleFile(1, path, &control)).recordId, QStringLiteral("r"));
+        // Reports of the body's bytes (a last one of 0 of 0 may follow once the answer is in).
+        reports.removeIf([](const auto &r) { return r.second <= 0; });
         QVERIFY(!reports.isEmpty());
         const qint64 total = reports.last().second;
         QVERIFY(total > 3 * 1024 * 1024 && total < 3 * 1024 * 1024 + 4096); // the file and the form
@@ -580,7 +595,9 @@ private Q_SLOTS:
         QVERIFY(app.card().visible());
         QCOMPARE(app.card().fileName(), QStringLiteral("Slow share.mp4"));
         QVERIFY(!app.card().isProcessing());
-        QTRY_VERIFY(probe->entered.tryAcquire());
+        // However the test ends, the probe answers, so the flow never waits for it forever.
+        const auto answer = qScopeGuard([probe] { probe->gate.release(); });
+        QTRY_VERIFY(probe->entered.available() > 0);
 
         int ticks = 0;
         QTimer timer;
@@ -623,12 +640,13 @@ private Q_SLOTS:
         QCOMPARE(accepted.count(), 2);
         QVERIFY(!app.card().visible());
         QVERIFY(!app.flow().running());
+        // Notices are listed newest first: the failure follows the start.
         QCOMPARE(app.toasts().size(), 2);
-        QCOMPARE(app.toasts()[0].type, ToastType::Success);
-        QCOMPARE(app.toasts()[0].message, QStringLiteral("Transcription started"));
-        QCOMPARE(app.toasts()[1].type, ToastType::Error);
-        QCOMPARE(app.toasts()[1].title, QStringLiteral("Upload failed"));
-        QCOMPARE(app.toasts()[1].message, QStringLiteral("Not uploaded: b.wav (Disk full)"));
+        QCOMPARE(app.toasts()[1].type, ToastType::Success);
+        QCOMPARE(app.toasts()[1].message, QStringLiteral("Transcription started"));
+        QCOMPARE(app.toasts()[0].type, ToastType::Error);
+        QCOMPARE(app.toasts()[0].title, QStringLiteral("Upload failed"));
+        QCOMPARE(app.toasts()[0].message, QStringLiteral("Not uploaded: b.wav (Disk full)"));
     }
 
     // Files that are no audio or video get one notice, whether picked or dropped; the others
@@ -640,12 +658,12 @@ private Q_SLOTS:
                                 app.file(QStringLiteral("Talk.MP3"), "t")};
         test::runTask(app.flow().run());
         QCOMPARE(app.server.requestsTo(kUpload).size(), 1);
-        QCOMPARE(app.toasts().size(), 2);
-        QCOMPARE(app.toasts()[0].type, ToastType::Error);
-        QCOMPARE(app.toasts()[0].title, QStringLiteral("Upload failed"));
-        QCOMPARE(app.toasts()[0].message,
+        QCOMPARE(app.toasts().size(), 2); // newest first
+        QCOMPARE(app.toasts()[1].type, ToastType::Error);
+        QCOMPARE(app.toasts()[1].title, QStringLiteral("Upload failed"));
+        QCOMPARE(app.toasts()[1].message,
                  QStringLiteral("Only audio and video files can be transcribed: notes.txt"));
-        QCOMPARE(app.toasts()[1].type, ToastType::Success);
+        QCOMPARE(app.toasts()[0].type, ToastType::Success);
 
         while (!app.toasts().isEmpty())
             app.root->toasts()->dismiss(app.toasts().first().id);
@@ -656,12 +674,12 @@ private Q_SLOTS:
                               QUrl::fromLocalFile(app.file(QStringLiteral("clip.webm"), "w"))});
         QVERIFY(finished.wait());
         QCOMPARE(app.server.requestsTo(kUpload).size(), 2);
-        QCOMPARE(app.toasts().size(), 3);
-        QCOMPARE(app.toasts()[0].message,
+        QCOMPARE(app.toasts().size(), 3); // newest first
+        QCOMPARE(app.toasts()[2].message,
                  QStringLiteral("Only audio and video files can be transcribed: https://example.com/x.mp3"));
         QCOMPARE(app.toasts()[1].message,
                  QStringLiteral("Only audio and video files can be transcribed: folder.mp3"));
-        QCOMPARE(app.toasts()[2].message, QStringLiteral("Transcription started"));
+        QCOMPARE(app.toasts()[0].message, QStringLiteral("Transcription started"));
     }
 
     // Nothing is taken while nobody is signed in, dropped or not.
@@ -752,8 +770,8 @@ Window {
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
         QVERIFY2(window, qPrintable(component.errorString()));
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QObject *overlay = window->contentItem()->findChild<QObject *>(QStringLiteral("overlay"));
-        auto *veil = window->contentItem()->findChild<QQuickItem *>(QStringLiteral("dropHighlight"));
+        QQuickItem *overlay = findItem(window->contentItem(), QStringLiteral("overlay"));
+        QQuickItem *veil = overlay ? findItem(overlay, QStringLiteral("dropHighlight")) : nullptr;
         QVERIFY(overlay && veil);
 
         QMimeData mime;
@@ -783,10 +801,10 @@ Window {
         QCOMPARE(uploads.size(), 1);
         QCOMPARE(multipartParts(uploads[0])[3].disposition,
                  QByteArray(R"(form-data; name="file"; filename="Interview.mp3")"));
-        QCOMPARE(app.toasts().size(), 2);
-        QCOMPARE(app.toasts()[0].message,
+        QCOMPARE(app.toasts().size(), 2); // newest first
+        QCOMPARE(app.toasts()[1].message,
                  QStringLiteral("Only audio and video files can be transcribed: agenda.pdf"));
-        QCOMPARE(app.toasts()[1].message, QStringLiteral("Transcription started"));
+        QCOMPARE(app.toasts()[0].message, QStringLiteral("Transcription started"));
     }
 };
 

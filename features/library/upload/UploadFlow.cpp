@@ -48,7 +48,9 @@ QCoro::Task<qint64> UploadFlow::measureDuration(QString path) {
     // beside the event loop and the card paints meanwhile.
     const MediaProbe *probe = &m_probe;
     m_probing = QtConcurrent::run([probe, path] { return probe->durationSeconds(path); });
-    const double seconds = co_await QFuture<double>(m_probing);
+    // Awaited from a variable: GCC 12 may destroy a temporary in a co_await expression twice.
+    QFuture<double> probing = m_probing;
+    const double seconds = co_await probing;
     if (!std::isfinite(seconds) || !(seconds > 0)) co_return 0;
     co_return static_cast<qint64>(std::floor(seconds));
 }
@@ -171,7 +173,8 @@ QCoro::Task<void> UploadFlow::uploadOne(QString path) {
     QString failure;
     QString recordId;
     try {
-        recordId = (co_await m_audio.uploadSingleFile(duration, path, &control)).recordId;
+        const UploadResult result = co_await m_audio.uploadSingleFile(duration, path, &control);
+        recordId = result.recordId;
         failed = false;
     } catch (...) {
         failure = failureText(std::current_exception());
