@@ -115,8 +115,8 @@ private Q_SLOTS:
             keys << id;
             englishText.insert(id, text);
         }
-        QCOMPARE(keys.size(), 308);
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 308);
+        QCOMPARE(keys.size(), 313);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 313);
         QVERIFY(keys.contains("copy") && keys.contains("back") && keys.contains("signInToContinue") &&
                 keys.contains("signInPortInUse"));
 

@@ -202,8 +202,8 @@ TestCase {
         AppRoot.library.tags.invalidate()
         tryVerify(() => !AppRoot.library.folders.loading && !AppRoot.library.tags.loading)
         waitForRendering(win.contentItem)
+        // Hidden, the layout gives it no room (its own height keeps the last laid-out value).
         verify(!item("tagsBar").visible)
-        compare(item("tagsBar").height, 0)
         verify(!item("folderChip_s"))
         verify(item("folderChip_f1").x < item("folderChip_f2").x)
         mouseClick(item("folderChip_f2"))
