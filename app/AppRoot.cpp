@@ -91,14 +91,34 @@ AppRoot *AppRoot::fromEngine(const QQmlEngine *engine) {
 LibraryFamily *AppRoot::libraryFamily() { return m_libraryGroup.get(); }
 RecorderFamily *AppRoot::recorderFamily() { return m_recorderGroup.get(); }
 
+void AppRoot::followLanguage() {
+    // The service answers in the language the window shows: its UI-language header follows the
+    // language tag of the shown locale ("en", "it", "sl", "sr", "sr-Cyrl", "sr-Latn").
+    LocaleController *locale = m_localeController.get();
+    ApiClient *api = m_api.get();
+    api->setUiLanguage(locale->languageTag());
+    connect(locale, &LocaleController::localeChanged, api,
+            [api, locale] { api->setUiLanguage(locale->languageTag()); });
+}
+
+void AppRoot::retranslateTexts() {
+    // Texts the controllers make in C++ are made again in the new language. Only those that exist
+    // are told; one made later makes its texts in the language of its time.
+    Q_EMIT m_libraryGroup->uiLanguageChanged();
+    if (m_auth) m_auth->retranslate();
+    if (m_library) m_library->retranslate();
+    if (m_uploadDialog) m_uploadDialog->retranslate();
+    // The plan's label is a text of the UI language when no plan is named.
+    if (m_usage) Q_EMIT m_usage->changed();
+}
+
 LocaleController *AppRoot::localeController() {
     if (!m_localeController) {
         m_localeController = std::make_unique<LocaleController>(*m_platform.secureStore);
         // A change of language re-evaluates the texts of the engine the root is attached to.
         if (m_engine) m_localeController->setEngine(m_engine);
-        // Texts the library's screens get from C++ are made again in the new language.
-        connect(m_localeController.get(), &LocaleController::localeChanged, m_libraryGroup.get(),
-                &LibraryFamily::uiLanguageChanged);
+        connect(m_localeController.get(), &LocaleController::localeChanged, this, &AppRoot::retranslateTexts);
+        if (m_api) followLanguage();
     }
     return m_localeController.get();
 }
@@ -112,12 +132,7 @@ AppRoot *AppRoot::create(QQmlEngine *qmlEngine, QJSEngine *) {
 ApiClient *AppRoot::apiClient() {
     if (!m_api) {
         m_api = std::make_unique<ApiClient>(m_config.serviceOrigin);
-        // The service answers in the language the window shows: its UI-language header follows
-        // the language tag of the shown locale ("en", "it", "sl", "sr", "sr-Cyrl", "sr-Latn").
-        LocaleController *locale = localeController();
-        m_api->setUiLanguage(locale->languageTag());
-        connect(locale, &LocaleController::localeChanged, m_api.get(),
-                [api = m_api.get(), locale] { api->setUiLanguage(locale->languageTag()); });
+        if (m_localeController) followLanguage();
     }
     return m_api.get();
 }
@@ -155,9 +170,6 @@ UsageController *AppRoot::usage() {
     if (!m_usage) {
         m_usage = std::make_unique<UsageController>(organizationsApi());
         followSubject(authController(), m_usage.get());
-        // The plan's label is a text of the UI language when no plan is named.
-        connect(localeController(), &LocaleController::localeChanged, m_usage.get(),
-                &UsageController::changed);
     }
     return m_usage.get();
 }
@@ -198,13 +210,9 @@ QCoro::Task<void> AppRoot::askSignOut() {
 }
 
 AuthController *AppRoot::authController() {
-    if (!m_auth) {
+    if (!m_auth)
         m_auth = std::make_unique<AuthController>(identityClient(), tokenStore(), *apiClient(), usersApi(),
                                                   m_platform.clipboard.get());
-        // The notice of a session kept only until the app closes is told in the new language.
-        connect(localeController(), &LocaleController::localeChanged, m_auth.get(),
-                &AuthController::retranslate);
-    }
     return m_auth.get();
 }
 
@@ -256,8 +264,6 @@ LibraryController *AppRoot::libraryController() {
     if (!m_library) {
         m_library = std::make_unique<LibraryController>(transcriptsApi());
         followSubject(authController(), m_library.get());
-        connect(localeController(), &LocaleController::localeChanged, m_library.get(),
-                &LibraryController::retranslate);
     }
     return m_library.get();
 }
@@ -322,8 +328,6 @@ AudioApi &AppRoot::audioApi() {
 UploadDialogController *AppRoot::uploadDialog() {
     if (!m_uploadDialog) {
         m_uploadDialog = std::make_unique<UploadDialogController>();
-        connect(localeController(), &LocaleController::localeChanged, m_uploadDialog.get(),
-                &UploadDialogController::retranslate);
     }
     return m_uploadDialog.get();
 }

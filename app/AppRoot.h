@@ -159,6 +159,11 @@ public:
     RecordingUploadFlow *recordingUpload();
 
 private:
+    // Once both exist, the service client's UI language follows the shown locale.
+    void followLanguage();
+    // The UI language changed: every controller that exposes a text made in C++ says so.
+    void retranslateTexts();
+
     Platform m_platform;
     AppConfig m_config;
     QPointer<QQmlEngine> m_engine; // the engine attachTo() joined, not owned

@@ -20,8 +20,6 @@ private:
     Auth0Tokens tokens() const {
         Auth0Tokens t;
         t.accessToken = m_accessToken;
-        // A refresh token as the provider gives one, so that a 401 renews the session and the
-        // request is sent once more, as in the product.
         t.refreshToken = QStringLiteral("rt-ada");
         t.profile.insert(QStringLiteral("sub"), QStringLiteral("auth0|ada"));
         return t;
