@@ -134,7 +134,8 @@ private Q_SLOTS:
         TransferControl control;
         int reports = 0;
         qint64 lastSent = 0;
-        connect(&control, &TransferControl::progress, this, [&](qint64 sent, qint64) {
+        connect(&control, &TransferControl::progress, this, [&](qint64 sent, qint64 total) {
+            if (total <= 0) return; // the closing "0 of 0" once the answer is in
             ++reports;
             lastSent = sent;
         });

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QPointer>
-#include <QTcpSocket>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QtHttpServer/QAbstractHttpServer>

@@ -80,8 +80,9 @@ private Q_SLOTS:
         const QString id = test::runTask(audio.uploadSingleFile(4, named)).recordId;
         QVERIFY(!id.isEmpty());
         const auto transcribed = [&] {
-            const QJsonArray all =
-                sandbox.admin("GET", QStringLiteral("/__sandbox/state")).value(QStringLiteral("recordings")).toArray();
+            const QJsonArray all = sandbox.admin("GET", QStringLiteral("/__sandbox/state"))
+                                       .value(QStringLiteral("recordings"))
+                                       .toArray();
             for (const QJsonValue &r : all)
                 if (r[QLatin1String("id")].toString() == id)
                     return r[QLatin1String("transcriptions")][0][QLatin1String("status")].toString() ==
