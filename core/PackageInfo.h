@@ -6,8 +6,7 @@
 
 namespace parlonix {
 
-// The application's own version and build number, asked of the platform once. `ready` turns true when the
-// answer is in.
+// The application's own version and build number, asked of the platform once. `ready` turns true when the answer is in.
 class PackageInfo : public QObject {
     Q_OBJECT
     QML_ELEMENT
