@@ -1,6 +1,7 @@
 #include "platform/QuickFileDialogs.h"
 
 #include <QCoroSignal>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
