@@ -2,10 +2,10 @@
 // kind yields no document; nothing here throws.
 #include "data/models/EditDoc.h"
 
+#include "core/JsonFields.h"
 #include "data/models/DocText.h"
 #include "data/models/JsonScanObject.h"
 #include "data/models/JsonScanSession.h"
-#include "core/Json.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

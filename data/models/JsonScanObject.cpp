@@ -1,6 +1,6 @@
 #include "data/models/JsonScanObject.h"
 
-#include "core/Json.h"
+#include "core/JsonFields.h"
 #include "data/models/JsonScanChars.h"
 
 namespace parlonix {

@@ -27,7 +27,7 @@ private:
     std::vector<Member> m_members;
 };
 
-// The field readers of core/Json.h over scanned objects, with identical results.
+// The field readers of core/JsonFields.h over scanned objects, with identical results.
 std::optional<QString> readString(const JsonScanObject &json, std::initializer_list<const char *> keys);
 qint64 readInt(const JsonScanObject &json, std::initializer_list<const char *> keys);
 bool readBool(const JsonScanObject &json, std::initializer_list<const char *> keys);

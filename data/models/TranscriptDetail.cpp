@@ -1,8 +1,8 @@
 #include "data/models/TranscriptDetail.h"
 
+#include "core/JsonFields.h"
 #include "data/models/JsonScanObject.h"
 #include "data/models/JsonScanSession.h"
-#include "core/Json.h"
 
 #include <QJsonDocument>
 #include <type_traits>
