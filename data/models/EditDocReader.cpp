@@ -1,11 +1,11 @@
 // Reading recognition results and saved edit documents into an EditDoc. Malformed input of any
 // kind yields no document; nothing here throws.
-#include "data/models/EditDoc.h"
+#include "data/models/EditDocReader.h"
 
 #include "core/JsonFields.h"
 #include "data/models/DocText.h"
-#include "data/models/JsonScanObject.h"
-#include "data/models/JsonScanSession.h"
+#include "data/models/JsonDom.h"
+#include "data/models/JsonDomObject.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,29 +24,10 @@ std::optional<QJsonObject> parseObject(const QByteArray &json) {
     return doc.object();
 }
 
-// Field access over either Qt's JSON tree (the reference) or the fast scanner's objects: the
-// document rules below are written once, over both.
+// Field access over either Qt's JSON tree (the reference) or simdjson's: the document rules
+// below are written once, over both.
 template <typename Obj> QString readText(const Obj &o, const char *key, const char *twin) {
     return readString(o, {key, twin}).value_or(QString());
-}
-
-// Calls fn for each object element of the array under the pair of keys; false when the first
-// non-null value there is not an array.
-template <typename Fn> bool forEachObjectIn(const QJsonObject &o, const char *key, const char *twin, Fn fn) {
-    const auto v = firstJsonValue(o, {key, twin});
-    if (!v || !v->isArray()) return false;
-    const QJsonArray array = v->toArray();
-    for (const QJsonValue &e : array)
-        if (e.isObject()) fn(e.toObject());
-    return true;
-}
-
-template <typename Fn>
-bool forEachObjectIn(const JsonScanObject &o, const char *key, const char *twin, Fn fn) {
-    const JsonSpan v = o.first({key, twin});
-    if (v.kind != JsonSpan::Kind::Array) return false;
-    forEachScanObject(v, fn);
-    return true;
 }
 
 // Seconds by the number rule: each key in turn may give a finite JSON number or a text that
@@ -64,13 +45,14 @@ double readSeconds(const QJsonObject &o, const char *key, const char *twin) {
     return 0;
 }
 
-double readSeconds(const JsonScanObject &o, const char *key, const char *twin) {
+double readSeconds(const JsonDomObject &o, const char *key, const char *twin) {
     for (const char *k : {key, twin}) {
-        const JsonSpan v = o.first({k});
-        if (v.kind == JsonSpan::Kind::Number) {
-            if (const auto d = jsonSpanNumber(v); d && std::isfinite(*d)) return *d;
-        } else if (v.kind == JsonSpan::Kind::String) {
-            if (const auto d = parseDocDouble(jsonSpanString(v))) return *d;
+        const auto v = o.value(k);
+        if (!v) continue;
+        if (const auto d = jsonDomNumber(*v)) {
+            if (std::isfinite(*d)) return *d;
+        } else if (v->is_string()) {
+            if (const auto d = parseDocDouble(jsonDomText(*v))) return *d;
         }
     }
     return 0;
@@ -159,7 +141,7 @@ EditDoc groupBySpeaker(std::vector<RawTok> &words) {
 
 template <typename Obj> std::optional<EditDoc> docFromResult(const Obj &root) {
     std::vector<RawTok> pieces;
-    const bool hasTokens = forEachObjectIn(root, "tokens", "Tokens", [&](const auto &o) {
+    const bool hasTokens = forEachObjectIn(root, {"tokens", "Tokens"}, [&](const auto &o) {
         RawTok raw;
         raw.text = readText(o, "text", "Text");
         if (raw.text.isEmpty()) return;
@@ -190,7 +172,7 @@ template <typename Obj> EditSegment readSegment(const Obj &o) {
     seg.start = readSeconds(o, "start", "Start");
     seg.end = readSeconds(o, "end", "End");
     seg.text = readText(o, "text", "Text");
-    forEachObjectIn(o, "tokens", "Tokens", [&](const auto &t) {
+    forEachObjectIn(o, {"tokens", "Tokens"}, [&](const auto &t) {
         EditToken tok;
         tok.id = readText(t, "id", "Id");
         tok.idx = readInt(t, {"idx", "Idx"});
@@ -204,12 +186,12 @@ template <typename Obj> EditSegment readSegment(const Obj &o) {
 
 template <typename Obj> std::optional<EditDoc> docFromEdit(const Obj &root) {
     EditDoc doc;
-    if (forEachObjectIn(root, "segments", "Segments",
+    if (forEachObjectIn(root, {"segments", "Segments"},
                         [&](const auto &s) { doc.segments.push_back(readSegment(s)); })) {
         if (doc.segments.empty()) return std::nullopt;
         return doc;
     }
-    if (forEachObjectIn(root, "tokens", "Tokens", [](const auto &) {})) {
+    if (forEachObjectIn(root, {"tokens", "Tokens"}, [](const auto &) {})) {
         // The older shape: the object itself is the only segment.
         EditSegment seg = readSegment(root);
         if (seg.tokens.empty()) return std::nullopt;
@@ -219,23 +201,22 @@ template <typename Obj> std::optional<EditDoc> docFromEdit(const Obj &root) {
     return std::nullopt;
 }
 
-// Reads through the fast scanner; when it gives up, through Qt's JSON tree, whose answer is the
-// reference (the fast path only answers when it agrees with it).
-template <typename Fn> std::optional<EditDoc> readJson(const QByteArray &json, Fn build) {
+// Reads through simdjson, or through Qt's JSON tree where simdjson's answer could differ from
+// it (see JsonDom); the answers are the tree's either way.
+template <typename Build> std::optional<EditDoc> readJson(const QByteArray &json, Build build) {
     if (json.isEmpty()) return std::nullopt;
-    JsonScanSession session;
-    try {
-        JsonScanner scanner(json.constData(), json.constData() + json.size());
-        if (scanner.peekKind() != JsonSpan::Kind::Object) throw JsonScanBail{};
-        JsonScanObject root;
-        root.read(scanner);
-        if (!scanner.atEnd()) throw JsonScanBail{};
-        return build(root);
-    } catch (const JsonScanBail &) {
-        const auto root = parseObject(json);
-        if (!root) return std::nullopt;
-        return build(*root);
+    const JsonDom dom(json);
+    switch (dom.status()) {
+    case JsonDom::Status::Object:
+        return build(JsonDomObject(dom.root()));
+    case JsonDom::Status::NotObject:
+        return std::nullopt;
+    case JsonDom::Status::Refused:
+        break;
     }
+    const auto root = parseObject(json);
+    if (!root) return std::nullopt;
+    return build(*root);
 }
 
 std::optional<QByteArray> utf8Text(const QString &text) {
@@ -244,6 +225,11 @@ std::optional<QByteArray> utf8Text(const QString &text) {
 }
 
 } // namespace
+
+std::optional<EditDoc> EditDocReader::result(const JsonDomObject &root) { return docFromResult(root); }
+std::optional<EditDoc> EditDocReader::result(const QJsonObject &root) { return docFromResult(root); }
+std::optional<EditDoc> EditDocReader::edit(const JsonDomObject &root) { return docFromEdit(root); }
+std::optional<EditDoc> EditDocReader::edit(const QJsonObject &root) { return docFromEdit(root); }
 
 std::optional<EditDoc> EditDoc::fromTranscriptResult(const QString &text) {
     const auto json = utf8Text(text);
