@@ -1,5 +1,8 @@
 #include "data/models/JsonDom.h"
 
+#include "data/models/JsonDomObject.h"
+
+#include <QJsonDocument>
 #include <cstring>
 #include <simdjson.h>
 
@@ -83,5 +86,42 @@ JsonDom::JsonDom(const QByteArray &json) : m_parsed(std::make_unique<Parsed>()) 
 JsonDom::~JsonDom() = default;
 
 simdjson::dom::object JsonDom::root() const { return m_parsed->root; }
+
+std::optional<QJsonObject> JsonDom::topLevelMembers(const QByteArray &json,
+                                                    std::initializer_list<const char *> keys) {
+    const JsonDom dom(json);
+    if (dom.status() == Status::Refused) return std::nullopt;
+    QJsonObject members;
+    if (dom.status() == Status::NotObject) return members;
+    const JsonDomObject root(dom.root());
+    for (const char *key : keys) {
+        const auto v = root.value(key);
+        if (!v) continue;
+        QJsonValue value;
+        switch (v->type()) {
+        case simdjson::dom::element_type::NULL_VALUE:
+            value = QJsonValue(QJsonValue::Null);
+            break;
+        case simdjson::dom::element_type::BOOL:
+            value = bool(*v);
+            break;
+        case simdjson::dom::element_type::STRING:
+            value = jsonDomText(*v);
+            break;
+        case simdjson::dom::element_type::ARRAY:
+        case simdjson::dom::element_type::OBJECT: {
+            // Through Qt's reader, as jsonDomText does for lists and objects.
+            const std::string text = simdjson::minify(*v);
+            value = QJsonDocument::fromJson("[" + QByteArray::fromStdString(text) + "]").array().at(0);
+            break;
+        }
+        default:
+            value = *jsonDomNumber(*v);
+            break;
+        }
+        members.insert(QLatin1String(key), value);
+    }
+    return members;
+}
 
 } // namespace parlonix

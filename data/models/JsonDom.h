@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 
 namespace simdjson::dom {
 class object;
@@ -41,6 +44,12 @@ public:
 
     // Nesting deeper than this is left to Qt's reader (its own limit is 1024).
     static constexpr size_t kMaxDepth = 512;
+
+    // The named members of the top-level object of the text, as Qt's tree holds them (a JSON text
+    // that is no object has none); nothing when the text is for Qt's reader to decide. For a look
+    // at a few keys of a long text without a Qt tree of all of it.
+    static std::optional<QJsonObject> topLevelMembers(const QByteArray &json,
+                                                      std::initializer_list<const char *> keys);
 
     // True when the text may hold a number that Qt's reader refuses as too small for a double
     // (an exponent of -100 or below, or a run of 200 zeros): a cheap scan of the raw bytes that

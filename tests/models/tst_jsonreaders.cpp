@@ -125,6 +125,34 @@ private Q_SLOTS:
         }
     }
 
+    // A few top-level members of a long answer, as Qt's tree holds them.
+    void topLevelMembers_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("simdjsonReads");
+        QTest::newRow("flag and text")
+            << QByteArray("{\"res\":{\"a\":[1]},\"IsError\":true,\"Error\":\"x\"}") << true;
+        QTest::newRow("duplicates, null, lists and numbers")
+            << QByteArray("{\"isError\":1e2,\"Error\":\"x\",\"Error\":null,\"error\":[1,{\"b\":2,\"b\":3}]}")
+            << true;
+        QTest::newRow("no object") << QByteArray("[{\"IsError\":true}]") << true;
+        QTest::newRow("byte-order mark")
+            << QByteArray("\xef\xbb\xbf{\"IsError\":true,\"error\":\"y\"}") << false;
+    }
+    void topLevelMembers() {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, simdjsonReads);
+        const auto keys = {"IsError", "isError", "Error", "error"};
+        const auto members = JsonDom::topLevelMembers(json, keys);
+        QCOMPARE(members.has_value(), simdjsonReads);
+        if (!members) return;
+        const QJsonObject tree = QJsonDocument::fromJson(json).object();
+        QJsonObject expected;
+        for (const char *k : keys)
+            if (tree.contains(QLatin1String(k)))
+                expected.insert(QLatin1String(k), tree.value(QLatin1String(k)));
+        QCOMPARE(*members, expected);
+    }
+
     // The long fixture read as a file, as the exporter reads it, gives the detail of the tree.
     void longFixtureAsFile() {
         QFile f(test::fixturesDir() + QStringLiteral("/meeting-0.1h.detail.json"));
