@@ -139,8 +139,20 @@ EditDoc groupBySpeaker(std::vector<RawTok> &words) {
     return doc;
 }
 
+// How many elements the array under the keys has (for reserving room).
+qsizetype arraySize(const QJsonObject &o, JsonKeys keys) {
+    const auto v = firstJsonValue(o, keys);
+    return v && v->isArray() ? v->toArray().size() : 0;
+}
+qsizetype arraySize(const JsonDomObject &o, JsonKeys keys) {
+    const auto v = o.first(keys);
+    simdjson::dom::array array;
+    return v && v->get_array().get(array) == simdjson::SUCCESS ? qsizetype(array.size()) : 0;
+}
+
 template <typename Obj> std::optional<EditDoc> docFromResult(const Obj &root) {
     std::vector<RawTok> pieces;
+    pieces.reserve(size_t(arraySize(root, {"tokens", "Tokens"})));
     const bool hasTokens = forEachObjectIn(root, {"tokens", "Tokens"}, [&](const auto &o) {
         RawTok raw;
         raw.text = readText(o, "text", "Text");

@@ -12,24 +12,28 @@ namespace parlonix {
 namespace {
 
 // The records read over either Qt's JSON tree or simdjson's.
-template <typename Obj> TranscriptionItem readItem(const Obj &json) {
+enum class Texts { Read, Skip };
+
+template <typename Obj> TranscriptionItem readItem(const Obj &json, Texts texts = Texts::Read) {
     TranscriptionItem item;
     item.isTranslation = readBool(json, {"IsTranslation", "isTranslation"});
     item.recordId = readString(json, {"RecordID", "recordID"}).value_or(QString());
     item.targetLanguage = readString(json, {"TranslationTargetLanguage", "translationTargetLanguage"});
     if (item.isTranslation) {
         item.wordCount = readInt(json, {"TranslatedWordCount", "translatedWordCount", "WordCount"});
-        item.transcriptResult =
-            readString(json, {"TranslatedResult", "translatedResult", "TranscriptResult"});
+        if (texts == Texts::Read)
+            item.transcriptResult =
+                readString(json, {"TranslatedResult", "translatedResult", "TranscriptResult"});
     } else {
         item.wordCount = readInt(json, {"WordCount", "wordCount"});
-        item.transcriptResult = readString(json, {"TranscriptResult", "transcriptResult"});
+        if (texts == Texts::Read)
+            item.transcriptResult = readString(json, {"TranscriptResult", "transcriptResult"});
     }
-    item.editJson = readString(json, {"EditJson", "editJson"});
+    if (texts == Texts::Read) item.editJson = readString(json, {"EditJson", "editJson"});
     return item;
 }
 
-template <typename Obj> TranscriptDetail readRecording(const Obj &recording) {
+template <typename Obj> TranscriptDetail readRecording(const Obj &recording, Texts texts = Texts::Read) {
     TranscriptDetail d;
     d.recordId = readString(recording, {"RecordID", "recordID"}).value_or(QString());
     d.fileName = readString(recording, {"FileName", "fileName"}).value_or(QStringLiteral("Untitled"));
@@ -37,7 +41,7 @@ template <typename Obj> TranscriptDetail readRecording(const Obj &recording) {
     d.isLive = readBool(recording, {"IsLive", "isLive"});
     d.fileLocation = readString(recording, {"FileLocation", "fileLocation"});
     forEachObjectIn(recording, {"Transcriptions", "transcriptions"},
-                    [&](const auto &o) { d.transcriptions.append(readItem(o)); });
+                    [&](const auto &o) { d.transcriptions.append(readItem(o, texts)); });
     return d;
 }
 
@@ -55,6 +59,13 @@ bool TranscriptDetail::hasAudio() const {
 TranscriptDetail TranscriptDetail::fromJson(const QJsonObject &recording) { return readRecording(recording); }
 TranscriptDetail TranscriptDetail::fromJson(const JsonDomObject &recording) {
     return readRecording(recording);
+}
+
+TranscriptDetail TranscriptDetail::recordsFromJson(const QJsonObject &recording) {
+    return readRecording(recording, Texts::Skip);
+}
+TranscriptDetail TranscriptDetail::recordsFromJson(const JsonDomObject &recording) {
+    return readRecording(recording, Texts::Skip);
 }
 
 std::optional<TranscriptDetail> TranscriptDetail::fromResponse(const QJsonValue &response) {
@@ -101,6 +112,19 @@ EditDoc chooseEditDoc(const TranscriptionItem &item) {
     // The recognition result is only parsed when the saved edit cannot be used as it is.
     std::optional<EditDoc> recognised =
         item.transcriptResult ? EditDoc::fromTranscriptResult(*item.transcriptResult) : std::nullopt;
+    if (recognised) return std::move(*recognised);
+    if (edited) return std::move(*edited);
+    return EditDoc{};
+}
+
+EditDoc chooseEditDocUtf8(const std::optional<QByteArray> &editJson,
+                          const std::optional<QByteArray> &transcriptResult) {
+    // Blank texts need no test of their own here: they are not JSON, so they hold no document.
+    std::optional<EditDoc> edited = editJson ? EditDoc::fromEditJsonUtf8(*editJson) : std::nullopt;
+    const bool glued = edited && editDocLooksGlued(*edited);
+    if (edited && !glued) return std::move(*edited);
+    std::optional<EditDoc> recognised =
+        transcriptResult ? EditDoc::fromTranscriptResultUtf8(*transcriptResult) : std::nullopt;
     if (recognised) return std::move(*recognised);
     if (edited) return std::move(*edited);
     return EditDoc{};

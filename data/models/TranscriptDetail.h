@@ -44,6 +44,10 @@ struct TranscriptDetail {
     // Reads the recording object (the "res" member of the detail response).
     static TranscriptDetail fromJson(const QJsonObject &recording);
     static TranscriptDetail fromJson(const JsonDomObject &recording);
+    // The records without the transcriptions' JSON texts (transcriptResult and editJson stay
+    // absent): for a reader that reads only the chosen transcription's texts, from the raw bytes.
+    static TranscriptDetail recordsFromJson(const QJsonObject &recording);
+    static TranscriptDetail recordsFromJson(const JsonDomObject &recording);
     // Reads a whole detail response; no detail when it is not an object with a "res" object.
     static std::optional<TranscriptDetail> fromResponse(const QJsonValue &response);
     // The same from the response's bytes, the way the app reads it: through simdjson, without a
@@ -61,5 +65,8 @@ struct TranscriptDetail {
 // The document for a transcription: its saved edit unless that is missing or glued, then its
 // recognition result, then the glued edit, then an empty document.
 EditDoc chooseEditDoc(const TranscriptionItem &item);
+// The same over the UTF-8 of the two texts.
+EditDoc chooseEditDocUtf8(const std::optional<QByteArray> &editJson,
+                          const std::optional<QByteArray> &transcriptResult);
 
 } // namespace parlonix

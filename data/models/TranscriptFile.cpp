@@ -79,7 +79,40 @@ template <typename Obj> std::optional<TranscriptFile::Kind> kindOf(const Obj &ro
     return std::nullopt;
 }
 
-template <typename Obj> TranscriptFile fromRoot(const Obj &root) {
+// A text member as UTF-8 (the text form of any other value), with room after it for the JSON
+// parser's padding so that it is parsed where it is.
+std::optional<QByteArray> textUtf8(const QJsonObject &o, JsonKeys keys) {
+    const auto text = readString(o, keys);
+    return text ? std::optional<QByteArray>(text->toUtf8()) : std::nullopt;
+}
+std::optional<QByteArray> textUtf8(const JsonDomObject &o, JsonKeys keys) {
+    const auto v = o.first(keys);
+    if (!v) return std::nullopt;
+    std::string_view s;
+    if (v->get_string().get(s) != simdjson::SUCCESS) return jsonDomText(*v).toUtf8();
+    QByteArray bytes;
+    bytes.reserve(qsizetype(s.size() + simdjson::SIMDJSON_PADDING));
+    bytes.append(s.data(), qsizetype(s.size()));
+    return bytes;
+}
+
+// The two texts of a transcription, under the keys TranscriptionItem::fromJson reads them from.
+struct Texts {
+    std::optional<QByteArray> editJson;
+    std::optional<QByteArray> transcriptResult;
+};
+
+template <typename Obj> Texts textsOf(const Obj &item, bool isTranslation) {
+    Texts texts;
+    texts.editJson = textUtf8(item, {"EditJson", "editJson"});
+    texts.transcriptResult =
+        isTranslation ? textUtf8(item, {"TranslatedResult", "translatedResult", "TranscriptResult"})
+                      : textUtf8(item, {"TranscriptResult", "transcriptResult"});
+    return texts;
+}
+
+template <typename Obj>
+TranscriptFile fromRoot(const Obj &root, const QString &transcriptionId, Texts &chosenTexts) {
     TranscriptFile file;
     const auto kind = kindOf(root);
     if (!kind) {
@@ -94,16 +127,31 @@ template <typename Obj> TranscriptFile fromRoot(const Obj &root) {
     case TranscriptFile::Kind::Edit:
         file.document = EditDocReader::edit(root).value_or(EditDoc{});
         break;
-    case TranscriptFile::Kind::Detail:
-        file.detail = TranscriptDetail::fromJson(objectOf(valueOf(root, "res")));
+    case TranscriptFile::Kind::Detail: {
+        const auto recording = objectOf(valueOf(root, "res"));
+        file.detail = TranscriptDetail::recordsFromJson(recording);
+        const TranscriptionItem *chosen = file.detail->pickTranscription(transcriptionId);
+        if (!chosen) break;
+        file.picked = chosen - file.detail->transcriptions.constData();
+        qsizetype at = 0;
+        forEachObjectIn(recording, {"Transcriptions", "transcriptions"}, [&](const auto &item) {
+            if (at++ == file.picked) chosenTexts = textsOf(item, chosen->isTranslation);
+        });
         break;
+    }
     }
     return file;
 }
 
+void readChosenDocument(TranscriptFile &file, const Texts &texts) {
+    if (file.failure == TranscriptFile::Failure::None && file.kind == TranscriptFile::Kind::Detail &&
+        file.picked >= 0)
+        file.document = chooseEditDocUtf8(texts.editJson, texts.transcriptResult);
+}
+
 } // namespace
 
-TranscriptFile TranscriptFile::readViaTree(const QByteArray &json) {
+TranscriptFile TranscriptFile::readViaTree(const QByteArray &json, const QString &transcriptionId) {
     TranscriptFile file;
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
@@ -117,15 +165,25 @@ TranscriptFile TranscriptFile::readViaTree(const QByteArray &json) {
         file.failure = Failure::NotObject;
         return file;
     }
-    return fromRoot(doc.object());
+    Texts texts;
+    file = fromRoot(doc.object(), transcriptionId, texts);
+    readChosenDocument(file, texts);
+    return file;
 }
 
-TranscriptFile TranscriptFile::read(const QByteArray &json) {
-    const JsonDom dom(json);
-    if (dom.status() == JsonDom::Status::Object) return fromRoot(JsonDomObject(dom.root()));
-    // Text simdjson could read otherwise than Qt, or that is no object: Qt's reader decides and
-    // names the fault (simdjson takes a bare number that Qt does not).
-    return readViaTree(json);
+TranscriptFile TranscriptFile::read(QByteArray json, const QString &transcriptionId) {
+    TranscriptFile file;
+    Texts texts;
+    {
+        const JsonDom dom(json);
+        // Text simdjson could read otherwise than Qt, or that is no object: Qt's reader decides
+        // and names the fault (simdjson takes a bare number that Qt does not).
+        if (dom.status() != JsonDom::Status::Object) return readViaTree(json, transcriptionId);
+        file = fromRoot(JsonDomObject(dom.root()), transcriptionId, texts);
+    }
+    json = QByteArray(); // the response and its parse go before the chosen document is read
+    readChosenDocument(file, texts);
+    return file;
 }
 
 } // namespace parlonix

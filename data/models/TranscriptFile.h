@@ -33,12 +33,18 @@ struct TranscriptFile {
     // Result and Edit: the document the file holds (empty when it holds no usable document),
     // as chooseEditDoc would choose it for a transcription that has only this JSON.
     EditDoc document;
-    // Detail: the recording; its transcriptions' documents are read when one is chosen.
+    // Detail: the recording's records, without its transcriptions' JSON texts, and the index of
+    // the transcription chosen for the id asked for (TranscriptDetail::pickTranscription; -1 when
+    // there is none). `document` is the chosen transcription's document (chooseEditDoc): only
+    // its texts are read, and after the response's parse is gone.
     std::optional<TranscriptDetail> detail;
+    qsizetype picked = -1;
 
-    static TranscriptFile read(const QByteArray &json);
+    // Takes the bytes by value: a caller that moves them in lets them go before the document is
+    // read, so a long recording's response and its document are not in memory at once.
+    static TranscriptFile read(QByteArray json, const QString &transcriptionId = {});
     // The same through Qt's JSON tree only: the reference, for tests and the fuzz targets.
-    static TranscriptFile readViaTree(const QByteArray &json);
+    static TranscriptFile readViaTree(const QByteArray &json, const QString &transcriptionId = {});
 
     bool operator==(const TranscriptFile &) const = default;
 };

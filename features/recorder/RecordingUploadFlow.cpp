@@ -5,7 +5,7 @@
 #include "data/recordings/LocalRecordingsController.h"
 #include "data/recordings/RecordingError.h"
 #include "features/library/upload/UploadDialogController.h"
-#include "shared/ApiErrorText.h"
+#include "data/api/ApiErrorText.h"
 #include "shared/ToastController.h"
 
 #include <QFileInfo>

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 #elif FUZZ_READER == 4
     const TranscriptFile fast = TranscriptFile::read(input);
     if (!(fast == TranscriptFile::readViaTree(input))) fail("simdjson and tree readers of a file differ");
-    if (fast.failure == TranscriptFile::Failure::None && !fast.detail) checkDocument(fast.document);
+    if (fast.failure == TranscriptFile::Failure::None) checkDocument(fast.document);
 #else
     const auto fast = TranscriptDetail::fromResponseBytes(input);
     QJsonParseError error{};

@@ -158,10 +158,23 @@ private Q_SLOTS:
         QFile f(test::fixturesDir() + QStringLiteral("/meeting-0.1h.detail.json"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
-        const TranscriptFile file = TranscriptFile::read(bytes);
-        QCOMPARE(file.kind, TranscriptFile::Kind::Detail);
-        QVERIFY(file.detail == TranscriptDetail::fromResponse(QJsonDocument::fromJson(bytes).object()));
         QVERIFY(JsonDom(bytes).status() == JsonDom::Status::Object);
+        const QJsonObject tree = QJsonDocument::fromJson(bytes).object();
+        const auto detail = TranscriptDetail::fromResponse(tree);
+        QVERIFY(detail && detail->transcriptions.size() == 2);
+        // Each transcription chosen by its id: the records without their texts, and the document
+        // the editor would build.
+        for (qsizetype i = 0; i < 2; ++i) {
+            const TranscriptionItem &item = detail->transcriptions.at(i);
+            const TranscriptFile file = TranscriptFile::read(bytes, item.recordId);
+            QCOMPARE(file.kind, TranscriptFile::Kind::Detail);
+            QVERIFY(file.detail == TranscriptDetail::recordsFromJson(tree.value("res").toObject()));
+            QVERIFY(!file.detail->transcriptions.at(i).transcriptResult);
+            QCOMPARE(file.picked, i);
+            QCOMPARE(file.document, chooseEditDoc(item));
+            QVERIFY(!file.document.isEmpty());
+            QVERIFY(file == TranscriptFile::readViaTree(bytes, item.recordId));
+        }
     }
 };
 

@@ -82,9 +82,8 @@ void writeOutput(const QString &path, const QByteArray &bytes) {
 
 // The document of the input: one parse tells the kind of transcript from the object's keys and
 // reads it. Of a detail response, the chosen transcription's document.
-EditDoc readDocument(const QByteArray &input, const QString &inputName, const QString &wanted,
-                     QString &title) {
-    TranscriptFile transcript = TranscriptFile::read(input);
+EditDoc readDocument(QByteArray input, const QString &inputName, const QString &wanted, QString &title) {
+    TranscriptFile transcript = TranscriptFile::read(std::move(input), wanted);
     switch (transcript.failure) {
     case TranscriptFile::Failure::None:
         break;
@@ -103,9 +102,9 @@ EditDoc readDocument(const QByteArray &input, const QString &inputName, const QS
     if (transcript.kind != TranscriptFile::Kind::Detail) return std::move(transcript.document);
 
     const TranscriptDetail &detail = *transcript.detail;
-    const TranscriptionItem *picked = detail.pickTranscription(wanted);
-    if (!picked) throw Failure{InputError, QStringLiteral("%1 has no transcriptions").arg(inputName)};
-    if (!wanted.isEmpty() && picked->recordId != wanted) {
+    if (transcript.picked < 0)
+        throw Failure{InputError, QStringLiteral("%1 has no transcriptions").arg(inputName)};
+    if (!wanted.isEmpty() && detail.transcriptions.at(transcript.picked).recordId != wanted) {
         QStringList ids;
         for (const TranscriptionItem &t : detail.transcriptions)
             ids << t.recordId;
@@ -113,7 +112,7 @@ EditDoc readDocument(const QByteArray &input, const QString &inputName, const QS
                                       .arg(inputName, wanted, ids.join(QStringLiteral(", ")))};
     }
     title = detail.fileName;
-    return chooseEditDoc(*picked);
+    return std::move(transcript.document);
 }
 
 int run(const QCoreApplication &app) {
