@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <charconv>
 #include <cmath>
 
 namespace parlonix {
@@ -93,7 +94,11 @@ public:
                       : (!m_pending || isWordLike(c) || isCurrencySign(c));
         if (startsWord) {
             if (m_pending) flushWord();
-            m_word.text = piece.size() == p.text.size() ? std::move(p.text) : piece.toString();
+            // The piece's own text, trimmed where it is (no second copy of it).
+            const qsizetype from = piece.data() - p.text.constData();
+            p.text.truncate(from + piece.size());
+            p.text.remove(0, from);
+            m_word.text = std::move(p.text);
             m_word.speaker = std::move(p.speaker);
             m_word.language = std::move(p.language);
             m_word.start = p.start;
@@ -128,7 +133,13 @@ private:
         }
         EditToken tok;
         tok.idx = qint64(m_segment->tokens.size());
-        tok.id = m_segment->id + QLatin1Char('-') + QString::number(tok.idx);
+        // "{segment id}-{idx}", built in one allocation.
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, tok.idx).ptr;
+        tok.id.reserve(m_segment->id.size() + 1 + (end - digits));
+        tok.id += m_segment->id;
+        tok.id += QLatin1Char('-');
+        tok.id += QLatin1StringView(digits, end - digits);
         tok.t = std::move(w.text);
         tok.s = w.start;
         tok.e = w.end;
