@@ -1,4 +1,5 @@
 #include "AuthHarness.h"
+#include "platform/MemoryClipboard.h"
 #include "platform/MemorySecureStore.h"
 #include "platform/RecordingUrlOpener.h"
 #include "support/TestSupport.h"

@@ -4,6 +4,7 @@
 #include "data/api/Endpoints.h"
 #include "data/api/FoldersApi.h"
 #include "data/api/OrganizationsApi.h"
+#include "data/api/TagsApi.h"
 #include "data/api/TranscriptsApi.h"
 #include "data/library/FoldersModel.h"
 #include "data/library/LibraryController.h"

@@ -4,6 +4,7 @@
 #include "data/recordings/RecordingStore.h"
 #include "data/settings/StorageSettingsController.h"
 #include "platform/FixedFolders.h"
+#include "platform/MemorySecureStore.h"
 #include "platform/SecureStore.h"
 #include "support/TestSupport.h"
 

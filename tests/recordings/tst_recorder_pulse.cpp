@@ -16,7 +16,9 @@
 #include "features/recorder/RecordingsScreenController.h"
 #include "platform/AudioBackend.h"
 #include "platform/AudioPlayer.h"
+#include "platform/QtAudioPlayer.h"
 #include "platform/QtMicrophoneCapture.h"
+#include "shared/ToastController.h"
 #include "support/AdaIdentity.h"
 #include "support/SandboxProcess.h"
 

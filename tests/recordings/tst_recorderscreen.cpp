@@ -10,7 +10,9 @@
 #include "features/recorder/RecorderScreenController.h"
 #include "features/recorder/RecordingsScreenController.h"
 #include "platform/AudioPlayer.h"
+#include "platform/FakeAudioPlayer.h"
 #include "platform/FakeMicrophone.h"
+#include "platform/MemorySecureStore.h"
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
 

@@ -5,6 +5,7 @@
 #include "data/auth/Auth0Desktop.h"
 #include "data/auth/AuthController.h"
 #include "data/auth/TokenStore.h"
+#include "platform/MemorySecureStore.h"
 #include "platform/RecordingUrlOpener.h"
 #include "platform/SecureStore.h"
 #include "support/SandboxProcess.h"

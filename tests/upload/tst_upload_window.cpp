@@ -10,6 +10,7 @@
 #include "data/auth/AuthController.h"
 #include "features/library/upload/UploadDialogController.h"
 #include "platform/LastWindowWatcher.h"
+#include "platform/MemorySecureStore.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
 
@@ -144,8 +145,10 @@ private Q_SLOTS:
                                  10000);
         clickWithX(uploadRow);
         QTest::qWait(3000);
-        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("/tmp/fr/dbg.png")});
-        qWarning() << "DBG uploadRow" << uploadRow->mapToGlobal(QPointF(0,0)) << uploadRow->size() << window->position();
+        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                     QStringLiteral("/tmp/fr/dbg.png")});
+        qWarning() << "DBG uploadRow" << uploadRow->mapToGlobal(QPointF(0, 0)) << uploadRow->size()
+                   << window->position();
 
         const QString title = qtTrId("uploadAudioOrVideoFile");
         if (nativeDialogs()) {
