@@ -12,6 +12,30 @@ namespace {
 
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether a number in the parse came out as a floating-point zero: simdjson's value of a number
+// too small for a double, which Qt refuses unless the number was written as a zero.
+bool holdsFloatZero(simdjson::dom::element e) {
+    simdjson::dom::array array;
+    simdjson::dom::object object;
+    double d = 1;
+    switch (e.type()) {
+    case simdjson::dom::element_type::ARRAY:
+        if (e.get_array().get(array) == simdjson::SUCCESS)
+            for (const simdjson::dom::element child : array)
+                if (holdsFloatZero(child)) return true;
+        return false;
+    case simdjson::dom::element_type::OBJECT:
+        if (e.get_object().get(object) == simdjson::SUCCESS)
+            for (const simdjson::dom::key_value_pair field : object)
+                if (holdsFloatZero(field.value)) return true;
+        return false;
+    case simdjson::dom::element_type::DOUBLE:
+        return e.get_double().get(d) == simdjson::SUCCESS && d == 0;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool JsonDom::mayHoldTinyNumber(const char *text, size_t size) {
@@ -60,7 +84,6 @@ JsonDom::JsonDom(const QByteArray &json) : m_parsed(std::make_unique<Parsed>()) 
     const size_t size = size_t(json.size());
     // simdjson takes up to 4 GiB; anything larger is Qt's to refuse.
     if (json.isEmpty() || size >= 0xFFFFFFF0u) return;
-    if (mayHoldTinyNumber(json.constData(), size)) return;
     if (m_parsed->parser.allocate(size, kMaxDepth) != simdjson::SUCCESS) return;
 
     simdjson::dom::element root;
@@ -76,6 +99,9 @@ JsonDom::JsonDom(const QByteArray &json) : m_parsed(std::make_unique<Parsed>()) 
         error = m_parsed->parser.parse(m_parsed->copy).get(root);
     }
     if (error) return;
+    // Only a parse that holds a floating-point zero can have read a number Qt refuses; then the
+    // raw text decides (most texts have none, and are not scanned).
+    if (holdsFloatZero(root) && mayHoldTinyNumber(json.constData(), size)) return;
     if (root.get_object().get(m_parsed->root) != simdjson::SUCCESS) {
         m_status = Status::NotObject;
         return;

@@ -20,7 +20,8 @@ namespace parlonix {
 // - text that simdjson does not take but Qt does: a leading byte-order mark, raw control
 //   characters, unknown escapes ("\a") and lone surrogates ("\ud800") inside strings, numbers
 //   such as "1." or ".5", integers beyond 64 bits, objects nested close to 1024 deep;
-// - text that may hold a number too small for a double: Qt refuses "1e-400", simdjson reads 0.
+// - text that may hold a number too small for a double: Qt refuses "1e-400", simdjson reads 0
+//   (looked for only when the parse holds a floating-point zero).
 // Invalid UTF-8 and numbers too large for a double are refused by both. Duplicated keys are read
 // alike: JsonDomObject takes the last of them, as Qt does.
 class JsonDom {
