@@ -91,11 +91,22 @@ AppRoot *AppRoot::fromEngine(const QQmlEngine *engine) {
 LibraryFamily *AppRoot::libraryFamily() { return m_libraryGroup.get(); }
 RecorderFamily *AppRoot::recorderFamily() { return m_recorderGroup.get(); }
 
+void AppRoot::followLanguage() {
+    // The service answers in the language the window shows: its UI-language header follows the
+    // language tag of the shown locale ("en", "it", "sl", "sr", "sr-Cyrl", "sr-Latn").
+    LocaleController *locale = m_localeController.get();
+    ApiClient *api = m_api.get();
+    api->setUiLanguage(locale->languageTag());
+    connect(locale, &LocaleController::localeChanged, api,
+            [api, locale] { api->setUiLanguage(locale->languageTag()); });
+}
+
 LocaleController *AppRoot::localeController() {
     if (!m_localeController) {
         m_localeController = std::make_unique<LocaleController>(*m_platform.secureStore);
         // A change of language re-evaluates the texts of the engine the root is attached to.
         if (m_engine) m_localeController->setEngine(m_engine);
+        if (m_api) followLanguage();
     }
     return m_localeController.get();
 }
@@ -109,12 +120,7 @@ AppRoot *AppRoot::create(QQmlEngine *qmlEngine, QJSEngine *) {
 ApiClient *AppRoot::apiClient() {
     if (!m_api) {
         m_api = std::make_unique<ApiClient>(m_config.serviceOrigin);
-        // The service answers in the language the window shows: its UI-language header follows
-        // the language tag of the shown locale ("en", "it", "sl", "sr", "sr-Cyrl", "sr-Latn").
-        LocaleController *locale = localeController();
-        m_api->setUiLanguage(locale->languageTag());
-        connect(locale, &LocaleController::localeChanged, m_api.get(),
-                [api = m_api.get(), locale] { api->setUiLanguage(locale->languageTag()); });
+        if (m_localeController) followLanguage();
     }
     return m_api.get();
 }

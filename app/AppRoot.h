@@ -159,6 +159,9 @@ public:
     RecordingUploadFlow *recordingUpload();
 
 private:
+    // Once both exist, the service client's UI language follows the shown locale.
+    void followLanguage();
+
     Platform m_platform;
     AppConfig m_config;
     QPointer<QQmlEngine> m_engine; // the engine attachTo() joined, not owned

@@ -6,7 +6,8 @@
 
 namespace parlonix {
 
-// The application's own version and build number, asked of the platform once. `ready` turns true when the answer is in.
+// The application's own version and build number, asked of the platform once. `ready` turns true when the
+// answer is in.
 class PackageInfo : public QObject {
     Q_OBJECT
     QML_ELEMENT

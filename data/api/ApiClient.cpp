@@ -381,15 +381,22 @@ QCoro::Task<HttpResponse> ApiClient::exchange(Outgoing out) {
 }
 
 QCoro::Task<QJsonValue> ApiClient::judged(HttpResponse r) {
-    co_return co_await readAnswer<QJsonValue>(
-        r.body.size(), [r] { return handle(r.status, r.body, r.header("content-type")); });
+    // A small answer is decoded here; a large one on a worker thread, so the window keeps drawing.
+    if (r.body.size() <= kLargeAnswerBytes) co_return handle(r.status, r.body, r.header("content-type"));
+    auto reading =
+        readOnWorker<QJsonValue>([r] { return handle(r.status, r.body, r.header("content-type")); });
+    const Reading<QJsonValue> outcome = co_await reading;
+    co_return outcome.take();
 }
 
 QCoro::Task<QJsonValue> ApiClient::getJson(QString path, QVariantMap query) {
     ensureOpen();
     Outgoing out;
     out.url = uri(path, query);
-    co_return co_await judged(co_await exchange(std::move(out)));
+    // Two statements on purpose: GCC 12 destroys the result of a co_await that is passed on as
+    // an argument to another co_await twice (a double free of the answer's bytes).
+    HttpResponse r = co_await exchange(std::move(out));
+    co_return co_await judged(std::move(r));
 }
 
 QCoro::Task<QByteArray> ApiClient::getJsonText(QString path, QVariantMap query) {
@@ -407,7 +414,10 @@ QCoro::Task<QJsonValue> ApiClient::postJson(QString path, QJsonObject body) {
     out.url = uri(path);
     out.extra = {{"Content-Type", "application/json"}};
     out.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
-    co_return co_await judged(co_await exchange(std::move(out)));
+    // Two statements on purpose: GCC 12 destroys the result of a co_await that is passed on as
+    // an argument to another co_await twice (a double free of the answer's bytes).
+    HttpResponse r = co_await exchange(std::move(out));
+    co_return co_await judged(std::move(r));
 }
 
 QCoro::Task<QJsonValue> ApiClient::postForm(QString path, FormFields fields) {
@@ -422,7 +432,10 @@ QCoro::Task<QJsonValue> ApiClient::postForm(QString path, FormFields fields) {
     out.url = uri(path);
     out.extra = {{"Content-Type", "application/x-www-form-urlencoded"}};
     out.body = encoded;
-    co_return co_await judged(co_await exchange(std::move(out)));
+    // Two statements on purpose: GCC 12 destroys the result of a co_await that is passed on as
+    // an argument to another co_await twice (a double free of the answer's bytes).
+    HttpResponse r = co_await exchange(std::move(out));
+    co_return co_await judged(std::move(r));
 }
 
 QCoro::Task<QJsonValue> ApiClient::postMultipart(QString path, FormFields fields, QString filePath) {
@@ -431,7 +444,10 @@ QCoro::Task<QJsonValue> ApiClient::postMultipart(QString path, FormFields fields
     out.verb = "POST";
     out.url = uri(path);
     out.multipart = std::pair{std::move(fields), std::move(filePath)};
-    co_return co_await judged(co_await exchange(std::move(out)));
+    // Two statements on purpose: GCC 12 destroys the result of a co_await that is passed on as
+    // an argument to another co_await twice (a double free of the answer's bytes).
+    HttpResponse r = co_await exchange(std::move(out));
+    co_return co_await judged(std::move(r));
 }
 
 QCoro::Task<HttpResponse> ApiClient::getBytes(QString path, QVariantMap query) {

@@ -121,9 +121,28 @@ public:
     static constexpr qsizetype kLargeAnswerBytes = 1024 * 1024;
     static constexpr int kMaxRedirects = 10;
 
-    // Runs `read` here for a small answer, on a worker thread for one over kLargeAnswerBytes;
-    // its exception, if any, is raised here.
-    template <typename T> static QCoro::Task<T> readAnswer(qsizetype size, std::function<T()> read);
+    // What a reading on a worker thread gave: its value, or the exception it raised.
+    template <typename T> struct Reading {
+        std::optional<T> value;
+        std::exception_ptr error;
+        T take() const {
+            if (error) std::rethrow_exception(error);
+            return *value;
+        }
+    };
+    // Starts `read` on a worker thread; the caller awaits the future (kept in a variable: GCC 12
+    // may destroy a temporary twice when it lives in a co_await expression) and takes the value.
+    template <typename T, typename Read> static QFuture<Reading<T>> readOnWorker(Read read) {
+        return QtConcurrent::run([read = std::move(read)] {
+            Reading<T> r;
+            try {
+                r.value.emplace(read());
+            } catch (...) {
+                r.error = std::current_exception();
+            }
+            return r;
+        });
+    }
 
     static constexpr auto kOutOfMinutes = "Out of minutes or no active subscription.";
     static constexpr auto kAccountNotSetUp =
@@ -175,25 +194,6 @@ QString variantText(const QVariant &value);
 // Raises TransportError when no HTTP answer arrived.
 QCoro::Task<HttpResponse> readReply(QNetworkReply *reply);
 
-template <typename T> QCoro::Task<T> ApiClient::readAnswer(qsizetype size, std::function<T()> read) {
-    if (size <= kLargeAnswerBytes) co_return read();
-    struct Outcome {
-        std::optional<T> value;
-        std::exception_ptr error;
-    };
-    const Outcome outcome = co_await QtConcurrent::run([read = std::move(read)] {
-        Outcome o;
-        try {
-            o.value.emplace(read());
-        } catch (...) {
-            o.error = std::current_exception();
-        }
-        return o;
-    });
-    if (outcome.error) std::rethrow_exception(outcome.error);
-    co_return *outcome.value;
-}
-
 template <typename T>
 QCoro::Task<T> ApiClient::getAnswer(QString path, QVariantMap query,
                                     std::function<T(const QJsonValue &)> read) {
@@ -201,9 +201,13 @@ QCoro::Task<T> ApiClient::getAnswer(QString path, QVariantMap query,
     Outgoing out;
     out.url = uri(path, query);
     const HttpResponse r = co_await exchange(std::move(out));
-    co_return co_await readAnswer<T>(r.body.size(), [r, read = std::move(read)] {
-        return read(handle(r.status, r.body, r.header("content-type")));
-    });
+    // A small answer is read here; a large one on a worker thread, so the window keeps drawing.
+    if (r.body.size() <= kLargeAnswerBytes)
+        co_return read(handle(r.status, r.body, r.header("content-type")));
+    auto reading = readOnWorker<T>(
+        [r, read = std::move(read)] { return read(handle(r.status, r.body, r.header("content-type"))); });
+    const Reading<T> outcome = co_await reading;
+    co_return outcome.take();
 }
 
 } // namespace parlonix

@@ -2,8 +2,8 @@
 
 #include "data/settings/BackupCopy.h"
 #include "data/settings/StorageSettings.h"
-#include "platform/StandardFolders.h"
 #include "platform/SecureStore.h"
+#include "platform/StandardFolders.h"
 
 #include <QCoroTask>
 #include <QObject>

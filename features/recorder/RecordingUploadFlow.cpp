@@ -1,11 +1,11 @@
 #include "RecordingUploadFlow.h"
 
+#include "data/api/ApiErrorText.h"
 #include "data/api/AudioApi.h"
 #include "data/auth/AuthController.h"
 #include "data/recordings/LocalRecordingsController.h"
 #include "data/recordings/RecordingError.h"
 #include "features/library/upload/UploadDialogController.h"
-#include "data/api/ApiErrorText.h"
 #include "shared/ToastController.h"
 
 #include <QFileInfo>

@@ -5,8 +5,8 @@
 #include "data/auth/Auth0Desktop.h"
 #include "data/auth/AuthController.h"
 #include "data/auth/TokenStore.h"
-#include "platform/UrlOpener.h"
 #include "platform/SecureStore.h"
+#include "platform/UrlOpener.h"
 #include "support/StubServer.h"
 
 #include <QJsonDocument>

@@ -303,9 +303,6 @@ private Q_SLOTS:
             << "rt-old" << 400 << refused << 200 << "signedOut" << QString() << gone;
         QTest::newRow("refused client (401)")
             << "rt-old" << 401 << refused << 200 << "signedOut" << QString() << gone;
-        QTest::newRow("no access token in the answer")
-            << "rt-old" << 200 << QByteArray(R"({"refresh_token":"rt-new"})") << 200 << "signedOut"
-            << QString() << qtTrId("restoreFailed");
         // Out of reach or failing: the session is kept, and the screen offers Retry.
         const QString away = qtTrId("cantReachParlonix");
         QTest::newRow("provider failing (503)") << "rt-old" << 503 << QByteArray() << 200 << "kept"

@@ -136,7 +136,7 @@ private Q_SLOTS:
         // invalid_grant: an unknown refresh token.
         s.store.entries.insert(QStringLiteral("qx_refresh_token"), QStringLiteral("not-a-token"));
         QVERIFY(!s.restore());
-        QVERIFY(!s.auth->state().message());
+        QCOMPARE(s.auth->state().message(), std::optional<QString>(qtTrId("restoreRefused")));
         QVERIFY(s.store.entries.isEmpty());
     }
 };

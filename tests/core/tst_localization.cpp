@@ -48,7 +48,8 @@ QSet<QString> placeholders(const QString &text) {
 const QRegularExpression &protectedSpans() {
     static const QRegularExpression re(
         QStringLiteral("\\{[A-Za-z0-9_]+\\}|https?://\\S+|(?<![\\p{L}])\\.[a-z0-9]{2,5}\\b"
-                       "|\\b(?:Parlonix|GNOME Keyring|KWallet|Recordings|Stripe|WebVTT|Word|SRT|CSV|JSON|HTML|WAV|Enter)\\b"));
+                       "|\\b(?:Parlonix|GNOME "
+                       "Keyring|KWallet|Recordings|Stripe|WebVTT|Word|SRT|CSV|JSON|HTML|WAV|Enter)\\b"));
     return re;
 }
 
@@ -115,8 +116,8 @@ private Q_SLOTS:
             keys << id;
             englishText.insert(id, text);
         }
-        QCOMPARE(keys.size(), 308);
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 308);
+        QCOMPARE(keys.size(), 313);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 313);
         QVERIFY(keys.contains("copy") && keys.contains("back") && keys.contains("signInToContinue") &&
                 keys.contains("signInPortInUse"));
 

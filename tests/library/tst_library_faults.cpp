@@ -77,7 +77,7 @@ private Q_SLOTS:
             row("200 not JSON", {{"body", "Service temporarily unavailable"}, {"contentType", "text/plain"}},
                 "error", unreadable);
             row("200 truncated",
-                {{"body", usage ? R"({"planName":"Te)" : R"({"res":[{"recordID":"a","fileName":"Cut)"}},
+                {{"body", usage ? "{\"planName\":\"Te" : "{\"res\":[{\"recordID\":\"a\",\"fileName\":\"Cut"}},
                 "error", unreadable);
             row("200 wrong shape", {{"body", usage ? "42" : R"({"res":42})"}}, "error", unreadable);
             row("200 a list for an object", {{"body", R"([{"recordID":"a","planName":"Team"}])"}}, "error",

@@ -178,9 +178,12 @@ private Q_SLOTS:
         QTest::newRow("two of three")
             << QByteArray("{\"deleted\":[\"c\",\"a\"]}") << 200 << QStringList{"b"} << QStringList()
             << notice(ToastType::Error, qtTrId("error"), "1 file(s) could not be deleted");
-        QTest::newRow("odd answer") << QByteArray("[]") << 200 << QStringList{"a", "b", "c"} << QStringList()
+        // An answer of the wrong shape says nothing about what was deleted: the selection stays
+        // for another try.
+        QTest::newRow("odd answer") << QByteArray("[]") << 200 << QStringList{"a", "b", "c"}
+                                    << QStringList{"c", "a", "b"}
                                     << notice(ToastType::Error, qtTrId("error"),
-                                              "3 file(s) could not be deleted");
+                                              qtTrId("serviceAnswerUnreadable"));
         QTest::newRow("request fails")
             << QByteArray("{\"error\":\"Locked\"}") << 409 << QStringList{"a", "b", "c"}
             << QStringList{"c", "a", "b"} << notice(ToastType::Error, qtTrId("error"), "Locked");

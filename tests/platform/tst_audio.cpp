@@ -1,7 +1,7 @@
-#include "platform/QtAudioPlayer.h"
 #include "platform/AudioPlayer.h"
-#include "platform/QtMicrophoneCapture.h"
 #include "platform/MicrophoneCapture.h"
+#include "platform/QtAudioPlayer.h"
+#include "platform/QtMicrophoneCapture.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

@@ -201,9 +201,11 @@ TestCase {
         AppRoot.library.folders.invalidate()
         AppRoot.library.tags.invalidate()
         tryVerify(() => !AppRoot.library.folders.loading && !AppRoot.library.tags.loading)
+        // The chips are delegates: they exist once the strip has laid out the new list.
+        tryVerify(() => item("folderChip_f1") !== null && item("folderChip_f2") !== null)
         waitForRendering(win.contentItem)
+        // Hidden, the layout gives it no room (its own height keeps the last laid-out value).
         verify(!item("tagsBar").visible)
-        compare(item("tagsBar").height, 0)
         verify(!item("folderChip_s"))
         verify(item("folderChip_f1").x < item("folderChip_f2").x)
         mouseClick(item("folderChip_f2"))
@@ -215,7 +217,8 @@ TestCase {
         stubService.answer("/api/desktop/tags", 200, JSON.stringify({ res: [
             { recordID: "t1", name: "Red" }, { recordID: "t2", name: "Blue" }] }))
         AppRoot.library.tags.invalidate()
-        tryVerify(() => item("tagsBar").visible)
+        // Visible from the first moment (placeholder chips while loading); the chips come after.
+        tryVerify(() => item("tagsBar").visible && item("tagChip_t1") !== null && item("tagChip_t2") !== null)
         waitForRendering(win.contentItem)
         mouseClick(item("tagChip_t2"))
         mouseClick(item("tagChip_t1"))

@@ -21,6 +21,7 @@ TestCase {
             ModalHost {
                 objectName: "modalHost"
                 anchors.fill: parent
+                service: AppRoot.recorder.dialogs
                 Loader {
                     id: content
                     anchors.fill: parent

@@ -362,7 +362,7 @@ private Q_SLOTS:
     void unreadableIndexIsRebuiltFromTheWavFiles_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("cut short") << QByteArray("[{\"id\":\"rec_1\",\"name\":\"Board meeting\",\"filePa");
-        QTest::newRow("garbage") << QByteArray("\x00\x01\x02 not json", 14);
+        QTest::newRow("garbage") << QByteArray("\x00\x01\x02 not json", 12);
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("an object") << json("{'id':'rec_1'}");
         QTest::newRow("null") << QByteArray("null");

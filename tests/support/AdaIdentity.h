@@ -20,6 +20,7 @@ private:
     Auth0Tokens tokens() const {
         Auth0Tokens t;
         t.accessToken = m_accessToken;
+        t.refreshToken = QStringLiteral("rt-ada");
         t.profile.insert(QStringLiteral("sub"), QStringLiteral("auth0|ada"));
         return t;
     }

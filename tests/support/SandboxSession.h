@@ -10,7 +10,10 @@
 #include "platform/SecureStore.h"
 #include "support/SandboxProcess.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
+#include <QTest>
 #include <memory>
 
 namespace parlonix::test {
@@ -54,11 +57,31 @@ struct SandboxSession {
             tokens = std::make_unique<TokenStore>(store);
             users = std::make_unique<UsersApi>(*api);
         }
+        // A signed-in session tells the service about its user in the background; a test that
+        // expires tokens or counts renewals must not race that request, so it is awaited (a
+        // pass-through rule for one request records when it came).
+        const int upsertsBefore = firedCount(QStringLiteral("/api/Users"));
+        const bool watching = fault(R"({"path":"/api/Users","delayMs":1,"count":1})");
         auth = std::make_unique<AuthController>(*auth0, *tokens, *api, *users);
         QSignalSpy spy(auth.get(), &AuthController::stateChanged);
         for (int i = 0; i < 20 && auth->kind() == AuthState::AuthUnknown; ++i)
             spy.wait(1000);
-        return auth->kind() == AuthState::AuthAuthenticated;
+        if (auth->kind() != AuthState::AuthAuthenticated) return false;
+        for (int i = 0; watching && i < 100 && firedCount(QStringLiteral("/api/Users")) == upsertsBefore; ++i)
+            QTest::qWait(50);
+        // The answer is on its way back; let it arrive.
+        QTest::qWait(100);
+        return true;
+    }
+    // How often a fault rule for `path` fired.
+    int firedCount(const QString &path) {
+        int n = 0;
+        const QJsonArray fired = sandbox.admin("GET", QStringLiteral("/__sandbox/faults"))
+                                     .value(QStringLiteral("fired"))
+                                     .toArray();
+        for (const QJsonValue &f : fired)
+            if (f.toObject().value(QStringLiteral("path")).toString() == path) ++n;
+        return n;
     }
     QString storedRefreshToken() const {
         return store.entries.value(QString::fromLatin1(TokenStore::kRefreshTokenKey));

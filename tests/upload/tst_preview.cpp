@@ -2,8 +2,8 @@
 // and failures that only return the control to idle.
 #include "app/AppRoot.h"
 #include "features/library/upload/PreviewController.h"
-#include "platform/FakeAudioPlayer.h"
 #include "platform/AudioPlayer.h"
+#include "platform/FakeAudioPlayer.h"
 #include "shared/ToastController.h"
 #include "support/TestSupport.h"
 

@@ -4,8 +4,8 @@
 #include "data/api/TranscriptsApi.h"
 #include "data/api/TransportError.h"
 #include "platform/Clipboard.h"
-#include "shared/DialogService.h"
 #include "platform/UrlOpener.h"
+#include "shared/DialogService.h"
 #include "shared/ToastController.h"
 
 #include <QPointer>

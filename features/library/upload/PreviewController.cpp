@@ -1,7 +1,7 @@
 #include "features/library/upload/PreviewController.h"
 
-#include "features/library/upload/UploadFormat.h"
 #include "data/auth/AuthController.h"
+#include "features/library/upload/UploadFormat.h"
 #include "platform/AudioPlayer.h"
 
 #include <QPointer>

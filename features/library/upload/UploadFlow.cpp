@@ -1,10 +1,10 @@
 #include "features/library/upload/UploadFlow.h"
 
-#include "features/library/upload/UploadDialogController.h"
-#include "features/library/upload/UploadFormat.h"
 #include "data/api/ApiErrorText.h"
 #include "data/api/AudioApi.h"
 #include "data/auth/AuthController.h"
+#include "features/library/upload/UploadDialogController.h"
+#include "features/library/upload/UploadFormat.h"
 #include "platform/FileDialogs.h"
 #include "platform/MediaProbe.h"
 #include "shared/ToastController.h"
