@@ -70,6 +70,14 @@ int runApplication(HostChannel *host) {
     QObject::connect(&lastWindow, &LastWindowWatcher::lastWindowGone, qApp, &QCoreApplication::quit);
     attachMainWindow(root, window.get());
 
+    // Start-up measured as a whole process, the way a user starts the program: with the option
+    // --quit-after-first-frame (or PARLONIX_QUIT_AFTER_FIRST_FRAME set) the program ends once its
+    // first frame is drawn.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--quit-after-first-frame")) ||
+        qEnvironmentVariableIsSet("PARLONIX_QUIT_AFTER_FIRST_FRAME"))
+        QObject::connect(window.get(), &QQuickWindow::frameSwapped, qApp, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+
     // 3. Once the window is ready to show, show it and give it the keyboard focus. Start-up does
     //    not wait for this; size, title and position stay those of the window itself.
     QTimer::singleShot(0, window.get(),

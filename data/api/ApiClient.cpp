@@ -4,6 +4,7 @@
 #include "data/api/AccessTokenRenewer.h"
 #include "data/api/TransferControl.h"
 #include "data/api/TransportError.h"
+#include "data/models/JsonDom.h"
 
 #include <QCoroNetworkReply>
 #include <QFile>
@@ -257,8 +258,15 @@ QByteArray ApiClient::handleText(int status, const QByteArray &body, const QByte
     // The decoder drops a byte-order mark; so does this.
     if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
     // Only a body that spells one of the flag's keys can carry it; everything else skips the
-    // JSON decoding. ("sError" matches both spellings.)
-    if (text.contains("sError")) checkErrorFlag(status, decodeBody(body, contentType));
+    // JSON decoding. ("sError" matches both spellings.) The flag and its text are top-level
+    // members: only those are read, not a Qt tree of a body that may be a long recording's
+    // megabytes (text for Qt's reader to decide is decoded as every answer is).
+    if (text.contains("sError")) {
+        if (const auto members = JsonDom::topLevelMembers(text, {"IsError", "isError", "Error", "error"}))
+            checkErrorFlag(status, *members);
+        else
+            checkErrorFlag(status, decodeBody(body, contentType));
+    }
     return text;
 }
 

@@ -78,8 +78,9 @@ bool tokensCarryOwnSpacing(std::span<const EditToken> tokens);
 bool editDocLooksGlued(const EditDoc &doc);
 
 namespace detail {
-// The readers through Qt's JSON tree only: the reference that the fast readers above agree with
-// (they fall back to it whenever they are not certain). For tests and the fuzz target.
+// The readers through Qt's JSON tree only: the reference that the readers above agree with on
+// every input (they read through simdjson, and hand to this reference what simdjson could read
+// otherwise). For tests and the fuzz targets.
 std::optional<EditDoc> transcriptResultViaTree(const QByteArray &json);
 std::optional<EditDoc> editJsonViaTree(const QByteArray &json);
 } // namespace detail

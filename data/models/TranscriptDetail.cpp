@@ -1,62 +1,54 @@
 #include "data/models/TranscriptDetail.h"
 
-#include "core/Json.h"
-#include "data/models/JsonScanObject.h"
-#include "data/models/JsonScanSession.h"
-
-#include <QJsonDocument>
-#include <type_traits>
+#include "core/JsonFields.h"
+#include "data/models/JsonDom.h"
+#include "data/models/JsonDomObject.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace parlonix {
 
 namespace {
 
-// The records read over either Qt's JSON tree or the fast scanner's objects.
-template <typename Obj> TranscriptionItem readItem(const Obj &json) {
+// The records read over either Qt's JSON tree or simdjson's.
+enum class Texts { Read, Skip };
+
+template <typename Obj> TranscriptionItem readItem(const Obj &json, Texts texts = Texts::Read) {
     TranscriptionItem item;
     item.isTranslation = readBool(json, {"IsTranslation", "isTranslation"});
     item.recordId = readString(json, {"RecordID", "recordID"}).value_or(QString());
     item.targetLanguage = readString(json, {"TranslationTargetLanguage", "translationTargetLanguage"});
     if (item.isTranslation) {
         item.wordCount = readInt(json, {"TranslatedWordCount", "translatedWordCount", "WordCount"});
-        item.transcriptResult =
-            readString(json, {"TranslatedResult", "translatedResult", "TranscriptResult"});
+        if (texts == Texts::Read)
+            item.transcriptResult =
+                readString(json, {"TranslatedResult", "translatedResult", "TranscriptResult"});
     } else {
         item.wordCount = readInt(json, {"WordCount", "wordCount"});
-        item.transcriptResult = readString(json, {"TranscriptResult", "transcriptResult"});
+        if (texts == Texts::Read)
+            item.transcriptResult = readString(json, {"TranscriptResult", "transcriptResult"});
     }
-    item.editJson = readString(json, {"EditJson", "editJson"});
+    if (texts == Texts::Read) item.editJson = readString(json, {"EditJson", "editJson"});
     return item;
 }
 
-template <typename Obj> TranscriptDetail readRecording(const Obj &recording) {
+template <typename Obj> TranscriptDetail readRecording(const Obj &recording, Texts texts = Texts::Read) {
     TranscriptDetail d;
     d.recordId = readString(recording, {"RecordID", "recordID"}).value_or(QString());
     d.fileName = readString(recording, {"FileName", "fileName"}).value_or(QStringLiteral("Untitled"));
     d.audioLength = readInt(recording, {"AudioLength", "audioLength"});
     d.isLive = readBool(recording, {"IsLive", "isLive"});
     d.fileLocation = readString(recording, {"FileLocation", "fileLocation"});
-    if constexpr (std::is_same_v<Obj, QJsonObject>) {
-        const auto list = firstJsonValue(recording, {"Transcriptions", "transcriptions"});
-        if (list && list->isArray()) {
-            const QJsonArray array = list->toArray();
-            d.transcriptions.reserve(array.size());
-            for (const QJsonValue &v : array)
-                if (v.isObject()) d.transcriptions.append(readItem(v.toObject()));
-        }
-    } else {
-        const JsonSpan list = recording.first({"Transcriptions", "transcriptions"});
-        if (list.kind == JsonSpan::Kind::Array)
-            forEachScanObject(list, [&](const JsonScanObject &o) { d.transcriptions.append(readItem(o)); });
-    }
+    forEachObjectIn(recording, {"Transcriptions", "transcriptions"},
+                    [&](const auto &o) { d.transcriptions.append(readItem(o, texts)); });
     return d;
 }
 
 } // namespace
 
 TranscriptionItem TranscriptionItem::fromJson(const QJsonObject &json) { return readItem(json); }
+TranscriptionItem TranscriptionItem::fromJson(const JsonDomObject &json) { return readItem(json); }
 
 bool TranscriptDetail::hasAudio() const {
     if (!fileLocation || fileLocation->isEmpty()) return false;
@@ -65,6 +57,16 @@ bool TranscriptDetail::hasAudio() const {
 }
 
 TranscriptDetail TranscriptDetail::fromJson(const QJsonObject &recording) { return readRecording(recording); }
+TranscriptDetail TranscriptDetail::fromJson(const JsonDomObject &recording) {
+    return readRecording(recording);
+}
+
+TranscriptDetail TranscriptDetail::recordsFromJson(const QJsonObject &recording) {
+    return readRecording(recording, Texts::Skip);
+}
+TranscriptDetail TranscriptDetail::recordsFromJson(const JsonDomObject &recording) {
+    return readRecording(recording, Texts::Skip);
+}
 
 std::optional<TranscriptDetail> TranscriptDetail::fromResponse(const QJsonValue &response) {
     if (!response.isObject()) return std::nullopt;
@@ -74,25 +76,23 @@ std::optional<TranscriptDetail> TranscriptDetail::fromResponse(const QJsonValue 
 }
 
 std::optional<TranscriptDetail> TranscriptDetail::fromResponseBytes(const QByteArray &json) {
-    JsonScanSession session;
-    try {
-        JsonScanner scanner(json.constData(), json.constData() + json.size());
-        if (scanner.peekKind() != JsonSpan::Kind::Object) throw JsonScanBail{};
-        JsonScanObject root;
-        root.read(scanner);
-        if (!scanner.atEnd()) throw JsonScanBail{};
-        const JsonSpan res = root.first({"res"});
-        if (res.kind != JsonSpan::Kind::Object) return std::nullopt;
-        JsonScanner inner(res.begin, res.end, true);
-        JsonScanObject recording;
-        recording.read(inner);
-        return readRecording(recording);
-    } catch (const JsonScanBail &) {
-        QJsonParseError error{};
-        const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
-        if (error.error != QJsonParseError::NoError) return std::nullopt;
-        return fromResponse(doc.object());
+    const JsonDom dom(json);
+    switch (dom.status()) {
+    case JsonDom::Status::Object: {
+        simdjson::dom::object res;
+        const auto v = JsonDomObject(dom.root()).value("res");
+        if (!v || v->get_object().get(res) != simdjson::SUCCESS) return std::nullopt;
+        return fromJson(JsonDomObject(res));
     }
+    case JsonDom::Status::NotObject:
+        return std::nullopt;
+    case JsonDom::Status::Refused:
+        break;
+    }
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError) return std::nullopt;
+    return fromResponse(doc.object());
 }
 
 const TranscriptionItem *TranscriptDetail::pickTranscription(const QString &transcriptionId) const {
@@ -112,6 +112,19 @@ EditDoc chooseEditDoc(const TranscriptionItem &item) {
     // The recognition result is only parsed when the saved edit cannot be used as it is.
     std::optional<EditDoc> recognised =
         item.transcriptResult ? EditDoc::fromTranscriptResult(*item.transcriptResult) : std::nullopt;
+    if (recognised) return std::move(*recognised);
+    if (edited) return std::move(*edited);
+    return EditDoc{};
+}
+
+EditDoc chooseEditDocUtf8(const std::optional<QByteArray> &editJson,
+                          const std::optional<QByteArray> &transcriptResult) {
+    // Blank texts need no test of their own here: they are not JSON, so they hold no document.
+    std::optional<EditDoc> edited = editJson ? EditDoc::fromEditJsonUtf8(*editJson) : std::nullopt;
+    const bool glued = edited && editDocLooksGlued(*edited);
+    if (edited && !glued) return std::move(*edited);
+    std::optional<EditDoc> recognised =
+        transcriptResult ? EditDoc::fromTranscriptResultUtf8(*transcriptResult) : std::nullopt;
     if (recognised) return std::move(*recognised);
     if (edited) return std::move(*edited);
     return EditDoc{};

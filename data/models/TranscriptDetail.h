@@ -10,6 +10,8 @@
 
 namespace parlonix {
 
+class JsonDomObject;
+
 // One transcription of a recording: the transcription of its audio or a translation of it.
 struct TranscriptionItem {
     QString recordId; // the transcription's own id (the transcriptionId of saving and AI tools)
@@ -22,6 +24,7 @@ struct TranscriptionItem {
     // Reads a transcription object of the service (PascalCase keys first). A translation takes
     // its word count and result from the translated fields when it has them.
     static TranscriptionItem fromJson(const QJsonObject &json);
+    static TranscriptionItem fromJson(const JsonDomObject &json);
 
     bool operator==(const TranscriptionItem &) const = default;
 };
@@ -40,10 +43,16 @@ struct TranscriptDetail {
 
     // Reads the recording object (the "res" member of the detail response).
     static TranscriptDetail fromJson(const QJsonObject &recording);
+    static TranscriptDetail fromJson(const JsonDomObject &recording);
+    // The records without the transcriptions' JSON texts (transcriptResult and editJson stay
+    // absent): for a reader that reads only the chosen transcription's texts, from the raw bytes.
+    static TranscriptDetail recordsFromJson(const QJsonObject &recording);
+    static TranscriptDetail recordsFromJson(const JsonDomObject &recording);
     // Reads a whole detail response; no detail when it is not an object with a "res" object.
     static std::optional<TranscriptDetail> fromResponse(const QJsonValue &response);
-    // The same from the response's bytes, several times faster for long recordings: the fast
-    // scanner reads it, or Qt's JSON reader when the scanner is not certain (same result).
+    // The same from the response's bytes, the way the app reads it: through simdjson, without a
+    // Qt JSON tree of the megabytes of a long recording (only text that simdjson could read
+    // otherwise than Qt goes through Qt's reader; see JsonDom). Same result as fromResponse.
     static std::optional<TranscriptDetail> fromResponseBytes(const QByteArray &json);
 
     // The transcription an export falls back to: the one with the given id when it is there,
@@ -56,5 +65,8 @@ struct TranscriptDetail {
 // The document for a transcription: its saved edit unless that is missing or glued, then its
 // recognition result, then the glued edit, then an empty document.
 EditDoc chooseEditDoc(const TranscriptionItem &item);
+// The same over the UTF-8 of the two texts.
+EditDoc chooseEditDocUtf8(const std::optional<QByteArray> &editJson,
+                          const std::optional<QByteArray> &transcriptResult);
 
 } // namespace parlonix

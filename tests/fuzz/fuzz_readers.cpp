@@ -1,10 +1,12 @@
 // libFuzzer target for the transcript readers. Whatever the bytes, the readers must not crash,
-// hang or leak, and the fast reader must give exactly the answer of the reader over Qt's JSON
-// tree. Documents that come out must write back as JSON that reads again, and render in every
-// export format. Built three times, once per reader (FUZZ_READER).
+// hang or leak, and the readers (through simdjson) must give exactly the answer of the reader over
+// Qt's JSON tree. Documents that come out must write back as JSON that reads again, and render in
+// every export format. Built four times, once per reader (FUZZ_READER): recognition result, edit
+// document, detail response, and the exporter's file of any of the three.
 #include "data/export/LocalExport.h"
 #include "data/models/EditDoc.h"
 #include "data/models/TranscriptDetail.h"
+#include "data/models/TranscriptFile.h"
 
 #include <QJsonDocument>
 #include <cstdio>
@@ -41,22 +43,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
 #if FUZZ_READER == 1
     const auto fast = EditDoc::fromTranscriptResultUtf8(input);
-    if (fast != detail::transcriptResultViaTree(input)) fail("fast and tree readers of a result differ");
+    if (fast != detail::transcriptResultViaTree(input)) fail("simdjson and tree readers of a result differ");
     if (fast) {
         if (fast->isEmpty()) fail("a result document without words");
         checkDocument(*fast);
     }
 #elif FUZZ_READER == 2
     const auto fast = EditDoc::fromEditJsonUtf8(input);
-    if (fast != detail::editJsonViaTree(input)) fail("fast and tree readers of an edit differ");
+    if (fast != detail::editJsonViaTree(input)) fail("simdjson and tree readers of an edit differ");
     if (fast) checkDocument(*fast);
+#elif FUZZ_READER == 4
+    const TranscriptFile fast = TranscriptFile::read(input);
+    if (!(fast == TranscriptFile::readViaTree(input))) fail("simdjson and tree readers of a file differ");
+    if (fast.failure == TranscriptFile::Failure::None) checkDocument(fast.document);
 #else
     const auto fast = TranscriptDetail::fromResponseBytes(input);
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(input, &error);
     const auto tree = error.error == QJsonParseError::NoError ? TranscriptDetail::fromResponse(doc.object())
                                                               : std::optional<TranscriptDetail>();
-    if (fast != tree) fail("fast and tree readers of a detail differ");
+    if (fast != tree) fail("simdjson and tree readers of a detail differ");
     if (fast)
         for (const TranscriptionItem &item : fast->transcriptions)
             checkDocument(chooseEditDoc(item));

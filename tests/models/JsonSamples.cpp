@@ -55,4 +55,71 @@ std::vector<std::pair<const char *, QByteArray>> jsonReaderSamples() {
     return rows;
 }
 
+std::vector<JsonEdgeSample> jsonEdgeSamples() {
+    const QByteArray zeros(400, '0');
+    const QByteArray deepValue = QByteArray(1000, '[') + QByteArray(1000, ']');
+    QByteArray deepObjects;
+    for (int i = 0; i < 1000; ++i)
+        deepObjects += "{\"a\":";
+    deepObjects += "1" + QByteArray(1000, '}');
+    return {
+        // Duplicated keys: the last one counts, also when it is null (then the twin key is read).
+        {"duplicate key, last wins", R"({"tokens":[{"text":"a","text":"b"}]})", true, "b"},
+        {"duplicate key, last is null", R"({"tokens":[{"Text":"c","text":"a","text":null}]})", true, "c"},
+        {"duplicate token lists", R"({"tokens":[{"text":"a"}],"tokens":[{"text":"z"}]})", true, "z"},
+        {"escaped key spells a key", R"({"tok\u0065ns":[{"te\u0078t":"k"}]})", true, "k"},
+        // Numbers at the edges of a double. Qt refuses what rounds to zero although a digit is not
+        // 0, and what overflows; it takes subnormal values and integers beyond 64 bits.
+        {"too small for a double", R"({"tokens":[{"text":"a","start_ms":1e-400}]})", false, ""},
+        {"rounds to zero", R"({"tokens":[{"text":"a","start_ms":2e-324}]})", false, ""},
+        {"zeros after the point", "{\"tokens\":[{\"text\":\"a\",\"start_ms\":0." + zeros + "1}]}", false, ""},
+        {"small but not zero", "{\"tokens\":[{\"text\":\"a\",\"c\":0." + QByteArray(250, '0') + "1}]}", true,
+         "a"},
+        {"beside a zero, a small number the scan cannot tell from tiny",
+         "{\"tokens\":[{\"text\":\"a\",\"s\":0.0,\"c\":0." + QByteArray(250, '0') + "1}]}", false, "a"},
+        {"subnormal", R"({"tokens":[{"text":"a","c":4.9e-324}]})", true, "a"},
+        {"small exponent", R"({"tokens":[{"text":"a","c":1e-99}]})", true, "a"},
+        {"zero with exponent", R"({"tokens":[{"text":"a","c":0e-999}]})", false, "a"},
+        {"too large for a double", R"({"tokens":[{"text":"a","start_ms":1e999}]})", false, ""},
+        {"largest double", R"({"tokens":[{"text":1.7976931348623157e308}]})", true,
+         "1.7976931348623157e+308"},
+        {"beyond the largest double", R"({"tokens":[{"text":"a","c":1.7976931348623159e308}]})", false, ""},
+        {"integer beyond 64 bits", R"({"tokens":[{"text":123456789012345678901234567890}]})", false,
+         "1.2345678901234568e+29"},
+        {"integer below the 64-bit minimum", R"({"tokens":[{"text":-9223372036854775809}]})", false,
+         "-9.2233720368547758e+18"},
+        {"unsigned 64-bit integer", R"({"tokens":[{"text":12345678901234567890}]})", true,
+         "1.2345678901234567e+19"},
+        {"integer above 2^53", R"({"tokens":[{"text":123456789012345678}]})", true, "1.2345678901234568e+17"},
+        {"integer below 2^53", R"({"tokens":[{"text":-9007199254740991}]})", true, "-9007199254740991"},
+        {"number forms Qt also takes", R"({"tokens":[{"text":"a","start_ms":1.,"end_ms":.5}]})", false, "a"},
+        // Text: invalid UTF-8 is refused by both; Qt takes lone surrogates, raw control characters,
+        // unknown escapes and a byte-order mark, which simdjson refuses.
+        {"invalid UTF-8", "{\"tokens\":[{\"text\":\"a\xff\"}]}", false, ""},
+        {"overlong UTF-8", "{\"tokens\":[{\"text\":\"\xc0\xaf\"}]}", false, ""},
+        {"noncharacter", "{\"tokens\":[{\"text\":\"\xef\xbf\xbe\"}]}", true, QString(QChar(0xFFFE))},
+        {"lone high surrogate", R"({"tokens":[{"text":"\ud800"}]})", false, QString(QChar(0xD800))},
+        {"lone low surrogate", R"({"tokens":[{"text":"x\udc00"}]})", false, "x" + QString(QChar(0xDC00))},
+        {"surrogate pair", R"({"tokens":[{"text":"\ud83d\ude00"}]})", true,
+         QString::fromUtf16(u"\U0001F600")},
+        {"raw tab in a string", "{\"tokens\":[{\"text\":\"a\tb\"}]}", false, "a\tb"},
+        {"unknown escape", R"({"tokens":[{"text":"\a"}]})", false, "a"},
+        {"byte-order mark", "\xef\xbb\xbf{\"tokens\":[{\"text\":\"a\"}]}", false, "a"},
+        {"NUL escape", R"({"tokens":[{"text":"a\u0000"}]})", true, QString::fromUtf16(u"a\0", 2)},
+        // Lists and objects where a text is expected: their compact JSON as Qt writes it.
+        {"list as a word", R"({"tokens":[{"text":[1,{"a":1,"a":2},123456789012345678,1.0,-0.0,"\u00e9"]}]})",
+         true, QString::fromUtf8("[1,{\"a\":2},123456789012345678,1,0,\"\xc3\xa9\"]")},
+        // Depth: Qt reads 1024 levels; deeper than 512 goes to it.
+        {"deep value", "{\"tokens\":[{\"text\":\"a\",\"x\":" + deepValue + "}]}", false, "a"},
+        {"deep objects", "{\"tokens\":[{\"text\":\"a\",\"x\":" + deepObjects + "}]}", false, "a"},
+        {"too deep",
+         "{\"tokens\":[{\"text\":\"a\",\"x\":" + QByteArray(1100, '[') + QByteArray(1100, ']') + "}]}", false,
+         ""},
+        // Not JSON for either.
+        {"trailing comma", R"({"tokens":[{"text":"a"},]})", false, ""},
+        {"trailing garbage", R"({"tokens":[{"text":"a"}]}x)", false, ""},
+        {"leading zero", R"({"tokens":[{"text":"a","start_ms":01}]})", false, ""},
+    };
+}
+
 } // namespace parlonix::test

@@ -12,6 +12,7 @@
 #include "platform/AudioPlayer.h"
 #include "platform/FakeAudioPlayer.h"
 #include "platform/FakeMicrophone.h"
+#include "platform/MemorySecureStore.h"
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
 

@@ -11,6 +11,7 @@
 #include "data/recordings/LocalRecordingsController.h"
 #include "features/library/upload/UploadDialogController.h"
 #include "features/recorder/RecordingUploadFlow.h"
+#include "platform/MemorySecureStore.h"
 #include "shared/ToastController.h"
 #include "support/AdaIdentity.h"
 #include "support/StubServer.h"

@@ -8,15 +8,13 @@
 #include "data/export/LocalExport.h"
 #include "data/models/EditDoc.h"
 #include "data/models/TranscriptDetail.h"
+#include "data/models/TranscriptFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSaveFile>
 #include <QTextStream>
 #include <stdexcept>
@@ -41,6 +39,10 @@ void printError(const QString &message) {
     err << "parlonix-export: " << message << Qt::endl;
 }
 
+// Room after the bytes that the JSON parser reads ahead into: with it the input is parsed where it
+// was read, without a copy.
+constexpr qsizetype kParserPadding = 64;
+
 QByteArray readInput(const QString &path) {
     QFile file;
     if (path == QLatin1String("-")) {
@@ -52,39 +54,18 @@ QByteArray readInput(const QString &path) {
         if (!file.open(QIODevice::ReadOnly))
             throw Failure{InputError, QStringLiteral("cannot read %1: %2").arg(path, file.errorString())};
     }
-    QByteArray data = file.readAll();
+    QByteArray data;
+    if (!file.isSequential()) {
+        data.reserve(file.size() + kParserPadding);
+        data.resize(file.size());
+        const qint64 got = file.read(data.data(), data.size());
+        data.resize(got < 0 ? 0 : got);
+    }
+    // Standard input, or a file that grew while it was read.
+    if (!file.atEnd()) data += file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Failure{InputError, QStringLiteral("cannot read %1: %2").arg(path, file.errorString())};
     return data;
-}
-
-enum class Kind { Result, Edit, Detail };
-
-Kind detectKind(const QJsonObject &root, const QString &name) {
-    auto has = [](const QJsonObject &o, std::initializer_list<const char *> keys) {
-        for (const char *k : keys)
-            if (o.contains(QLatin1String(k))) return true;
-        return false;
-    };
-    if (root.value(QLatin1String("res")).isObject()) return Kind::Detail;
-    for (const char *k : {"segments", "Segments"})
-        if (root.value(QLatin1String(k)).isArray()) return Kind::Edit;
-    for (const char *k : {"tokens", "Tokens"}) {
-        const QJsonValue tokens = root.value(QLatin1String(k));
-        if (!tokens.isArray()) continue;
-        // Recognition tokens carry "text" and millisecond times; the older one-segment edit shape
-        // carries "t", "s" and "e".
-        for (const QJsonValue &t : tokens.toArray()) {
-            if (!t.isObject()) continue;
-            const QJsonObject o = t.toObject();
-            if (has(o, {"text", "Text", "start_ms", "StartMs", "end_ms", "EndMs"})) return Kind::Result;
-            if (has(o, {"t", "T", "s", "S", "idx", "Idx"})) return Kind::Edit;
-        }
-        return Kind::Result;
-    }
-    throw Failure{InputError,
-                  QStringLiteral("%1 is neither a recognition result, an edit document nor a detail response")
-                      .arg(name)};
 }
 
 void writeOutput(const QString &path, const QByteArray &bytes) {
@@ -97,6 +78,41 @@ void writeOutput(const QString &path, const QByteArray &bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw Failure{InputError, QStringLiteral("cannot write %1: %2").arg(path, file.errorString())};
+}
+
+// The document of the input: one parse tells the kind of transcript from the object's keys and
+// reads it. Of a detail response, the chosen transcription's document.
+EditDoc readDocument(QByteArray input, const QString &inputName, const QString &wanted, QString &title) {
+    TranscriptFile transcript = TranscriptFile::read(std::move(input), wanted);
+    switch (transcript.failure) {
+    case TranscriptFile::Failure::None:
+        break;
+    case TranscriptFile::Failure::NotJson:
+        throw Failure{InputError, QStringLiteral("%1 is not valid JSON: %2 at byte %3")
+                                      .arg(inputName, transcript.parseError)
+                                      .arg(transcript.parseOffset)};
+    case TranscriptFile::Failure::NotObject:
+        throw Failure{InputError, QStringLiteral("%1 does not hold a JSON object").arg(inputName)};
+    case TranscriptFile::Failure::Unknown:
+        throw Failure{
+            InputError,
+            QStringLiteral("%1 is neither a recognition result, an edit document nor a detail response")
+                .arg(inputName)};
+    }
+    if (transcript.kind != TranscriptFile::Kind::Detail) return std::move(transcript.document);
+
+    const TranscriptDetail &detail = *transcript.detail;
+    if (transcript.picked < 0)
+        throw Failure{InputError, QStringLiteral("%1 has no transcriptions").arg(inputName)};
+    if (!wanted.isEmpty() && detail.transcriptions.at(transcript.picked).recordId != wanted) {
+        QStringList ids;
+        for (const TranscriptionItem &t : detail.transcriptions)
+            ids << t.recordId;
+        throw Failure{InputError, QStringLiteral("%1 has no transcription %2 (it has: %3)")
+                                      .arg(inputName, wanted, ids.join(QStringLiteral(", ")))};
+    }
+    title = detail.fileName;
+    return std::move(transcript.document);
 }
 
 int run(const QCoreApplication &app) {
@@ -146,46 +162,10 @@ int run(const QCoreApplication &app) {
     if (formats.size() > 1 && !toFolder)
         throw Failure{UsageError, QStringLiteral("several formats need a folder as output")};
 
-    const QByteArray input = readInput(inputPath);
     const QString inputName = inputPath == QLatin1String("-") ? QStringLiteral("standard input") : inputPath;
-    QJsonParseError parseError{};
-    const QJsonDocument json = QJsonDocument::fromJson(input, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        throw Failure{InputError, QStringLiteral("%1 is not valid JSON: %2 at byte %3")
-                                      .arg(inputName, parseError.errorString())
-                                      .arg(parseError.offset)};
-    if (!json.isObject())
-        throw Failure{InputError, QStringLiteral("%1 does not hold a JSON object").arg(inputName)};
-
     QString title = inputPath == QLatin1String("-") ? QString() : QFileInfo(inputPath).completeBaseName();
-    TranscriptionItem item;
-    switch (detectKind(json.object(), inputName)) {
-    case Kind::Result:
-        item.transcriptResult = QString::fromUtf8(input);
-        break;
-    case Kind::Edit:
-        item.editJson = QString::fromUtf8(input);
-        break;
-    case Kind::Detail: {
-        const auto detail = TranscriptDetail::fromResponse(json.object());
-        const QString wanted = parser.value(transcriptionOpt);
-        const TranscriptionItem *picked = detail->pickTranscription(wanted);
-        if (!picked) throw Failure{InputError, QStringLiteral("%1 has no transcriptions").arg(inputName)};
-        if (!wanted.isEmpty() && picked->recordId != wanted) {
-            QStringList ids;
-            for (const TranscriptionItem &t : detail->transcriptions)
-                ids << t.recordId;
-            throw Failure{InputError, QStringLiteral("%1 has no transcription %2 (it has: %3)")
-                                          .arg(inputName, wanted, ids.join(QStringLiteral(", ")))};
-        }
-        item = *picked;
-        title = detail->fileName;
-        break;
-    }
-    }
+    const EditDoc doc = readDocument(readInput(inputPath), inputName, parser.value(transcriptionOpt), title);
     if (parser.isSet(titleOpt)) title = parser.value(titleOpt);
-
-    const EditDoc doc = chooseEditDoc(item);
     if (doc.isEmpty())
         throw Failure{InputError, QStringLiteral("%1 has no transcript text to export").arg(inputName)};
 
