@@ -145,17 +145,27 @@ private Q_SLOTS:
         const QString title = qtTrId("uploadAudioOrVideoFile");
         if (nativeDialogs()) {
             // The platform's dialog is a window of its own, on screen, above ours.
-            const QString dialog =
-                xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                         QStringLiteral("--name"), title});
-            QVERIFY2(!dialog.isEmpty(), "the native file dialog never appeared");
+            // GTK starts slowly on a busy machine: poll for the window rather than trust one wait.
+            QString dialog;
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                !(dialog = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--name"), title}))
+                     .isEmpty(),
+                "the native file dialog never appeared", 60000);
+
             const QString id = dialog.section(QLatin1Char('\n'), 0, 0);
             // No window manager: give the dialog the keyboard ourselves.
             xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QStringLiteral("40"),
                      QStringLiteral("20")});
-            xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
+            // The dialog maps its window before GTK takes keyboard input there: keys sent earlier are
+            // lost, so wait until the X server reports the focus on it.
+            QTRY_VERIFY2_WITH_TIMEOUT((xdotool({QStringLiteral("windowfocus"), id}),
+                                       xdotool({QStringLiteral("getwindowfocus")}) == id),
+                                      "the native file dialog never took the keyboard", 10000);
+            QTest::qWait(800);
+            // Ctrl+L opens the dialog's location field; the typed path replaces what it shows.
+            xdotool({QStringLiteral("key"), QStringLiteral("ctrl+l")});
             QTest::qWait(500);
-            // Typing a path starting with "/" opens the dialog's location field.
             xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), path});
             QTest::qWait(500);
             xdotool({QStringLiteral("key"), QStringLiteral("Return")});
