@@ -49,11 +49,15 @@ QQuickItem *findItem(QQuickWindow *window, const QString &objectName) {
     return findItem(window->contentItem(), objectName);
 }
 
-// Moves the X pointer onto the item's centre and clicks there.
+// Moves the X pointer onto the item's centre and clicks there. The point is given relative to
+// the item's own X window: without a window manager Qt may not yet know where the server placed
+// the window, so a global position can miss.
 void clickWithX(QQuickItem *item) {
-    const QPoint at = item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-             QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"),
+             QString::number(item->window()->winId()), QString::number(at.x()), QString::number(at.y())});
+    QTest::qWait(100);
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
 }
 
 // Qt Quick's own file dialog, drawn inside the window: visible only when it found its window.
@@ -140,6 +144,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT((uploadRow = findItem(window.get(), QStringLiteral("nav_upload"))) &&
                                      uploadRow->isVisible(),
                                  10000);
+        // The library fills in after sign-in; let the shell settle before pointing at it.
+        QTest::qWait(1000);
         clickWithX(uploadRow);
 
         const QString title = qtTrId("uploadAudioOrVideoFile");
@@ -170,8 +176,10 @@ private Q_SLOTS:
             QTest::qWait(500);
             xdotool({QStringLiteral("key"), QStringLiteral("Return")});
         } else {
+            // Qt Quick builds the dialog on first use, which takes a while in a debug build on a busy
+            // machine.
             QTRY_VERIFY2_WITH_TIMEOUT(quickDialogShown(window.get()), "the file dialog never appeared",
-                                      10000);
+                                      30000);
             // Ctrl+L opens the dialog's path field; the typed path replaces the folder shown.
             xdotool({QStringLiteral("key"), QStringLiteral("ctrl+l")});
             QTest::qWait(300);
