@@ -89,11 +89,17 @@ Rectangle {
                 objectName: "rowTitle"
                 Layout.fillWidth: true
                 text: row.fileName
+                // A long name takes a second line before it is cut; the whole name is in the
+                // tooltip.
+                wrapMode: Text.Wrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 2
                 font.pixelSize: Theme.fontBody
                 font.weight: Font.DemiBold
                 color: titleTap.hovered ? Theme.brand : Theme.text
+                ToolTip.visible: titleTap.hovered && truncated
+                ToolTip.text: row.fileName
+                ToolTip.delay: Theme.toolTipDelay
                 HoverHandler { id: titleTap; cursorShape: Qt.PointingHandCursor }
                 TapHandler { onTapped: row.controller.open(row.recordId) }
             }
