@@ -22,8 +22,13 @@ as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 install_deps() {
     local pkgs missing=()
     pkgs=$(grep -v '^#' tools/debian-packages.txt | tr -s ' \n' ' ')
+    # One query for the whole list: a query per package costs a dozen seconds on every run.
+    local -A installed=()
+    local name
+    while read -r name; do installed[$name]=1; done < <(dpkg-query -W -f='${Package} ${Status}\n' $pkgs 2>/dev/null |
+        awk '$NF == "installed" && $(NF-1) == "ok" { print $1 }')
     for p in $pkgs; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+        [ -n "${installed[$p]:-}" ] || missing+=("$p")
     done
     # The sandbox service needs Node.js; a machine that already has one (any distribution) keeps it.
     if ! command -v node >/dev/null 2>&1; then missing+=(nodejs npm); fi
