@@ -785,7 +785,7 @@
     </message>
     <message id="permission">
         <source>Permission</source>
-        <translation>Permesso</translation>
+        <translation>Autorizzazione</translation>
     </message>
     <message id="permissionEditor">
         <source>Editor — can edit</source>
@@ -881,7 +881,7 @@
     </message>
     <message id="registrationNumber">
         <source>Registration number</source>
-        <translation>Numero di registrazione</translation>
+        <translation>Numero di iscrizione</translation>
     </message>
     <message id="reloadThisTranscriptFromTheServerAnd">
         <source>Reload this transcript from the server and discard unsaved edits.</source>
@@ -973,7 +973,7 @@
     </message>
     <message id="saved">
         <source>Saved</source>
-        <translation>Salvato</translation>
+        <translation>Salvata</translation>
     </message>
     <message id="savedFile">
         <source>Saved {file}</source>
@@ -985,7 +985,7 @@
     </message>
     <message id="savedToThisDevice">
         <source>Saved to this device</source>
-        <translation>Salvato su questo dispositivo</translation>
+        <translation>Salvata su questo dispositivo</translation>
     </message>
     <message id="search">
         <source>Search…</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message id="signedOut">
         <source>Signed out</source>
-        <translation>Disconnesso</translation>
+        <translation>Uscita effettuata</translation>
     </message>
     <message id="speakerDetection">
         <source>Speaker detection</source>
@@ -1201,7 +1201,7 @@
     </message>
     <message id="uploaded">
         <source>Uploaded</source>
-        <translation>Caricato</translation>
+        <translation>Caricamento completato</translation>
     </message>
     <message id="uploading">
         <source>Uploading…</source>

@@ -81,7 +81,7 @@
     </message>
     <message id="askAQuestion">
         <source>Ask a question</source>
-        <translation>Postavite vprašanje</translation>
+        <translation>Postavi vprašanje</translation>
     </message>
     <message id="audio">
         <source>Audio</source>
@@ -157,7 +157,7 @@
     </message>
     <message id="choosePlan">
         <source>Choose a plan</source>
-        <translation>Izberite paket</translation>
+        <translation>Izberi paket</translation>
     </message>
     <message id="city">
         <source>City</source>
@@ -273,11 +273,11 @@
     </message>
     <message id="demoteToMember">
         <source>Demote to Member</source>
-        <translation>Znižaj v člana</translation>
+        <translation>Nastavi kot člana</translation>
     </message>
     <message id="demotedToMember">
         <source>Demoted to Member</source>
-        <translation>Znižan v člana</translation>
+        <translation>Nastavljen kot član</translation>
     </message>
     <message id="discard">
         <source>Discard</source>
@@ -417,7 +417,7 @@
     </message>
     <message id="inline">
         <source>Inline</source>
-        <translation>V besedilu</translation>
+        <translation>Ob besedilu</translation>
     </message>
     <message id="inviteCancelled">
         <source>Invite cancelled</source>
@@ -933,11 +933,11 @@
     </message>
     <message id="revoke">
         <source>Revoke</source>
-        <translation>Odvzemi</translation>
+        <translation>Ukini</translation>
     </message>
     <message id="revokeThisShareLinkConfirm">
         <source>Revoke this share link? Anyone who has it will lose access.</source>
-        <translation>Želite odvzeti to povezavo za deljenje? Vsi, ki jo imajo, bodo izgubili dostop.</translation>
+        <translation>Želite ukiniti to povezavo za deljenje? Vsi, ki jo imajo, bodo izgubili dostop.</translation>
     </message>
     <message id="risks">
         <source>Risks</source>
@@ -1185,7 +1185,7 @@
     </message>
     <message id="uploadAudioOrVideoFile">
         <source>Upload audio or video file</source>
-        <translation>Naložite zvočno ali video datoteko</translation>
+        <translation>Naloži zvočno ali video datoteko</translation>
     </message>
     <message id="uploadFailed">
         <source>Upload failed</source>
@@ -1193,7 +1193,7 @@
     </message>
     <message id="uploadFileForTranscription">
         <source>Upload file for transcription</source>
-        <translation>Naložite datoteko za prepis</translation>
+        <translation>Naloži datoteko za prepis</translation>
     </message>
     <message id="uploadQueuePosition">
         <source>{current} of {total}</source>

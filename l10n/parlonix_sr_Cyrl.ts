@@ -81,7 +81,7 @@
     </message>
     <message id="askAQuestion">
         <source>Ask a question</source>
-        <translation>Поставите питање</translation>
+        <translation>Постави питање</translation>
     </message>
     <message id="audio">
         <source>Audio</source>
@@ -157,7 +157,7 @@
     </message>
     <message id="choosePlan">
         <source>Choose a plan</source>
-        <translation>Изаберите пакет</translation>
+        <translation>Изабери пакет</translation>
     </message>
     <message id="city">
         <source>City</source>
@@ -233,7 +233,7 @@
     </message>
     <message id="createShareLink">
         <source>Create share link</source>
-        <translation>Направи линк за дељење</translation>
+        <translation>Креирај линк за дељење</translation>
     </message>
     <message id="csvFile">
         <source>CSV (.csv)</source>
@@ -417,7 +417,7 @@
     </message>
     <message id="inline">
         <source>Inline</source>
-        <translation>У тексту</translation>
+        <translation>Уз текст</translation>
     </message>
     <message id="inviteCancelled">
         <source>Invite cancelled</source>
@@ -445,11 +445,11 @@
     </message>
     <message id="keepAudioCloud">
         <source>Keep audio in the cloud</source>
-        <translation>Чувај звук у облаку</translation>
+        <translation>Чувај аудио у облаку</translation>
     </message>
     <message id="keepTranscriptAudioInTheCloudOr">
         <source>Keep transcript &amp; audio in the cloud, or discard after the session.</source>
-        <translation>Чувајте транскрипт и звук у облаку или их одбаците након сесије.</translation>
+        <translation>Чувајте транскрипт и аудио у облаку или их одбаците након сесије.</translation>
     </message>
     <message id="keepTranscriptCloud">
         <source>Keep transcript in the cloud</source>
@@ -617,7 +617,7 @@
     </message>
     <message id="nameIsRequired">
         <source>Name is required</source>
-        <translation>Име је обавезно</translation>
+        <translation>Назив је обавезан</translation>
     </message>
     <message id="navDashboard">
         <source>Dashboard</source>
@@ -1185,7 +1185,7 @@
     </message>
     <message id="uploadAudioOrVideoFile">
         <source>Upload audio or video file</source>
-        <translation>Отпремите аудио или видео датотеку</translation>
+        <translation>Отпреми аудио или видео датотеку</translation>
     </message>
     <message id="uploadFailed">
         <source>Upload failed</source>
@@ -1193,7 +1193,7 @@
     </message>
     <message id="uploadFileForTranscription">
         <source>Upload file for transcription</source>
-        <translation>Отпремите датотеку на транскрипцију</translation>
+        <translation>Отпреми датотеку на транскрипцију</translation>
     </message>
     <message id="uploadQueuePosition">
         <source>{current} of {total}</source>

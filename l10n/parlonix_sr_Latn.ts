@@ -81,7 +81,7 @@
     </message>
     <message id="askAQuestion">
         <source>Ask a question</source>
-        <translation>Postavite pitanje</translation>
+        <translation>Postavi pitanje</translation>
     </message>
     <message id="audio">
         <source>Audio</source>
@@ -157,7 +157,7 @@
     </message>
     <message id="choosePlan">
         <source>Choose a plan</source>
-        <translation>Izaberite paket</translation>
+        <translation>Izaberi paket</translation>
     </message>
     <message id="city">
         <source>City</source>
@@ -233,7 +233,7 @@
     </message>
     <message id="createShareLink">
         <source>Create share link</source>
-        <translation>Napravi link za deljenje</translation>
+        <translation>Kreiraj link za deljenje</translation>
     </message>
     <message id="csvFile">
         <source>CSV (.csv)</source>
@@ -417,7 +417,7 @@
     </message>
     <message id="inline">
         <source>Inline</source>
-        <translation>U tekstu</translation>
+        <translation>Uz tekst</translation>
     </message>
     <message id="inviteCancelled">
         <source>Invite cancelled</source>
@@ -445,11 +445,11 @@
     </message>
     <message id="keepAudioCloud">
         <source>Keep audio in the cloud</source>
-        <translation>Čuvaj zvuk u oblaku</translation>
+        <translation>Čuvaj audio u oblaku</translation>
     </message>
     <message id="keepTranscriptAudioInTheCloudOr">
         <source>Keep transcript &amp; audio in the cloud, or discard after the session.</source>
-        <translation>Čuvajte transkript i zvuk u oblaku ili ih odbacite nakon sesije.</translation>
+        <translation>Čuvajte transkript i audio u oblaku ili ih odbacite nakon sesije.</translation>
     </message>
     <message id="keepTranscriptCloud">
         <source>Keep transcript in the cloud</source>
@@ -617,7 +617,7 @@
     </message>
     <message id="nameIsRequired">
         <source>Name is required</source>
-        <translation>Ime je obavezno</translation>
+        <translation>Naziv je obavezan</translation>
     </message>
     <message id="navDashboard">
         <source>Dashboard</source>
@@ -1185,7 +1185,7 @@
     </message>
     <message id="uploadAudioOrVideoFile">
         <source>Upload audio or video file</source>
-        <translation>Otpremite audio ili video datoteku</translation>
+        <translation>Otpremi audio ili video datoteku</translation>
     </message>
     <message id="uploadFailed">
         <source>Upload failed</source>
@@ -1193,7 +1193,7 @@
     </message>
     <message id="uploadFileForTranscription">
         <source>Upload file for transcription</source>
-        <translation>Otpremite datoteku na transkripciju</translation>
+        <translation>Otpremi datoteku na transkripciju</translation>
     </message>
     <message id="uploadQueuePosition">
         <source>{current} of {total}</source>
