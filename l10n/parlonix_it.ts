@@ -1231,9 +1231,12 @@
         <source>View details</source>
         <translation>Visualizza dettagli</translation>
     </message>
-    <message id="viewedTimes">
-        <source>Viewed %1 time(s)</source>
-        <translation>Visualizzato %1 volta/e</translation>
+    <message id="viewedTimes" numerus="yes">
+        <source>Viewed %n time(s)</source>
+        <translation>
+            <numerusform>Visualizzato %n volta</numerusform>
+            <numerusform>Visualizzato %n volte</numerusform>
+        </translation>
     </message>
     <message id="waitingToStart">
         <source>Waiting to start…</source>
@@ -1259,9 +1262,12 @@
         <source>Word or phrase</source>
         <translation>Parola o frase</translation>
     </message>
-    <message id="words">
-        <source>words</source>
-        <translation>parole</translation>
+    <message id="words" numerus="yes">
+        <source>%n words</source>
+        <translation>
+            <numerusform>%n parola</numerusform>
+            <numerusform>%n parole</numerusform>
+        </translation>
     </message>
     <message id="youLeftTheOrganization">
         <source>You left the organization</source>
@@ -1274,6 +1280,48 @@
     <message id="youWillLoseAccessToSharedFolders">
         <source>You will lose access to shared folders and files.</source>
         <translation>Perderai l'accesso alle cartelle e ai file condivisi.</translation>
+    </message>
+    <message id="filesSelected" numerus="yes">
+        <source>%n file(s) selected</source>
+        <translation>
+            <numerusform>%n file selezionato</numerusform>
+            <numerusform>%n file selezionati</numerusform>
+        </translation>
+    </message>
+    <message id="deleteFiles" numerus="yes">
+        <source>Delete %n file(s)?</source>
+        <translation>
+            <numerusform>Eliminare %n file?</numerusform>
+            <numerusform>Eliminare %n file?</numerusform>
+        </translation>
+    </message>
+    <message id="deleteFilesPermanently" numerus="yes">
+        <source>This will permanently delete %n audio file(s) and their transcriptions. This cannot be undone.</source>
+        <translation>
+            <numerusform>Verrà eliminato definitivamente %n file audio con la sua trascrizione. L'operazione non può essere annullata.</numerusform>
+            <numerusform>Verranno eliminati definitivamente %n file audio con le loro trascrizioni. L'operazione non può essere annullata.</numerusform>
+        </translation>
+    </message>
+    <message id="filesDeleted" numerus="yes">
+        <source>%n file(s) deleted</source>
+        <translation>
+            <numerusform>%n file eliminato</numerusform>
+            <numerusform>%n file eliminati</numerusform>
+        </translation>
+    </message>
+    <message id="filesNotDeleted" numerus="yes">
+        <source>%n file(s) could not be deleted</source>
+        <translation>
+            <numerusform>Impossibile eliminare %n file</numerusform>
+            <numerusform>Impossibile eliminare %n file</numerusform>
+        </translation>
+    </message>
+    <message id="viewSavedRecordings" numerus="yes">
+        <source>View %n saved recording(s)</source>
+        <translation>
+            <numerusform>Visualizza %n registrazione salvata</numerusform>
+            <numerusform>Visualizza %n registrazioni salvate</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

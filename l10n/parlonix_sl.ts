@@ -1231,9 +1231,14 @@
         <source>View details</source>
         <translation>Prikaži podrobnosti</translation>
     </message>
-    <message id="viewedTimes">
-        <source>Viewed %1 time(s)</source>
-        <translation>Ogledano %1-krat</translation>
+    <message id="viewedTimes" numerus="yes">
+        <source>Viewed %n time(s)</source>
+        <translation>
+            <numerusform>Ogledano %n-krat</numerusform>
+            <numerusform>Ogledano %n-krat</numerusform>
+            <numerusform>Ogledano %n-krat</numerusform>
+            <numerusform>Ogledano %n-krat</numerusform>
+        </translation>
     </message>
     <message id="waitingToStart">
         <source>Waiting to start…</source>
@@ -1259,9 +1264,14 @@
         <source>Word or phrase</source>
         <translation>Beseda ali besedna zveza</translation>
     </message>
-    <message id="words">
-        <source>words</source>
-        <translation>besed</translation>
+    <message id="words" numerus="yes">
+        <source>%n words</source>
+        <translation>
+            <numerusform>%n beseda</numerusform>
+            <numerusform>%n besedi</numerusform>
+            <numerusform>%n besede</numerusform>
+            <numerusform>%n besed</numerusform>
+        </translation>
     </message>
     <message id="youLeftTheOrganization">
         <source>You left the organization</source>
@@ -1274,6 +1284,60 @@
     <message id="youWillLoseAccessToSharedFolders">
         <source>You will lose access to shared folders and files.</source>
         <translation>Izgubili boste dostop do skupnih map in datotek.</translation>
+    </message>
+    <message id="filesSelected" numerus="yes">
+        <source>%n file(s) selected</source>
+        <translation>
+            <numerusform>%n izbrana datoteka</numerusform>
+            <numerusform>%n izbrani datoteki</numerusform>
+            <numerusform>%n izbrane datoteke</numerusform>
+            <numerusform>%n izbranih datotek</numerusform>
+        </translation>
+    </message>
+    <message id="deleteFiles" numerus="yes">
+        <source>Delete %n file(s)?</source>
+        <translation>
+            <numerusform>Želite izbrisati %n datoteko?</numerusform>
+            <numerusform>Želite izbrisati %n datoteki?</numerusform>
+            <numerusform>Želite izbrisati %n datoteke?</numerusform>
+            <numerusform>Želite izbrisati %n datotek?</numerusform>
+        </translation>
+    </message>
+    <message id="deleteFilesPermanently" numerus="yes">
+        <source>This will permanently delete %n audio file(s) and their transcriptions. This cannot be undone.</source>
+        <translation>
+            <numerusform>Trajno bo izbrisana %n zvočna datoteka in njen prepis. Tega ni mogoče razveljaviti.</numerusform>
+            <numerusform>Trajno bosta izbrisani %n zvočni datoteki in njuni prepisi. Tega ni mogoče razveljaviti.</numerusform>
+            <numerusform>Trajno bodo izbrisane %n zvočne datoteke in njihovi prepisi. Tega ni mogoče razveljaviti.</numerusform>
+            <numerusform>Trajno bo izbrisanih %n zvočnih datotek in njihovih prepisov. Tega ni mogoče razveljaviti.</numerusform>
+        </translation>
+    </message>
+    <message id="filesDeleted" numerus="yes">
+        <source>%n file(s) deleted</source>
+        <translation>
+            <numerusform>Izbrisana %n datoteka</numerusform>
+            <numerusform>Izbrisani %n datoteki</numerusform>
+            <numerusform>Izbrisane %n datoteke</numerusform>
+            <numerusform>Izbrisanih %n datotek</numerusform>
+        </translation>
+    </message>
+    <message id="filesNotDeleted" numerus="yes">
+        <source>%n file(s) could not be deleted</source>
+        <translation>
+            <numerusform>%n datoteke ni bilo mogoče izbrisati</numerusform>
+            <numerusform>%n datotek ni bilo mogoče izbrisati</numerusform>
+            <numerusform>%n datotek ni bilo mogoče izbrisati</numerusform>
+            <numerusform>%n datotek ni bilo mogoče izbrisati</numerusform>
+        </translation>
+    </message>
+    <message id="viewSavedRecordings" numerus="yes">
+        <source>View %n saved recording(s)</source>
+        <translation>
+            <numerusform>Prikaži %n shranjen posnetek</numerusform>
+            <numerusform>Prikaži %n shranjena posnetka</numerusform>
+            <numerusform>Prikaži %n shranjene posnetke</numerusform>
+            <numerusform>Prikaži %n shranjenih posnetkov</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1231,9 +1231,13 @@
         <source>View details</source>
         <translation>Прикажи детаље</translation>
     </message>
-    <message id="viewedTimes">
-        <source>Viewed %1 time(s)</source>
-        <translation>Прегледано %1 пут(а)</translation>
+    <message id="viewedTimes" numerus="yes">
+        <source>Viewed %n time(s)</source>
+        <translation>
+            <numerusform>Прегледано %n пут</numerusform>
+            <numerusform>Прегледано %n пута</numerusform>
+            <numerusform>Прегледано %n пута</numerusform>
+        </translation>
     </message>
     <message id="waitingToStart">
         <source>Waiting to start…</source>
@@ -1259,9 +1263,13 @@
         <source>Word or phrase</source>
         <translation>Реч или фраза</translation>
     </message>
-    <message id="words">
-        <source>words</source>
-        <translation>речи</translation>
+    <message id="words" numerus="yes">
+        <source>%n words</source>
+        <translation>
+            <numerusform>%n реч</numerusform>
+            <numerusform>%n речи</numerusform>
+            <numerusform>%n речи</numerusform>
+        </translation>
     </message>
     <message id="youLeftTheOrganization">
         <source>You left the organization</source>
@@ -1274,6 +1282,54 @@
     <message id="youWillLoseAccessToSharedFolders">
         <source>You will lose access to shared folders and files.</source>
         <translation>Изгубићете приступ дељеним фасциклама и датотекама.</translation>
+    </message>
+    <message id="filesSelected" numerus="yes">
+        <source>%n file(s) selected</source>
+        <translation>
+            <numerusform>%n изабрана датотека</numerusform>
+            <numerusform>%n изабране датотеке</numerusform>
+            <numerusform>%n изабраних датотека</numerusform>
+        </translation>
+    </message>
+    <message id="deleteFiles" numerus="yes">
+        <source>Delete %n file(s)?</source>
+        <translation>
+            <numerusform>Обрисати %n датотеку?</numerusform>
+            <numerusform>Обрисати %n датотеке?</numerusform>
+            <numerusform>Обрисати %n датотека?</numerusform>
+        </translation>
+    </message>
+    <message id="deleteFilesPermanently" numerus="yes">
+        <source>This will permanently delete %n audio file(s) and their transcriptions. This cannot be undone.</source>
+        <translation>
+            <numerusform>Трајно ће бити обрисана %n аудио датотека и њена транскрипција. Ово се не може поништити.</numerusform>
+            <numerusform>Трајно ће бити обрисане %n аудио датотеке и њихове транскрипције. Ово се не може поништити.</numerusform>
+            <numerusform>Трајно ће бити обрисано %n аудио датотека и њихове транскрипције. Ово се не може поништити.</numerusform>
+        </translation>
+    </message>
+    <message id="filesDeleted" numerus="yes">
+        <source>%n file(s) deleted</source>
+        <translation>
+            <numerusform>Обрисана %n датотека</numerusform>
+            <numerusform>Обрисане %n датотеке</numerusform>
+            <numerusform>Обрисано %n датотека</numerusform>
+        </translation>
+    </message>
+    <message id="filesNotDeleted" numerus="yes">
+        <source>%n file(s) could not be deleted</source>
+        <translation>
+            <numerusform>%n датотека није могла бити обрисана</numerusform>
+            <numerusform>%n датотеке нису могле бити обрисане</numerusform>
+            <numerusform>%n датотека није могло бити обрисано</numerusform>
+        </translation>
+    </message>
+    <message id="viewSavedRecordings" numerus="yes">
+        <source>View %n saved recording(s)</source>
+        <translation>
+            <numerusform>Прикажи %n сачуван снимак</numerusform>
+            <numerusform>Прикажи %n сачувана снимка</numerusform>
+            <numerusform>Прикажи %n сачуваних снимака</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1231,9 +1231,13 @@
         <source>View details</source>
         <translation>Prikaži detalje</translation>
     </message>
-    <message id="viewedTimes">
-        <source>Viewed %1 time(s)</source>
-        <translation>Pregledano %1 put(a)</translation>
+    <message id="viewedTimes" numerus="yes">
+        <source>Viewed %n time(s)</source>
+        <translation>
+            <numerusform>Pregledano %n put</numerusform>
+            <numerusform>Pregledano %n puta</numerusform>
+            <numerusform>Pregledano %n puta</numerusform>
+        </translation>
     </message>
     <message id="waitingToStart">
         <source>Waiting to start…</source>
@@ -1259,9 +1263,13 @@
         <source>Word or phrase</source>
         <translation>Reč ili fraza</translation>
     </message>
-    <message id="words">
-        <source>words</source>
-        <translation>reči</translation>
+    <message id="words" numerus="yes">
+        <source>%n words</source>
+        <translation>
+            <numerusform>%n reč</numerusform>
+            <numerusform>%n reči</numerusform>
+            <numerusform>%n reči</numerusform>
+        </translation>
     </message>
     <message id="youLeftTheOrganization">
         <source>You left the organization</source>
@@ -1274,6 +1282,54 @@
     <message id="youWillLoseAccessToSharedFolders">
         <source>You will lose access to shared folders and files.</source>
         <translation>Izgubićete pristup deljenim fasciklama i datotekama.</translation>
+    </message>
+    <message id="filesSelected" numerus="yes">
+        <source>%n file(s) selected</source>
+        <translation>
+            <numerusform>%n izabrana datoteka</numerusform>
+            <numerusform>%n izabrane datoteke</numerusform>
+            <numerusform>%n izabranih datoteka</numerusform>
+        </translation>
+    </message>
+    <message id="deleteFiles" numerus="yes">
+        <source>Delete %n file(s)?</source>
+        <translation>
+            <numerusform>Obrisati %n datoteku?</numerusform>
+            <numerusform>Obrisati %n datoteke?</numerusform>
+            <numerusform>Obrisati %n datoteka?</numerusform>
+        </translation>
+    </message>
+    <message id="deleteFilesPermanently" numerus="yes">
+        <source>This will permanently delete %n audio file(s) and their transcriptions. This cannot be undone.</source>
+        <translation>
+            <numerusform>Trajno će biti obrisana %n audio datoteka i njena transkripcija. Ovo se ne može poništiti.</numerusform>
+            <numerusform>Trajno će biti obrisane %n audio datoteke i njihove transkripcije. Ovo se ne može poništiti.</numerusform>
+            <numerusform>Trajno će biti obrisano %n audio datoteka i njihove transkripcije. Ovo se ne može poništiti.</numerusform>
+        </translation>
+    </message>
+    <message id="filesDeleted" numerus="yes">
+        <source>%n file(s) deleted</source>
+        <translation>
+            <numerusform>Obrisana %n datoteka</numerusform>
+            <numerusform>Obrisane %n datoteke</numerusform>
+            <numerusform>Obrisano %n datoteka</numerusform>
+        </translation>
+    </message>
+    <message id="filesNotDeleted" numerus="yes">
+        <source>%n file(s) could not be deleted</source>
+        <translation>
+            <numerusform>%n datoteka nije mogla biti obrisana</numerusform>
+            <numerusform>%n datoteke nisu mogle biti obrisane</numerusform>
+            <numerusform>%n datoteka nije moglo biti obrisano</numerusform>
+        </translation>
+    </message>
+    <message id="viewSavedRecordings" numerus="yes">
+        <source>View %n saved recording(s)</source>
+        <translation>
+            <numerusform>Prikaži %n sačuvan snimak</numerusform>
+            <numerusform>Prikaži %n sačuvana snimka</numerusform>
+            <numerusform>Prikaži %n sačuvanih snimaka</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

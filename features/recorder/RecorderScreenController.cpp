@@ -83,7 +83,7 @@ QString RecorderScreenController::linkText() const {
                       ? m_recordings->count()
                       : 0;
     if (n == 0) return qtTrId("savedRecordingsAppearUnder");
-    return QStringLiteral("View %1 saved recording%2").arg(n).arg(n == 1 ? QString() : QStringLiteral("s"));
+    return qtTrId("viewSavedRecordings", n);
 }
 
 QCoro::Task<void> RecorderScreenController::record() {

@@ -161,7 +161,7 @@ private Q_SLOTS:
         QCOMPARE(screen.selection(), (QStringList{"c", "a"}));
         QCOMPARE(screen.selectionText(), QStringLiteral("2 files selected"));
         screen.setSelected("c", false);
-        QCOMPARE(screen.selectionText(), QStringLiteral("1 files selected"));
+        QCOMPARE(screen.selectionText(), QStringLiteral("1 file selected"));
         screen.clearSelection();
         QCOMPARE(screen.selectedCount(), 0);
     }
@@ -177,7 +177,7 @@ private Q_SLOTS:
                                      << notice(ToastType::Success, qtTrId("deleted2"), "3 files deleted");
         QTest::newRow("two of three")
             << QByteArray("{\"deleted\":[\"c\",\"a\"]}") << 200 << QStringList{"b"} << QStringList()
-            << notice(ToastType::Error, qtTrId("error"), "1 file(s) could not be deleted");
+            << notice(ToastType::Error, qtTrId("error"), "1 file could not be deleted");
         // An answer of the wrong shape says nothing about what was deleted: the selection stays
         // for another try.
         QTest::newRow("odd answer") << QByteArray("[]") << 200 << QStringList{"a", "b", "c"}
