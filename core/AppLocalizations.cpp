@@ -45,7 +45,7 @@ QString AppLocalizations::text(const QString &key) const { return text(key.toUtf
 QString AppLocalizations::text(const char *key, int count) const {
     QString text = m_translator ? m_translator->translate(nullptr, key, nullptr, count) : QString();
     if (text.isEmpty()) text = QString::fromUtf8(key);
-    return text.replace(u"%n", QString::number(count));
+    return text.replace(QStringLiteral("%n"), QString::number(count));
 }
 
 QString AppLocalizations::text(const QString &key, int count) const {

@@ -1339,5 +1339,107 @@
             <numerusform>Prikaži %n shranjenih posnetkov</numerusform>
         </translation>
     </message>
+    <message id="transcriptsCombined">
+        <source>Transcripts combined successfully</source>
+        <translation>Prepisi so uspešno združeni</translation>
+    </message>
+    <message id="exportedFile">
+        <source>Exported {file}</source>
+        <translation>Izvoženo {file}</translation>
+    </message>
+    <message id="couldNotWriteFile">
+        <source>Could not write {file}: {error}</source>
+        <translation>Ni bilo mogoče zapisati {file}: {error}</translation>
+    </message>
+    <message id="itIsAFolder">
+        <source>It is a folder</source>
+        <translation>To je mapa</translation>
+    </message>
+    <message id="unknownError">
+        <source>Unknown error</source>
+        <translation>Neznana napaka</translation>
+    </message>
+    <message id="transcriptHasNoText">
+        <source>Transcript has no text to export.</source>
+        <translation>Prepis nima besedila za izvoz.</translation>
+    </message>
+    <message id="guest">
+        <source>Guest</source>
+        <translation>Gost</translation>
+    </message>
+    <message id="sizeOfTotal">
+        <source>{sent} of {total}</source>
+        <translation>{sent} od {total}</translation>
+    </message>
+    <message id="extractingAudio">
+        <source>Extracting &amp; preparing audio and its components</source>
+        <translation>Izvlečenje in priprava zvoka</translation>
+    </message>
+    <message id="recBadge">
+        <source>REC</source>
+        <translation>REC</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>Zaustavljeno</translation>
+    </message>
+    <message id="ready">
+        <source>Ready</source>
+        <translation>Pripravljeno</translation>
+    </message>
+    <message id="recordingTapStopToSave">
+        <source>Recording… tap stop to save</source>
+        <translation>Snemanje… kliknite stop, da shranite</translation>
+    </message>
+    <message id="pausedResumeOrStopToSave">
+        <source>Paused — resume or stop to save</source>
+        <translation>Zaustavljeno — nadaljujte ali kliknite stop, da shranite</translation>
+    </message>
+    <message id="uploadedStatus">
+        <source>Uploaded</source>
+        <translation>Naloženo</translation>
+    </message>
+    <message id="pageNotFound">
+        <source>Page Not Found</source>
+        <translation>Strani ni mogoče najti</translation>
+    </message>
+    <message id="noRouteFor">
+        <source>No route for {route}</source>
+        <translation>Ni strani za {route}</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Domov</translation>
+    </message>
+    <message id="speakerNumber">
+        <source>Speaker {n}</source>
+        <translation>Govorec {n}</translation>
+    </message>
+    <message id="sharedTranscriptMailSubject">
+        <source>Parlonix - shared transcript</source>
+        <translation>Parlonix - deljeni prepis</translation>
+    </message>
+    <message id="microphoneInputLevel">
+        <source>Microphone input level</source>
+        <translation>Raven vhoda mikrofona</translation>
+    </message>
+    <message id="percentLevel" numerus="yes">
+        <source>%n percent</source>
+        <translation>
+            <numerusform>%n odstotek</numerusform>
+            <numerusform>%n odstotka</numerusform>
+            <numerusform>%n odstotki</numerusform>
+            <numerusform>%n odstotkov</numerusform>
+        </translation>
+    </message>
+    <message id="folderFileCount" numerus="yes">
+        <source>(%n files)</source>
+        <translation>
+            <numerusform>(%n datoteka)</numerusform>
+            <numerusform>(%n datoteki)</numerusform>
+            <numerusform>(%n datoteke)</numerusform>
+            <numerusform>(%n datotek)</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

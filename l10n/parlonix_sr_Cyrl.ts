@@ -1331,5 +1331,105 @@
             <numerusform>Прикажи %n сачуваних снимака</numerusform>
         </translation>
     </message>
+    <message id="transcriptsCombined">
+        <source>Transcripts combined successfully</source>
+        <translation>Транскрипти су успешно спојени</translation>
+    </message>
+    <message id="exportedFile">
+        <source>Exported {file}</source>
+        <translation>Извезено {file}</translation>
+    </message>
+    <message id="couldNotWriteFile">
+        <source>Could not write {file}: {error}</source>
+        <translation>Није могуће уписати {file}: {error}</translation>
+    </message>
+    <message id="itIsAFolder">
+        <source>It is a folder</source>
+        <translation>То је фасцикла</translation>
+    </message>
+    <message id="unknownError">
+        <source>Unknown error</source>
+        <translation>Непозната грешка</translation>
+    </message>
+    <message id="transcriptHasNoText">
+        <source>Transcript has no text to export.</source>
+        <translation>Транскрипт нема текст за извоз.</translation>
+    </message>
+    <message id="guest">
+        <source>Guest</source>
+        <translation>Гост</translation>
+    </message>
+    <message id="sizeOfTotal">
+        <source>{sent} of {total}</source>
+        <translation>{sent} од {total}</translation>
+    </message>
+    <message id="extractingAudio">
+        <source>Extracting &amp; preparing audio and its components</source>
+        <translation>Издвајање и припрема аудио записа</translation>
+    </message>
+    <message id="recBadge">
+        <source>REC</source>
+        <translation>REC</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>Паузирано</translation>
+    </message>
+    <message id="ready">
+        <source>Ready</source>
+        <translation>Спремно</translation>
+    </message>
+    <message id="recordingTapStopToSave">
+        <source>Recording… tap stop to save</source>
+        <translation>Снимање… кликните стоп да сачувате</translation>
+    </message>
+    <message id="pausedResumeOrStopToSave">
+        <source>Paused — resume or stop to save</source>
+        <translation>Паузирано — наставите или кликните стоп да сачувате</translation>
+    </message>
+    <message id="uploadedStatus">
+        <source>Uploaded</source>
+        <translation>Отпремљено</translation>
+    </message>
+    <message id="pageNotFound">
+        <source>Page Not Found</source>
+        <translation>Страница није пронађена</translation>
+    </message>
+    <message id="noRouteFor">
+        <source>No route for {route}</source>
+        <translation>Нема странице за {route}</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Почетна</translation>
+    </message>
+    <message id="speakerNumber">
+        <source>Speaker {n}</source>
+        <translation>Говорник {n}</translation>
+    </message>
+    <message id="sharedTranscriptMailSubject">
+        <source>Parlonix - shared transcript</source>
+        <translation>Parlonix - подељени транскрипт</translation>
+    </message>
+    <message id="microphoneInputLevel">
+        <source>Microphone input level</source>
+        <translation>Ниво улаза микрофона</translation>
+    </message>
+    <message id="percentLevel" numerus="yes">
+        <source>%n percent</source>
+        <translation>
+            <numerusform>%n проценат</numerusform>
+            <numerusform>%n процента</numerusform>
+            <numerusform>%n процената</numerusform>
+        </translation>
+    </message>
+    <message id="folderFileCount" numerus="yes">
+        <source>(%n files)</source>
+        <translation>
+            <numerusform>(%n датотека)</numerusform>
+            <numerusform>(%n датотеке)</numerusform>
+            <numerusform>(%n датотека)</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

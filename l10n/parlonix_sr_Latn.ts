@@ -1331,5 +1331,105 @@
             <numerusform>Prikaži %n sačuvanih snimaka</numerusform>
         </translation>
     </message>
+    <message id="transcriptsCombined">
+        <source>Transcripts combined successfully</source>
+        <translation>Transkripti su uspešno spojeni</translation>
+    </message>
+    <message id="exportedFile">
+        <source>Exported {file}</source>
+        <translation>Izvezeno {file}</translation>
+    </message>
+    <message id="couldNotWriteFile">
+        <source>Could not write {file}: {error}</source>
+        <translation>Nije moguće upisati {file}: {error}</translation>
+    </message>
+    <message id="itIsAFolder">
+        <source>It is a folder</source>
+        <translation>To je fascikla</translation>
+    </message>
+    <message id="unknownError">
+        <source>Unknown error</source>
+        <translation>Nepoznata greška</translation>
+    </message>
+    <message id="transcriptHasNoText">
+        <source>Transcript has no text to export.</source>
+        <translation>Transkript nema tekst za izvoz.</translation>
+    </message>
+    <message id="guest">
+        <source>Guest</source>
+        <translation>Gost</translation>
+    </message>
+    <message id="sizeOfTotal">
+        <source>{sent} of {total}</source>
+        <translation>{sent} od {total}</translation>
+    </message>
+    <message id="extractingAudio">
+        <source>Extracting &amp; preparing audio and its components</source>
+        <translation>Izdvajanje i priprema audio zapisa</translation>
+    </message>
+    <message id="recBadge">
+        <source>REC</source>
+        <translation>REC</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>Pauzirano</translation>
+    </message>
+    <message id="ready">
+        <source>Ready</source>
+        <translation>Spremno</translation>
+    </message>
+    <message id="recordingTapStopToSave">
+        <source>Recording… tap stop to save</source>
+        <translation>Snimanje… kliknite stop da sačuvate</translation>
+    </message>
+    <message id="pausedResumeOrStopToSave">
+        <source>Paused — resume or stop to save</source>
+        <translation>Pauzirano — nastavite ili kliknite stop da sačuvate</translation>
+    </message>
+    <message id="uploadedStatus">
+        <source>Uploaded</source>
+        <translation>Otpremljeno</translation>
+    </message>
+    <message id="pageNotFound">
+        <source>Page Not Found</source>
+        <translation>Stranica nije pronađena</translation>
+    </message>
+    <message id="noRouteFor">
+        <source>No route for {route}</source>
+        <translation>Nema stranice za {route}</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Početna</translation>
+    </message>
+    <message id="speakerNumber">
+        <source>Speaker {n}</source>
+        <translation>Govornik {n}</translation>
+    </message>
+    <message id="sharedTranscriptMailSubject">
+        <source>Parlonix - shared transcript</source>
+        <translation>Parlonix - podeljeni transkript</translation>
+    </message>
+    <message id="microphoneInputLevel">
+        <source>Microphone input level</source>
+        <translation>Nivo ulaza mikrofona</translation>
+    </message>
+    <message id="percentLevel" numerus="yes">
+        <source>%n percent</source>
+        <translation>
+            <numerusform>%n procenat</numerusform>
+            <numerusform>%n procenta</numerusform>
+            <numerusform>%n procenata</numerusform>
+        </translation>
+    </message>
+    <message id="folderFileCount" numerus="yes">
+        <source>(%n files)</source>
+        <translation>
+            <numerusform>(%n datoteka)</numerusform>
+            <numerusform>(%n datoteke)</numerusform>
+            <numerusform>(%n datoteka)</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -20,7 +20,8 @@ QString DialogService::confirmLabelText(const QString &label) {
 }
 
 QString DialogService::cancelLabelText(const QString &label) {
-    return label == QStringLiteral("Cancel") ? qtTrId("cancel") : label;
+    return label == QStringLiteral("Cancel") ? qtTrId("cancel")
+                                             : label; // literal-text-ok: the default's sentinel
 }
 
 QList<DialogRequest *> DialogService::openRequests() const {

@@ -223,7 +223,7 @@ QCoro::Task<void> LibraryScreenController::combineSelected() {
     if (self) self->clearSelection();
     co_await family->controller()->refresh();
     if (!family) co_return;
-    QString message = QStringLiteral("Transcripts combined successfully");
+    QString message = qtTrId("transcriptsCombined");
     if (result.fileName) message += QStringLiteral(": ") + *result.fileName;
     toasts->success(message, qtTrId("success"));
 }

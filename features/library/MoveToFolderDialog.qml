@@ -57,7 +57,7 @@ ColumnLayout {
                 spacing: Theme.spacingMl
                 Icon { Layout.preferredWidth: 16; Layout.preferredHeight: 16; name: "folder"; color: parent.parent.color }
                 Label { objectName: "folderRowName"; Layout.fillWidth: true; text: name; elide: Text.ElideRight; font.pixelSize: Theme.fontBody }
-                Label { text: "(" + fileCount + " files)"; color: Theme.textMuted; font.pixelSize: Theme.fontCaption }
+                Label { text: qsTrId("folderFileCount", fileCount); color: Theme.textMuted; font.pixelSize: Theme.fontCaption }
             }
         }
     }

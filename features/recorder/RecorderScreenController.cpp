@@ -57,21 +57,21 @@ void RecorderScreenController::setRecordings(LocalRecordingsController *recordin
 QString RecorderScreenController::statusText() const {
     switch (m_recorder ? m_recorder->status() : RecStatus::Idle) {
     case RecStatus::Recording:
-        return QStringLiteral("REC");
+        return qtTrId("recBadge");
     case RecStatus::Paused:
-        return QStringLiteral("Paused");
+        return qtTrId("paused");
     case RecStatus::Idle:
         break;
     }
-    return QStringLiteral("Ready");
+    return qtTrId("ready");
 }
 
 QString RecorderScreenController::hintText() const {
     switch (m_recorder ? m_recorder->status() : RecStatus::Idle) {
     case RecStatus::Recording:
-        return QStringLiteral("Recording… tap stop to save");
+        return qtTrId("recordingTapStopToSave");
     case RecStatus::Paused:
-        return QStringLiteral("Paused — resume or stop to save");
+        return qtTrId("pausedResumeOrStopToSave");
     case RecStatus::Idle:
         break;
     }

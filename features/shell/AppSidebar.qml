@@ -138,7 +138,7 @@ Rectangle {
                     Label {
                         objectName: "userName"
                         Layout.fillWidth: true
-                        text: sidebar.user && sidebar.user.hasName ? sidebar.user.name : "Guest"
+                        text: sidebar.user && sidebar.user.hasName ? sidebar.user.name : qsTrId("guest")
                         color: Theme.sidebarText
                         font.bold: true
                         font.pixelSize: Theme.fontBody

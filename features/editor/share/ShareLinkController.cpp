@@ -140,7 +140,7 @@ void ShareLinkController::copyLink() {
 
 QUrl ShareLinkController::mailLink(const QString &url) {
     const QByteArray encoded =
-        "mailto:?subject=" + QUrl::toPercentEncoding(QString::fromLatin1(kMailSubject)) +
+        "mailto:?subject=" + QUrl::toPercentEncoding(qtTrId("sharedTranscriptMailSubject")) +
         "&body=" + QUrl::toPercentEncoding(url);
     return QUrl::fromEncoded(encoded, QUrl::StrictMode);
 }
