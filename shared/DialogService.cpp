@@ -20,8 +20,8 @@ QString DialogService::confirmLabelText(const QString &label) {
 }
 
 QString DialogService::cancelLabelText(const QString &label) {
-    return label == QStringLiteral("Cancel") ? qtTrId("cancel")
-                                             : label; // literal-text-ok: the default's sentinel
+    // literal-text-ok: the default argument's sentinel, shown as the table's "cancel"
+    return label == QStringLiteral("Cancel") ? qtTrId("cancel") : label;
 }
 
 QList<DialogRequest *> DialogService::openRequests() const {

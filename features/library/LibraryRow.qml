@@ -90,6 +90,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: row.fileName
                 elide: Text.ElideRight
+                property bool mayElide: true // the user's own data, of any length
                 maximumLineCount: 1
                 font.pixelSize: Theme.fontBody
                 font.weight: Font.DemiBold
@@ -110,6 +111,7 @@ Rectangle {
                     Layout.fillWidth: true
                     text: row.folderName
                     elide: Text.ElideRight
+                    property bool mayElide: true // the user's own data, of any length
                     font.pixelSize: Theme.fontCaption
                     color: Theme.textMuted
                 }
@@ -129,7 +131,7 @@ Rectangle {
         }
         Label {
             objectName: "rowDate"
-            Layout.preferredWidth: 116
+            Layout.preferredWidth: 120 // "2026-12-15 09:30" is 117 px in the UI font
             text: row.dateText
             font.pixelSize: Theme.fontLabel
             color: Theme.textSecondary
@@ -175,6 +177,7 @@ Rectangle {
                             width: Math.min(implicitWidth, tagFlow.chipMaxWidth - 2 * Theme.spacingS - 6 - chipRow.spacing)
                             text: modelData.name
                             elide: Text.ElideRight
+                            property bool mayElide: true // the user's own data, of any length
                             font.pixelSize: Theme.fontSmall
                             color: modelData.color
                         }

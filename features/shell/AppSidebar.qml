@@ -143,6 +143,7 @@ Rectangle {
                         font.bold: true
                         font.pixelSize: Theme.fontBody
                         elide: Text.ElideRight
+                        property bool mayElide: true // the user's own data, of any length
                     }
                     Label {
                         Layout.fillWidth: true
@@ -151,6 +152,7 @@ Rectangle {
                         color: Theme.sidebarTextMuted
                         font.pixelSize: Theme.fontCaption
                         elide: Text.ElideRight
+                        property bool mayElide: true // the user's own data, of any length
                     }
                 }
                 Icon {

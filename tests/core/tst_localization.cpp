@@ -178,7 +178,26 @@ private Q_SLOTS:
                     QVERIFY2(!text.trimmed().isEmpty(), qPrintable(where));
                     QVERIFY2(placeholders(text) == placeholders(en.source), qPrintable(where + ": " + text));
                 }
-                if (!m.plural) QCOMPARE(strings.text(key), m.texts.first());
+                if (!m.plural) {
+                    QCOMPARE(strings.text(key), m.texts.first());
+                    continue;
+                }
+                // The compiled table gives one of the file's forms for every count, and each form
+                // for some count.
+                QSet<int> formsUsed;
+                for (int n = 0; n <= 120; ++n) {
+                    const QString shown = strings.text(key, n);
+                    bool known = false;
+                    for (qsizetype form = 0; form < m.texts.size(); ++form) {
+                        if (QString(m.texts[form]).replace(QStringLiteral("%n"), QString::number(n)) ==
+                            shown) {
+                            formsUsed.insert(int(form));
+                            known = true;
+                        }
+                    }
+                    QVERIFY2(known, qPrintable(where + ": " + shown));
+                }
+                QCOMPARE(formsUsed.size(), m.texts.size());
             }
         }
     }

@@ -15,6 +15,7 @@
 #include "platform/RecordingUrlOpener.h"
 #include "platform/SecureStore.h"
 #include "support/AdaIdentity.h"
+#include "support/EnglishTable.h"
 #include "support/StubServer.h"
 #include "support/TestSupport.h"
 
@@ -110,6 +111,8 @@ QString notice(ToastType type, const QString &title, const QString &message) {
 class TestLibraryScreen : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { test::useEnglishTable(); }
+
     // Typing quickly writes the search once, untrimmed, after the last keystroke; opening the
     // screen starts from an empty search.
     void searchDebounce() {
