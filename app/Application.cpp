@@ -27,7 +27,7 @@ void addQmlImportPaths(QQmlEngine &engine) {
 
 QQuickWindow *createMainWindow(QQmlEngine &engine) {
     QQmlComponent component(&engine);
-    component.setData("import Parlonix.Shell\nParlonixApp {}\n", QUrl());
+    component.setData("import Parlonix.Shell\nParlonixApp {}\n", QUrl()); // literal-text-ok: QML code
     QObject *object = component.create();
     auto *window = qobject_cast<QQuickWindow *>(object);
     if (!window) {

@@ -42,6 +42,16 @@ QString AppLocalizations::text(const char *key) const {
 
 QString AppLocalizations::text(const QString &key) const { return text(key.toUtf8().constData()); }
 
+QString AppLocalizations::text(const char *key, int count) const {
+    QString text = m_translator ? m_translator->translate(nullptr, key, nullptr, count) : QString();
+    if (text.isEmpty()) text = QString::fromUtf8(key);
+    return text.replace(QStringLiteral("%n"), QString::number(count));
+}
+
+QString AppLocalizations::text(const QString &key, int count) const {
+    return text(key.toUtf8().constData(), count);
+}
+
 QString AppLocalizations::fill(const char *key, QStringView placeholder, const QString &value) const {
     return substitute(text(key), placeholder, value);
 }

@@ -38,6 +38,11 @@ public:
     // The text of `key`, or the key itself when the table has no such key (as qtTrId does).
     QString text(const char *key) const;
     Q_INVOKABLE QString text(const QString &key) const;
+    // The text of `key` for `count` things: the table's plural form for that number (Italian and
+    // English have two, Slovenian four, Serbian three), with "%n" replaced by the count. As
+    // qtTrId(key, count) does in the window's language.
+    QString text(const char *key, int count) const;
+    Q_INVOKABLE QString text(const QString &key, int count) const;
 
     // "Moving: {file}", "Saved {file}", "Set tags for this file: {tags}" in the table's language.
     Q_INVOKABLE QString movingFile(const QString &file) const;

@@ -1231,9 +1231,12 @@
         <source>View details</source>
         <translation>View details</translation>
     </message>
-    <message id="viewedTimes">
-        <source>Viewed %1 time(s)</source>
-        <translation>Viewed %1 time(s)</translation>
+    <message id="viewedTimes" numerus="yes">
+        <source>Viewed %n time(s)</source>
+        <translation>
+            <numerusform>Viewed %n time</numerusform>
+            <numerusform>Viewed %n times</numerusform>
+        </translation>
     </message>
     <message id="waitingToStart">
         <source>Waiting to start…</source>
@@ -1259,9 +1262,12 @@
         <source>Word or phrase</source>
         <translation>Word or phrase</translation>
     </message>
-    <message id="words">
-        <source>words</source>
-        <translation>words</translation>
+    <message id="words" numerus="yes">
+        <source>%n words</source>
+        <translation>
+            <numerusform>%n word</numerusform>
+            <numerusform>%n words</numerusform>
+        </translation>
     </message>
     <message id="youLeftTheOrganization">
         <source>You left the organization</source>
@@ -1274,6 +1280,146 @@
     <message id="youWillLoseAccessToSharedFolders">
         <source>You will lose access to shared folders and files.</source>
         <translation>You will lose access to shared folders and files.</translation>
+    </message>
+    <message id="filesSelected" numerus="yes">
+        <source>%n file(s) selected</source>
+        <translation>
+            <numerusform>%n file selected</numerusform>
+            <numerusform>%n files selected</numerusform>
+        </translation>
+    </message>
+    <message id="deleteFiles" numerus="yes">
+        <source>Delete %n file(s)?</source>
+        <translation>
+            <numerusform>Delete %n file?</numerusform>
+            <numerusform>Delete %n files?</numerusform>
+        </translation>
+    </message>
+    <message id="deleteFilesPermanently" numerus="yes">
+        <source>This will permanently delete %n audio file(s) and their transcriptions. This cannot be undone.</source>
+        <translation>
+            <numerusform>This will permanently delete %n audio file and its transcription. This cannot be undone.</numerusform>
+            <numerusform>This will permanently delete %n audio files and their transcriptions. This cannot be undone.</numerusform>
+        </translation>
+    </message>
+    <message id="filesDeleted" numerus="yes">
+        <source>%n file(s) deleted</source>
+        <translation>
+            <numerusform>%n file deleted</numerusform>
+            <numerusform>%n files deleted</numerusform>
+        </translation>
+    </message>
+    <message id="filesNotDeleted" numerus="yes">
+        <source>%n file(s) could not be deleted</source>
+        <translation>
+            <numerusform>%n file could not be deleted</numerusform>
+            <numerusform>%n files could not be deleted</numerusform>
+        </translation>
+    </message>
+    <message id="viewSavedRecordings" numerus="yes">
+        <source>View %n saved recording(s)</source>
+        <translation>
+            <numerusform>View %n saved recording</numerusform>
+            <numerusform>View %n saved recordings</numerusform>
+        </translation>
+    </message>
+    <message id="transcriptsCombined">
+        <source>Transcripts combined successfully</source>
+        <translation>Transcripts combined successfully</translation>
+    </message>
+    <message id="exportedFile">
+        <source>Exported {file}</source>
+        <translation>Exported {file}</translation>
+    </message>
+    <message id="couldNotWriteFile">
+        <source>Could not write {file}: {error}</source>
+        <translation>Could not write {file}: {error}</translation>
+    </message>
+    <message id="itIsAFolder">
+        <source>It is a folder</source>
+        <translation>It is a folder</translation>
+    </message>
+    <message id="unknownError">
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message id="transcriptHasNoText">
+        <source>Transcript has no text to export.</source>
+        <translation>Transcript has no text to export.</translation>
+    </message>
+    <message id="guest">
+        <source>Guest</source>
+        <translation>Guest</translation>
+    </message>
+    <message id="sizeOfTotal">
+        <source>{sent} of {total}</source>
+        <translation>{sent} of {total}</translation>
+    </message>
+    <message id="extractingAudio">
+        <source>Extracting &amp; preparing audio and its components</source>
+        <translation>Extracting &amp; preparing audio and its components</translation>
+    </message>
+    <message id="recBadge">
+        <source>REC</source>
+        <translation>REC</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>Paused</translation>
+    </message>
+    <message id="ready">
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message id="recordingTapStopToSave">
+        <source>Recording… tap stop to save</source>
+        <translation>Recording… tap stop to save</translation>
+    </message>
+    <message id="pausedResumeOrStopToSave">
+        <source>Paused — resume or stop to save</source>
+        <translation>Paused — resume or stop to save</translation>
+    </message>
+    <message id="uploadedStatus">
+        <source>Uploaded</source>
+        <translation>Uploaded</translation>
+    </message>
+    <message id="pageNotFound">
+        <source>Page Not Found</source>
+        <translation>Page Not Found</translation>
+    </message>
+    <message id="noRouteFor">
+        <source>No route for {route}</source>
+        <translation>No route for {route}</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="speakerNumber">
+        <source>Speaker {n}</source>
+        <translation>Speaker {n}</translation>
+    </message>
+    <message id="sharedTranscriptMailSubject">
+        <source>Parlonix - shared transcript</source>
+        <translation>Parlonix - shared transcript</translation>
+    </message>
+    <message id="microphoneInputLevel">
+        <source>Microphone input level</source>
+        <translation>Microphone input level</translation>
+    </message>
+    <message id="percentLevel" numerus="yes">
+        <source>%n percent</source>
+        <translation>
+            <numerusform>%n percent</numerusform>
+            <numerusform>%n percent</numerusform>
+        </translation>
+    </message>
+    <message id="folderFileCount" numerus="yes">
+        <source>(%n files)</source>
+        <translation>
+            <numerusform>(%n file)</numerusform>
+            <numerusform>(%n files)</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -785,7 +785,7 @@
     </message>
     <message id="permission">
         <source>Permission</source>
-        <translation>Permesso</translation>
+        <translation>Autorizzazione</translation>
     </message>
     <message id="permissionEditor">
         <source>Editor — can edit</source>
@@ -881,7 +881,7 @@
     </message>
     <message id="registrationNumber">
         <source>Registration number</source>
-        <translation>Numero di registrazione</translation>
+        <translation>Numero di iscrizione</translation>
     </message>
     <message id="reloadThisTranscriptFromTheServerAnd">
         <source>Reload this transcript from the server and discard unsaved edits.</source>
@@ -973,7 +973,7 @@
     </message>
     <message id="saved">
         <source>Saved</source>
-        <translation>Salvato</translation>
+        <translation>Salvata</translation>
     </message>
     <message id="savedFile">
         <source>Saved {file}</source>
@@ -985,7 +985,7 @@
     </message>
     <message id="savedToThisDevice">
         <source>Saved to this device</source>
-        <translation>Salvato su questo dispositivo</translation>
+        <translation>Salvata su questo dispositivo</translation>
     </message>
     <message id="search">
         <source>Search…</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message id="signedOut">
         <source>Signed out</source>
-        <translation>Disconnesso</translation>
+        <translation>Uscita effettuata</translation>
     </message>
     <message id="speakerDetection">
         <source>Speaker detection</source>
@@ -1201,7 +1201,7 @@
     </message>
     <message id="uploaded">
         <source>Uploaded</source>
-        <translation>Caricato</translation>
+        <translation>Caricamento completato</translation>
     </message>
     <message id="uploading">
         <source>Uploading…</source>
@@ -1231,9 +1231,12 @@
         <source>View details</source>
         <translation>Visualizza dettagli</translation>
     </message>
-    <message id="viewedTimes">
-        <source>Viewed %1 time(s)</source>
-        <translation>Visualizzato %1 volta/e</translation>
+    <message id="viewedTimes" numerus="yes">
+        <source>Viewed %n time(s)</source>
+        <translation>
+            <numerusform>Visualizzato %n volta</numerusform>
+            <numerusform>Visualizzato %n volte</numerusform>
+        </translation>
     </message>
     <message id="waitingToStart">
         <source>Waiting to start…</source>
@@ -1259,9 +1262,12 @@
         <source>Word or phrase</source>
         <translation>Parola o frase</translation>
     </message>
-    <message id="words">
-        <source>words</source>
-        <translation>parole</translation>
+    <message id="words" numerus="yes">
+        <source>%n words</source>
+        <translation>
+            <numerusform>%n parola</numerusform>
+            <numerusform>%n parole</numerusform>
+        </translation>
     </message>
     <message id="youLeftTheOrganization">
         <source>You left the organization</source>
@@ -1274,6 +1280,146 @@
     <message id="youWillLoseAccessToSharedFolders">
         <source>You will lose access to shared folders and files.</source>
         <translation>Perderai l'accesso alle cartelle e ai file condivisi.</translation>
+    </message>
+    <message id="filesSelected" numerus="yes">
+        <source>%n file(s) selected</source>
+        <translation>
+            <numerusform>%n file selezionato</numerusform>
+            <numerusform>%n file selezionati</numerusform>
+        </translation>
+    </message>
+    <message id="deleteFiles" numerus="yes">
+        <source>Delete %n file(s)?</source>
+        <translation>
+            <numerusform>Eliminare %n file?</numerusform>
+            <numerusform>Eliminare %n file?</numerusform>
+        </translation>
+    </message>
+    <message id="deleteFilesPermanently" numerus="yes">
+        <source>This will permanently delete %n audio file(s) and their transcriptions. This cannot be undone.</source>
+        <translation>
+            <numerusform>Verrà eliminato definitivamente %n file audio con la sua trascrizione. L'operazione non può essere annullata.</numerusform>
+            <numerusform>Verranno eliminati definitivamente %n file audio con le loro trascrizioni. L'operazione non può essere annullata.</numerusform>
+        </translation>
+    </message>
+    <message id="filesDeleted" numerus="yes">
+        <source>%n file(s) deleted</source>
+        <translation>
+            <numerusform>%n file eliminato</numerusform>
+            <numerusform>%n file eliminati</numerusform>
+        </translation>
+    </message>
+    <message id="filesNotDeleted" numerus="yes">
+        <source>%n file(s) could not be deleted</source>
+        <translation>
+            <numerusform>Impossibile eliminare %n file</numerusform>
+            <numerusform>Impossibile eliminare %n file</numerusform>
+        </translation>
+    </message>
+    <message id="viewSavedRecordings" numerus="yes">
+        <source>View %n saved recording(s)</source>
+        <translation>
+            <numerusform>Visualizza %n registrazione salvata</numerusform>
+            <numerusform>Visualizza %n registrazioni salvate</numerusform>
+        </translation>
+    </message>
+    <message id="transcriptsCombined">
+        <source>Transcripts combined successfully</source>
+        <translation>Trascrizioni unite correttamente</translation>
+    </message>
+    <message id="exportedFile">
+        <source>Exported {file}</source>
+        <translation>Esportato {file}</translation>
+    </message>
+    <message id="couldNotWriteFile">
+        <source>Could not write {file}: {error}</source>
+        <translation>Impossibile scrivere {file}: {error}</translation>
+    </message>
+    <message id="itIsAFolder">
+        <source>It is a folder</source>
+        <translation>È una cartella</translation>
+    </message>
+    <message id="unknownError">
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message id="transcriptHasNoText">
+        <source>Transcript has no text to export.</source>
+        <translation>La trascrizione non contiene testo da esportare.</translation>
+    </message>
+    <message id="guest">
+        <source>Guest</source>
+        <translation>Ospite</translation>
+    </message>
+    <message id="sizeOfTotal">
+        <source>{sent} of {total}</source>
+        <translation>{sent} di {total}</translation>
+    </message>
+    <message id="extractingAudio">
+        <source>Extracting &amp; preparing audio and its components</source>
+        <translation>Estrazione e preparazione dell'audio in corso</translation>
+    </message>
+    <message id="recBadge">
+        <source>REC</source>
+        <translation>REC</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message id="ready">
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message id="recordingTapStopToSave">
+        <source>Recording… tap stop to save</source>
+        <translation>Registrazione… fai clic su stop per salvare</translation>
+    </message>
+    <message id="pausedResumeOrStopToSave">
+        <source>Paused — resume or stop to save</source>
+        <translation>In pausa — riprendi o fai clic su stop per salvare</translation>
+    </message>
+    <message id="uploadedStatus">
+        <source>Uploaded</source>
+        <translation>Caricata</translation>
+    </message>
+    <message id="pageNotFound">
+        <source>Page Not Found</source>
+        <translation>Pagina non trovata</translation>
+    </message>
+    <message id="noRouteFor">
+        <source>No route for {route}</source>
+        <translation>Nessuna pagina per {route}</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="speakerNumber">
+        <source>Speaker {n}</source>
+        <translation>Parlante {n}</translation>
+    </message>
+    <message id="sharedTranscriptMailSubject">
+        <source>Parlonix - shared transcript</source>
+        <translation>Parlonix - trascrizione condivisa</translation>
+    </message>
+    <message id="microphoneInputLevel">
+        <source>Microphone input level</source>
+        <translation>Livello di ingresso del microfono</translation>
+    </message>
+    <message id="percentLevel" numerus="yes">
+        <source>%n percent</source>
+        <translation>
+            <numerusform>%n per cento</numerusform>
+            <numerusform>%n per cento</numerusform>
+        </translation>
+    </message>
+    <message id="folderFileCount" numerus="yes">
+        <source>(%n files)</source>
+        <translation>
+            <numerusform>(%n file)</numerusform>
+            <numerusform>(%n file)</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -81,7 +81,7 @@
     </message>
     <message id="askAQuestion">
         <source>Ask a question</source>
-        <translation>Postavite vprašanje</translation>
+        <translation>Postavi vprašanje</translation>
     </message>
     <message id="audio">
         <source>Audio</source>
@@ -157,7 +157,7 @@
     </message>
     <message id="choosePlan">
         <source>Choose a plan</source>
-        <translation>Izberite paket</translation>
+        <translation>Izberi paket</translation>
     </message>
     <message id="city">
         <source>City</source>
@@ -273,11 +273,11 @@
     </message>
     <message id="demoteToMember">
         <source>Demote to Member</source>
-        <translation>Znižaj v člana</translation>
+        <translation>Nastavi kot člana</translation>
     </message>
     <message id="demotedToMember">
         <source>Demoted to Member</source>
-        <translation>Znižan v člana</translation>
+        <translation>Nastavljen kot član</translation>
     </message>
     <message id="discard">
         <source>Discard</source>
@@ -417,7 +417,7 @@
     </message>
     <message id="inline">
         <source>Inline</source>
-        <translation>V besedilu</translation>
+        <translation>Ob besedilu</translation>
     </message>
     <message id="inviteCancelled">
         <source>Invite cancelled</source>
@@ -933,11 +933,11 @@
     </message>
     <message id="revoke">
         <source>Revoke</source>
-        <translation>Odvzemi</translation>
+        <translation>Ukini</translation>
     </message>
     <message id="revokeThisShareLinkConfirm">
         <source>Revoke this share link? Anyone who has it will lose access.</source>
-        <translation>Želite odvzeti to povezavo za deljenje? Vsi, ki jo imajo, bodo izgubili dostop.</translation>
+        <translation>Želite ukiniti to povezavo za deljenje? Vsi, ki jo imajo, bodo izgubili dostop.</translation>
     </message>
     <message id="risks">
         <source>Risks</source>
@@ -1185,7 +1185,7 @@
     </message>
     <message id="uploadAudioOrVideoFile">
         <source>Upload audio or video file</source>
-        <translation>Naložite zvočno ali video datoteko</translation>
+        <translation>Naloži zvočno ali video datoteko</translation>
     </message>
     <message id="uploadFailed">
         <source>Upload failed</source>
@@ -1193,7 +1193,7 @@
     </message>
     <message id="uploadFileForTranscription">
         <source>Upload file for transcription</source>
-        <translation>Naložite datoteko za prepis</translation>
+        <translation>Naloži datoteko za prepis</translation>
     </message>
     <message id="uploadQueuePosition">
         <source>{current} of {total}</source>
@@ -1231,9 +1231,14 @@
         <source>View details</source>
         <translation>Prikaži podrobnosti</translation>
     </message>
-    <message id="viewedTimes">
-        <source>Viewed %1 time(s)</source>
-        <translation>Ogledano %1-krat</translation>
+    <message id="viewedTimes" numerus="yes">
+        <source>Viewed %n time(s)</source>
+        <translation>
+            <numerusform>Ogledano %n-krat</numerusform>
+            <numerusform>Ogledano %n-krat</numerusform>
+            <numerusform>Ogledano %n-krat</numerusform>
+            <numerusform>Ogledano %n-krat</numerusform>
+        </translation>
     </message>
     <message id="waitingToStart">
         <source>Waiting to start…</source>
@@ -1259,9 +1264,14 @@
         <source>Word or phrase</source>
         <translation>Beseda ali besedna zveza</translation>
     </message>
-    <message id="words">
-        <source>words</source>
-        <translation>besed</translation>
+    <message id="words" numerus="yes">
+        <source>%n words</source>
+        <translation>
+            <numerusform>%n beseda</numerusform>
+            <numerusform>%n besedi</numerusform>
+            <numerusform>%n besede</numerusform>
+            <numerusform>%n besed</numerusform>
+        </translation>
     </message>
     <message id="youLeftTheOrganization">
         <source>You left the organization</source>
@@ -1274,6 +1284,162 @@
     <message id="youWillLoseAccessToSharedFolders">
         <source>You will lose access to shared folders and files.</source>
         <translation>Izgubili boste dostop do skupnih map in datotek.</translation>
+    </message>
+    <message id="filesSelected" numerus="yes">
+        <source>%n file(s) selected</source>
+        <translation>
+            <numerusform>%n izbrana datoteka</numerusform>
+            <numerusform>%n izbrani datoteki</numerusform>
+            <numerusform>%n izbrane datoteke</numerusform>
+            <numerusform>%n izbranih datotek</numerusform>
+        </translation>
+    </message>
+    <message id="deleteFiles" numerus="yes">
+        <source>Delete %n file(s)?</source>
+        <translation>
+            <numerusform>Želite izbrisati %n datoteko?</numerusform>
+            <numerusform>Želite izbrisati %n datoteki?</numerusform>
+            <numerusform>Želite izbrisati %n datoteke?</numerusform>
+            <numerusform>Želite izbrisati %n datotek?</numerusform>
+        </translation>
+    </message>
+    <message id="deleteFilesPermanently" numerus="yes">
+        <source>This will permanently delete %n audio file(s) and their transcriptions. This cannot be undone.</source>
+        <translation>
+            <numerusform>Trajno bo izbrisana %n zvočna datoteka in njen prepis. Tega ni mogoče razveljaviti.</numerusform>
+            <numerusform>Trajno bosta izbrisani %n zvočni datoteki in njuni prepisi. Tega ni mogoče razveljaviti.</numerusform>
+            <numerusform>Trajno bodo izbrisane %n zvočne datoteke in njihovi prepisi. Tega ni mogoče razveljaviti.</numerusform>
+            <numerusform>Trajno bo izbrisanih %n zvočnih datotek in njihovih prepisov. Tega ni mogoče razveljaviti.</numerusform>
+        </translation>
+    </message>
+    <message id="filesDeleted" numerus="yes">
+        <source>%n file(s) deleted</source>
+        <translation>
+            <numerusform>Izbrisana %n datoteka</numerusform>
+            <numerusform>Izbrisani %n datoteki</numerusform>
+            <numerusform>Izbrisane %n datoteke</numerusform>
+            <numerusform>Izbrisanih %n datotek</numerusform>
+        </translation>
+    </message>
+    <message id="filesNotDeleted" numerus="yes">
+        <source>%n file(s) could not be deleted</source>
+        <translation>
+            <numerusform>%n datoteke ni bilo mogoče izbrisati</numerusform>
+            <numerusform>%n datotek ni bilo mogoče izbrisati</numerusform>
+            <numerusform>%n datotek ni bilo mogoče izbrisati</numerusform>
+            <numerusform>%n datotek ni bilo mogoče izbrisati</numerusform>
+        </translation>
+    </message>
+    <message id="viewSavedRecordings" numerus="yes">
+        <source>View %n saved recording(s)</source>
+        <translation>
+            <numerusform>Prikaži %n shranjen posnetek</numerusform>
+            <numerusform>Prikaži %n shranjena posnetka</numerusform>
+            <numerusform>Prikaži %n shranjene posnetke</numerusform>
+            <numerusform>Prikaži %n shranjenih posnetkov</numerusform>
+        </translation>
+    </message>
+    <message id="transcriptsCombined">
+        <source>Transcripts combined successfully</source>
+        <translation>Prepisi so uspešno združeni</translation>
+    </message>
+    <message id="exportedFile">
+        <source>Exported {file}</source>
+        <translation>Izvoženo {file}</translation>
+    </message>
+    <message id="couldNotWriteFile">
+        <source>Could not write {file}: {error}</source>
+        <translation>Ni bilo mogoče zapisati {file}: {error}</translation>
+    </message>
+    <message id="itIsAFolder">
+        <source>It is a folder</source>
+        <translation>To je mapa</translation>
+    </message>
+    <message id="unknownError">
+        <source>Unknown error</source>
+        <translation>Neznana napaka</translation>
+    </message>
+    <message id="transcriptHasNoText">
+        <source>Transcript has no text to export.</source>
+        <translation>Prepis nima besedila za izvoz.</translation>
+    </message>
+    <message id="guest">
+        <source>Guest</source>
+        <translation>Gost</translation>
+    </message>
+    <message id="sizeOfTotal">
+        <source>{sent} of {total}</source>
+        <translation>{sent} od {total}</translation>
+    </message>
+    <message id="extractingAudio">
+        <source>Extracting &amp; preparing audio and its components</source>
+        <translation>Izvlečenje in priprava zvoka</translation>
+    </message>
+    <message id="recBadge">
+        <source>REC</source>
+        <translation>REC</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>Zaustavljeno</translation>
+    </message>
+    <message id="ready">
+        <source>Ready</source>
+        <translation>Pripravljeno</translation>
+    </message>
+    <message id="recordingTapStopToSave">
+        <source>Recording… tap stop to save</source>
+        <translation>Snemanje… kliknite stop, da shranite</translation>
+    </message>
+    <message id="pausedResumeOrStopToSave">
+        <source>Paused — resume or stop to save</source>
+        <translation>Zaustavljeno — nadaljujte ali kliknite stop, da shranite</translation>
+    </message>
+    <message id="uploadedStatus">
+        <source>Uploaded</source>
+        <translation>Naloženo</translation>
+    </message>
+    <message id="pageNotFound">
+        <source>Page Not Found</source>
+        <translation>Strani ni mogoče najti</translation>
+    </message>
+    <message id="noRouteFor">
+        <source>No route for {route}</source>
+        <translation>Ni strani za {route}</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Domov</translation>
+    </message>
+    <message id="speakerNumber">
+        <source>Speaker {n}</source>
+        <translation>Govorec {n}</translation>
+    </message>
+    <message id="sharedTranscriptMailSubject">
+        <source>Parlonix - shared transcript</source>
+        <translation>Parlonix - deljeni prepis</translation>
+    </message>
+    <message id="microphoneInputLevel">
+        <source>Microphone input level</source>
+        <translation>Raven vhoda mikrofona</translation>
+    </message>
+    <message id="percentLevel" numerus="yes">
+        <source>%n percent</source>
+        <translation>
+            <numerusform>%n odstotek</numerusform>
+            <numerusform>%n odstotka</numerusform>
+            <numerusform>%n odstotki</numerusform>
+            <numerusform>%n odstotkov</numerusform>
+        </translation>
+    </message>
+    <message id="folderFileCount" numerus="yes">
+        <source>(%n files)</source>
+        <translation>
+            <numerusform>(%n datoteka)</numerusform>
+            <numerusform>(%n datoteki)</numerusform>
+            <numerusform>(%n datoteke)</numerusform>
+            <numerusform>(%n datotek)</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

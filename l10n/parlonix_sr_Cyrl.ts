@@ -81,7 +81,7 @@
     </message>
     <message id="askAQuestion">
         <source>Ask a question</source>
-        <translation>Поставите питање</translation>
+        <translation>Постави питање</translation>
     </message>
     <message id="audio">
         <source>Audio</source>
@@ -157,7 +157,7 @@
     </message>
     <message id="choosePlan">
         <source>Choose a plan</source>
-        <translation>Изаберите пакет</translation>
+        <translation>Изабери пакет</translation>
     </message>
     <message id="city">
         <source>City</source>
@@ -233,7 +233,7 @@
     </message>
     <message id="createShareLink">
         <source>Create share link</source>
-        <translation>Направи линк за дељење</translation>
+        <translation>Креирај линк за дељење</translation>
     </message>
     <message id="csvFile">
         <source>CSV (.csv)</source>
@@ -417,7 +417,7 @@
     </message>
     <message id="inline">
         <source>Inline</source>
-        <translation>У тексту</translation>
+        <translation>Уз текст</translation>
     </message>
     <message id="inviteCancelled">
         <source>Invite cancelled</source>
@@ -445,11 +445,11 @@
     </message>
     <message id="keepAudioCloud">
         <source>Keep audio in the cloud</source>
-        <translation>Чувај звук у облаку</translation>
+        <translation>Чувај аудио у облаку</translation>
     </message>
     <message id="keepTranscriptAudioInTheCloudOr">
         <source>Keep transcript &amp; audio in the cloud, or discard after the session.</source>
-        <translation>Чувајте транскрипт и звук у облаку или их одбаците након сесије.</translation>
+        <translation>Чувајте транскрипт и аудио у облаку или их одбаците након сесије.</translation>
     </message>
     <message id="keepTranscriptCloud">
         <source>Keep transcript in the cloud</source>
@@ -617,7 +617,7 @@
     </message>
     <message id="nameIsRequired">
         <source>Name is required</source>
-        <translation>Име је обавезно</translation>
+        <translation>Назив је обавезан</translation>
     </message>
     <message id="navDashboard">
         <source>Dashboard</source>
@@ -1185,7 +1185,7 @@
     </message>
     <message id="uploadAudioOrVideoFile">
         <source>Upload audio or video file</source>
-        <translation>Отпремите аудио или видео датотеку</translation>
+        <translation>Отпреми аудио или видео датотеку</translation>
     </message>
     <message id="uploadFailed">
         <source>Upload failed</source>
@@ -1193,7 +1193,7 @@
     </message>
     <message id="uploadFileForTranscription">
         <source>Upload file for transcription</source>
-        <translation>Отпремите датотеку на транскрипцију</translation>
+        <translation>Отпреми датотеку на транскрипцију</translation>
     </message>
     <message id="uploadQueuePosition">
         <source>{current} of {total}</source>
@@ -1231,9 +1231,13 @@
         <source>View details</source>
         <translation>Прикажи детаље</translation>
     </message>
-    <message id="viewedTimes">
-        <source>Viewed %1 time(s)</source>
-        <translation>Прегледано %1 пут(а)</translation>
+    <message id="viewedTimes" numerus="yes">
+        <source>Viewed %n time(s)</source>
+        <translation>
+            <numerusform>Прегледано %n пут</numerusform>
+            <numerusform>Прегледано %n пута</numerusform>
+            <numerusform>Прегледано %n пута</numerusform>
+        </translation>
     </message>
     <message id="waitingToStart">
         <source>Waiting to start…</source>
@@ -1259,9 +1263,13 @@
         <source>Word or phrase</source>
         <translation>Реч или фраза</translation>
     </message>
-    <message id="words">
-        <source>words</source>
-        <translation>речи</translation>
+    <message id="words" numerus="yes">
+        <source>%n words</source>
+        <translation>
+            <numerusform>%n реч</numerusform>
+            <numerusform>%n речи</numerusform>
+            <numerusform>%n речи</numerusform>
+        </translation>
     </message>
     <message id="youLeftTheOrganization">
         <source>You left the organization</source>
@@ -1274,6 +1282,154 @@
     <message id="youWillLoseAccessToSharedFolders">
         <source>You will lose access to shared folders and files.</source>
         <translation>Изгубићете приступ дељеним фасциклама и датотекама.</translation>
+    </message>
+    <message id="filesSelected" numerus="yes">
+        <source>%n file(s) selected</source>
+        <translation>
+            <numerusform>%n изабрана датотека</numerusform>
+            <numerusform>%n изабране датотеке</numerusform>
+            <numerusform>%n изабраних датотека</numerusform>
+        </translation>
+    </message>
+    <message id="deleteFiles" numerus="yes">
+        <source>Delete %n file(s)?</source>
+        <translation>
+            <numerusform>Обрисати %n датотеку?</numerusform>
+            <numerusform>Обрисати %n датотеке?</numerusform>
+            <numerusform>Обрисати %n датотека?</numerusform>
+        </translation>
+    </message>
+    <message id="deleteFilesPermanently" numerus="yes">
+        <source>This will permanently delete %n audio file(s) and their transcriptions. This cannot be undone.</source>
+        <translation>
+            <numerusform>Трајно ће бити обрисана %n аудио датотека и њена транскрипција. Ово се не може поништити.</numerusform>
+            <numerusform>Трајно ће бити обрисане %n аудио датотеке и њихове транскрипције. Ово се не може поништити.</numerusform>
+            <numerusform>Трајно ће бити обрисано %n аудио датотека и њихове транскрипције. Ово се не може поништити.</numerusform>
+        </translation>
+    </message>
+    <message id="filesDeleted" numerus="yes">
+        <source>%n file(s) deleted</source>
+        <translation>
+            <numerusform>Обрисана %n датотека</numerusform>
+            <numerusform>Обрисане %n датотеке</numerusform>
+            <numerusform>Обрисано %n датотека</numerusform>
+        </translation>
+    </message>
+    <message id="filesNotDeleted" numerus="yes">
+        <source>%n file(s) could not be deleted</source>
+        <translation>
+            <numerusform>%n датотека није могла бити обрисана</numerusform>
+            <numerusform>%n датотеке нису могле бити обрисане</numerusform>
+            <numerusform>%n датотека није могло бити обрисано</numerusform>
+        </translation>
+    </message>
+    <message id="viewSavedRecordings" numerus="yes">
+        <source>View %n saved recording(s)</source>
+        <translation>
+            <numerusform>Прикажи %n сачуван снимак</numerusform>
+            <numerusform>Прикажи %n сачувана снимка</numerusform>
+            <numerusform>Прикажи %n сачуваних снимака</numerusform>
+        </translation>
+    </message>
+    <message id="transcriptsCombined">
+        <source>Transcripts combined successfully</source>
+        <translation>Транскрипти су успешно спојени</translation>
+    </message>
+    <message id="exportedFile">
+        <source>Exported {file}</source>
+        <translation>Извезено {file}</translation>
+    </message>
+    <message id="couldNotWriteFile">
+        <source>Could not write {file}: {error}</source>
+        <translation>Није могуће уписати {file}: {error}</translation>
+    </message>
+    <message id="itIsAFolder">
+        <source>It is a folder</source>
+        <translation>То је фасцикла</translation>
+    </message>
+    <message id="unknownError">
+        <source>Unknown error</source>
+        <translation>Непозната грешка</translation>
+    </message>
+    <message id="transcriptHasNoText">
+        <source>Transcript has no text to export.</source>
+        <translation>Транскрипт нема текст за извоз.</translation>
+    </message>
+    <message id="guest">
+        <source>Guest</source>
+        <translation>Гост</translation>
+    </message>
+    <message id="sizeOfTotal">
+        <source>{sent} of {total}</source>
+        <translation>{sent} од {total}</translation>
+    </message>
+    <message id="extractingAudio">
+        <source>Extracting &amp; preparing audio and its components</source>
+        <translation>Издвајање и припрема аудио записа</translation>
+    </message>
+    <message id="recBadge">
+        <source>REC</source>
+        <translation>REC</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>Паузирано</translation>
+    </message>
+    <message id="ready">
+        <source>Ready</source>
+        <translation>Спремно</translation>
+    </message>
+    <message id="recordingTapStopToSave">
+        <source>Recording… tap stop to save</source>
+        <translation>Снимање… кликните стоп да сачувате</translation>
+    </message>
+    <message id="pausedResumeOrStopToSave">
+        <source>Paused — resume or stop to save</source>
+        <translation>Паузирано — наставите или кликните стоп да сачувате</translation>
+    </message>
+    <message id="uploadedStatus">
+        <source>Uploaded</source>
+        <translation>Отпремљено</translation>
+    </message>
+    <message id="pageNotFound">
+        <source>Page Not Found</source>
+        <translation>Страница није пронађена</translation>
+    </message>
+    <message id="noRouteFor">
+        <source>No route for {route}</source>
+        <translation>Нема странице за {route}</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Почетна</translation>
+    </message>
+    <message id="speakerNumber">
+        <source>Speaker {n}</source>
+        <translation>Говорник {n}</translation>
+    </message>
+    <message id="sharedTranscriptMailSubject">
+        <source>Parlonix - shared transcript</source>
+        <translation>Parlonix - подељени транскрипт</translation>
+    </message>
+    <message id="microphoneInputLevel">
+        <source>Microphone input level</source>
+        <translation>Ниво улаза микрофона</translation>
+    </message>
+    <message id="percentLevel" numerus="yes">
+        <source>%n percent</source>
+        <translation>
+            <numerusform>%n проценат</numerusform>
+            <numerusform>%n процента</numerusform>
+            <numerusform>%n процената</numerusform>
+        </translation>
+    </message>
+    <message id="folderFileCount" numerus="yes">
+        <source>(%n files)</source>
+        <translation>
+            <numerusform>(%n датотека)</numerusform>
+            <numerusform>(%n датотеке)</numerusform>
+            <numerusform>(%n датотека)</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -81,7 +81,7 @@
     </message>
     <message id="askAQuestion">
         <source>Ask a question</source>
-        <translation>Postavite pitanje</translation>
+        <translation>Postavi pitanje</translation>
     </message>
     <message id="audio">
         <source>Audio</source>
@@ -157,7 +157,7 @@
     </message>
     <message id="choosePlan">
         <source>Choose a plan</source>
-        <translation>Izaberite paket</translation>
+        <translation>Izaberi paket</translation>
     </message>
     <message id="city">
         <source>City</source>
@@ -233,7 +233,7 @@
     </message>
     <message id="createShareLink">
         <source>Create share link</source>
-        <translation>Napravi link za deljenje</translation>
+        <translation>Kreiraj link za deljenje</translation>
     </message>
     <message id="csvFile">
         <source>CSV (.csv)</source>
@@ -417,7 +417,7 @@
     </message>
     <message id="inline">
         <source>Inline</source>
-        <translation>U tekstu</translation>
+        <translation>Uz tekst</translation>
     </message>
     <message id="inviteCancelled">
         <source>Invite cancelled</source>
@@ -445,11 +445,11 @@
     </message>
     <message id="keepAudioCloud">
         <source>Keep audio in the cloud</source>
-        <translation>Čuvaj zvuk u oblaku</translation>
+        <translation>Čuvaj audio u oblaku</translation>
     </message>
     <message id="keepTranscriptAudioInTheCloudOr">
         <source>Keep transcript &amp; audio in the cloud, or discard after the session.</source>
-        <translation>Čuvajte transkript i zvuk u oblaku ili ih odbacite nakon sesije.</translation>
+        <translation>Čuvajte transkript i audio u oblaku ili ih odbacite nakon sesije.</translation>
     </message>
     <message id="keepTranscriptCloud">
         <source>Keep transcript in the cloud</source>
@@ -617,7 +617,7 @@
     </message>
     <message id="nameIsRequired">
         <source>Name is required</source>
-        <translation>Ime je obavezno</translation>
+        <translation>Naziv je obavezan</translation>
     </message>
     <message id="navDashboard">
         <source>Dashboard</source>
@@ -1185,7 +1185,7 @@
     </message>
     <message id="uploadAudioOrVideoFile">
         <source>Upload audio or video file</source>
-        <translation>Otpremite audio ili video datoteku</translation>
+        <translation>Otpremi audio ili video datoteku</translation>
     </message>
     <message id="uploadFailed">
         <source>Upload failed</source>
@@ -1193,7 +1193,7 @@
     </message>
     <message id="uploadFileForTranscription">
         <source>Upload file for transcription</source>
-        <translation>Otpremite datoteku na transkripciju</translation>
+        <translation>Otpremi datoteku na transkripciju</translation>
     </message>
     <message id="uploadQueuePosition">
         <source>{current} of {total}</source>
@@ -1231,9 +1231,13 @@
         <source>View details</source>
         <translation>Prikaži detalje</translation>
     </message>
-    <message id="viewedTimes">
-        <source>Viewed %1 time(s)</source>
-        <translation>Pregledano %1 put(a)</translation>
+    <message id="viewedTimes" numerus="yes">
+        <source>Viewed %n time(s)</source>
+        <translation>
+            <numerusform>Pregledano %n put</numerusform>
+            <numerusform>Pregledano %n puta</numerusform>
+            <numerusform>Pregledano %n puta</numerusform>
+        </translation>
     </message>
     <message id="waitingToStart">
         <source>Waiting to start…</source>
@@ -1259,9 +1263,13 @@
         <source>Word or phrase</source>
         <translation>Reč ili fraza</translation>
     </message>
-    <message id="words">
-        <source>words</source>
-        <translation>reči</translation>
+    <message id="words" numerus="yes">
+        <source>%n words</source>
+        <translation>
+            <numerusform>%n reč</numerusform>
+            <numerusform>%n reči</numerusform>
+            <numerusform>%n reči</numerusform>
+        </translation>
     </message>
     <message id="youLeftTheOrganization">
         <source>You left the organization</source>
@@ -1274,6 +1282,154 @@
     <message id="youWillLoseAccessToSharedFolders">
         <source>You will lose access to shared folders and files.</source>
         <translation>Izgubićete pristup deljenim fasciklama i datotekama.</translation>
+    </message>
+    <message id="filesSelected" numerus="yes">
+        <source>%n file(s) selected</source>
+        <translation>
+            <numerusform>%n izabrana datoteka</numerusform>
+            <numerusform>%n izabrane datoteke</numerusform>
+            <numerusform>%n izabranih datoteka</numerusform>
+        </translation>
+    </message>
+    <message id="deleteFiles" numerus="yes">
+        <source>Delete %n file(s)?</source>
+        <translation>
+            <numerusform>Obrisati %n datoteku?</numerusform>
+            <numerusform>Obrisati %n datoteke?</numerusform>
+            <numerusform>Obrisati %n datoteka?</numerusform>
+        </translation>
+    </message>
+    <message id="deleteFilesPermanently" numerus="yes">
+        <source>This will permanently delete %n audio file(s) and their transcriptions. This cannot be undone.</source>
+        <translation>
+            <numerusform>Trajno će biti obrisana %n audio datoteka i njena transkripcija. Ovo se ne može poništiti.</numerusform>
+            <numerusform>Trajno će biti obrisane %n audio datoteke i njihove transkripcije. Ovo se ne može poništiti.</numerusform>
+            <numerusform>Trajno će biti obrisano %n audio datoteka i njihove transkripcije. Ovo se ne može poništiti.</numerusform>
+        </translation>
+    </message>
+    <message id="filesDeleted" numerus="yes">
+        <source>%n file(s) deleted</source>
+        <translation>
+            <numerusform>Obrisana %n datoteka</numerusform>
+            <numerusform>Obrisane %n datoteke</numerusform>
+            <numerusform>Obrisano %n datoteka</numerusform>
+        </translation>
+    </message>
+    <message id="filesNotDeleted" numerus="yes">
+        <source>%n file(s) could not be deleted</source>
+        <translation>
+            <numerusform>%n datoteka nije mogla biti obrisana</numerusform>
+            <numerusform>%n datoteke nisu mogle biti obrisane</numerusform>
+            <numerusform>%n datoteka nije moglo biti obrisano</numerusform>
+        </translation>
+    </message>
+    <message id="viewSavedRecordings" numerus="yes">
+        <source>View %n saved recording(s)</source>
+        <translation>
+            <numerusform>Prikaži %n sačuvan snimak</numerusform>
+            <numerusform>Prikaži %n sačuvana snimka</numerusform>
+            <numerusform>Prikaži %n sačuvanih snimaka</numerusform>
+        </translation>
+    </message>
+    <message id="transcriptsCombined">
+        <source>Transcripts combined successfully</source>
+        <translation>Transkripti su uspešno spojeni</translation>
+    </message>
+    <message id="exportedFile">
+        <source>Exported {file}</source>
+        <translation>Izvezeno {file}</translation>
+    </message>
+    <message id="couldNotWriteFile">
+        <source>Could not write {file}: {error}</source>
+        <translation>Nije moguće upisati {file}: {error}</translation>
+    </message>
+    <message id="itIsAFolder">
+        <source>It is a folder</source>
+        <translation>To je fascikla</translation>
+    </message>
+    <message id="unknownError">
+        <source>Unknown error</source>
+        <translation>Nepoznata greška</translation>
+    </message>
+    <message id="transcriptHasNoText">
+        <source>Transcript has no text to export.</source>
+        <translation>Transkript nema tekst za izvoz.</translation>
+    </message>
+    <message id="guest">
+        <source>Guest</source>
+        <translation>Gost</translation>
+    </message>
+    <message id="sizeOfTotal">
+        <source>{sent} of {total}</source>
+        <translation>{sent} od {total}</translation>
+    </message>
+    <message id="extractingAudio">
+        <source>Extracting &amp; preparing audio and its components</source>
+        <translation>Izdvajanje i priprema audio zapisa</translation>
+    </message>
+    <message id="recBadge">
+        <source>REC</source>
+        <translation>REC</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>Pauzirano</translation>
+    </message>
+    <message id="ready">
+        <source>Ready</source>
+        <translation>Spremno</translation>
+    </message>
+    <message id="recordingTapStopToSave">
+        <source>Recording… tap stop to save</source>
+        <translation>Snimanje… kliknite stop da sačuvate</translation>
+    </message>
+    <message id="pausedResumeOrStopToSave">
+        <source>Paused — resume or stop to save</source>
+        <translation>Pauzirano — nastavite ili kliknite stop da sačuvate</translation>
+    </message>
+    <message id="uploadedStatus">
+        <source>Uploaded</source>
+        <translation>Otpremljeno</translation>
+    </message>
+    <message id="pageNotFound">
+        <source>Page Not Found</source>
+        <translation>Stranica nije pronađena</translation>
+    </message>
+    <message id="noRouteFor">
+        <source>No route for {route}</source>
+        <translation>Nema stranice za {route}</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Početna</translation>
+    </message>
+    <message id="speakerNumber">
+        <source>Speaker {n}</source>
+        <translation>Govornik {n}</translation>
+    </message>
+    <message id="sharedTranscriptMailSubject">
+        <source>Parlonix - shared transcript</source>
+        <translation>Parlonix - podeljeni transkript</translation>
+    </message>
+    <message id="microphoneInputLevel">
+        <source>Microphone input level</source>
+        <translation>Nivo ulaza mikrofona</translation>
+    </message>
+    <message id="percentLevel" numerus="yes">
+        <source>%n percent</source>
+        <translation>
+            <numerusform>%n procenat</numerusform>
+            <numerusform>%n procenta</numerusform>
+            <numerusform>%n procenata</numerusform>
+        </translation>
+    </message>
+    <message id="folderFileCount" numerus="yes">
+        <source>(%n files)</source>
+        <translation>
+            <numerusform>(%n datoteka)</numerusform>
+            <numerusform>(%n datoteke)</numerusform>
+            <numerusform>(%n datoteka)</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@ QString DialogService::confirmLabelText(const QString &label) {
 }
 
 QString DialogService::cancelLabelText(const QString &label) {
+    // literal-text-ok: the default argument's sentinel, shown as the table's "cancel"
     return label == QStringLiteral("Cancel") ? qtTrId("cancel") : label;
 }
 

@@ -26,7 +26,7 @@ public:
 
     // A yes/no question before a destructive action: true only when the user confirmed.
     QCoro::Task<bool> confirm(QString title, QString body, QString confirmLabel,
-                              QString cancelLabel = QStringLiteral("Cancel"));
+                              QString cancelLabel = QStringLiteral("Cancel")); // literal-text-ok: sentinel
     // A modal dialog around `child` (a Component or a QML file URL); completes with the value it
     // was closed with, absent when dismissed.
     QCoro::Task<QVariant> showModal(QString title, QVariant child, int maxWidth, QVariant footer = {},

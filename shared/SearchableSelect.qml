@@ -5,12 +5,15 @@ import Parlonix.Core
 // A drop-down for picking a language from a long list, with a search field. `options` are
 // LangOption records (code, label, flag); `value` is the selected code. Picking emits
 // `changed(code)`; the control shows the new selection once its owner passes the new `value`.
+// Unless its owner fixes the width, the control is as wide as its text needs ("+ Language hint"
+// is twice as long in some languages as in English), and never narrower than `minimumWidth`.
 Item {
     id: root
     property var options: []
     property string value
     property bool dark: false
     property string placeholder: qsTrId("selectPlaceholder")
+    property real minimumWidth: 200
     signal changed(string code)
 
     // The row under the keyboard highlight, and the panel, for tests and owners.
@@ -24,7 +27,9 @@ Item {
     readonly property bool hasSelection: selected.code !== undefined
 
     objectName: "searchableSelect"
-    implicitWidth: 200
+    implicitWidth: Math.max(minimumWidth,
+                            Theme.spacingMl + (closedFlag.visible ? closedFlag.width + Theme.spacingS : 0)
+                            + shownText.implicitWidth + Theme.spacingXs + arrow.width + Theme.spacingM)
     implicitHeight: 34
 
     function open() {
@@ -71,6 +76,7 @@ Item {
                 size: 13
             }
             Label {
+                id: shownText
                 objectName: "selectText"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - (closedFlag.visible ? closedFlag.width + parent.spacing : 0)

@@ -24,9 +24,9 @@ Rectangle {
     color: dark ? Theme.meterTrackDark : Theme.meterTrack
 
     Accessible.role: Accessible.ProgressBar
-    // Fixed English, as the platform's assistive technology reads it.
-    Accessible.name: "Microphone input level"
-    Accessible.description: percent + " percent"
+    // What the platform's assistive technology reads, in the window's language.
+    Accessible.name: qsTrId("microphoneInputLevel")
+    Accessible.description: qsTrId("percentLevel", Math.round(percent))
 
     Row {
         id: segments

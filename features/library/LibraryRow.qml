@@ -93,6 +93,7 @@ Rectangle {
                 // tooltip.
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
+                property bool mayElide: true // the user's own data, of any length
                 maximumLineCount: 2
                 font.pixelSize: Theme.fontBody
                 font.weight: Font.DemiBold
@@ -116,6 +117,7 @@ Rectangle {
                     Layout.fillWidth: true
                     text: row.folderName
                     elide: Text.ElideRight
+                    property bool mayElide: true // the user's own data, of any length
                     font.pixelSize: Theme.fontCaption
                     color: Theme.textMuted
                 }
@@ -135,7 +137,7 @@ Rectangle {
         }
         Label {
             objectName: "rowDate"
-            Layout.preferredWidth: 116
+            Layout.preferredWidth: 120 // "2026-12-15 09:30" is 117 px in the UI font
             text: row.dateText
             font.pixelSize: Theme.fontLabel
             color: Theme.textSecondary
@@ -181,6 +183,7 @@ Rectangle {
                             width: Math.min(implicitWidth, tagFlow.chipMaxWidth - 2 * Theme.spacingS - 6 - chipRow.spacing)
                             text: modelData.name
                             elide: Text.ElideRight
+                            property bool mayElide: true // the user's own data, of any length
                             font.pixelSize: Theme.fontSmall
                             color: modelData.color
                         }

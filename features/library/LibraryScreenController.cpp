@@ -64,7 +64,7 @@ void LibraryScreenController::writeSearch() {
 }
 
 QString LibraryScreenController::selectionText() const {
-    return QStringLiteral("%1 files selected").arg(m_selection.size());
+    return qtTrId("filesSelected", int(m_selection.size()));
 }
 
 QString LibraryScreenController::emptyText() const {
@@ -179,12 +179,7 @@ QCoro::Task<void> LibraryScreenController::deleteSelected() {
     const QStringList ids = m_selection;
     const auto count = ids.size();
     const bool yes = co_await family->dialogs()->confirm(
-        QStringLiteral("Delete %1 files?").arg(count),
-        QStringLiteral(
-            "This will permanently delete %1 audio file(s) and their transcriptions. This cannot be "
-            "undone.")
-            .arg(count),
-        qtTrId("delete"));
+        qtTrId("deleteFiles", int(count)), qtTrId("deleteFilesPermanently", int(count)), qtTrId("delete"));
     if (!yes || !family || !family->session().authSub()) co_return;
     ToastController *toasts = family->toasts();
     QStringList deleted;
@@ -199,11 +194,11 @@ QCoro::Task<void> LibraryScreenController::deleteSelected() {
         family->controller()->removeLocally(id);
     if (self) self->clearSelection();
     if (deleted.size() == count) {
-        toasts->success(QStringLiteral("%1 files deleted").arg(count), qtTrId("deleted2"));
+        toasts->success(qtTrId("filesDeleted", int(count)), qtTrId("deleted2"));
     } else {
         // The service's list may name ids it was not asked about; never report a negative count.
         const auto failed = std::max<qsizetype>(0, count - deleted.size());
-        toasts->error(QStringLiteral("%1 file(s) could not be deleted").arg(failed), qtTrId("error"));
+        toasts->error(qtTrId("filesNotDeleted", int(failed)), qtTrId("error"));
     }
 }
 
@@ -228,7 +223,7 @@ QCoro::Task<void> LibraryScreenController::combineSelected() {
     if (self) self->clearSelection();
     co_await family->controller()->refresh();
     if (!family) co_return;
-    QString message = QStringLiteral("Transcripts combined successfully");
+    QString message = qtTrId("transcriptsCombined");
     if (result.fileName) message += QStringLiteral(": ") + *result.fileName;
     toasts->success(message, qtTrId("success"));
 }

@@ -26,7 +26,7 @@ class LibraryScreenController : public QObject {
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QStringList selection READ selection NOTIFY selectionChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
-    // "{count} files selected" (fixed English, no singular form).
+    // "{count} files selected", in the plural form of the window's language.
     Q_PROPERTY(QString selectionText READ selectionText NOTIFY selectionChanged)
     // The empty list's text: the search's or the library's.
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY emptyTextChanged)

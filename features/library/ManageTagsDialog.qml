@@ -29,6 +29,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: session.headingText(body.fileName)
         elide: Text.ElideRight
+        property bool mayElide: true // the user's own data, of any length
         color: Theme.textMuted
         font.pixelSize: Theme.fontLabel
     }
@@ -76,7 +77,7 @@ ColumnLayout {
                         Accessible.name: modelData.name
                     }
                     Rectangle { Layout.preferredWidth: 8; Layout.preferredHeight: 8; radius: height / 2; color: modelData.color }
-                    Label { Layout.fillWidth: true; text: modelData.name; elide: Text.ElideRight; font.pixelSize: Theme.fontBody }
+                    Label { Layout.fillWidth: true; text: modelData.name; elide: Text.ElideRight; property bool mayElide: true; font.pixelSize: Theme.fontBody }
                     Label { text: "(" + modelData.fileCount + ")"; color: Theme.textMuted; font.pixelSize: Theme.fontCaption }
                 }
             }

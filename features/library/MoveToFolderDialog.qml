@@ -30,6 +30,7 @@ ColumnLayout {
         Layout.bottomMargin: Theme.spacingM
         text: actions.movingText(body.fileName)
         elide: Text.ElideRight
+        property bool mayElide: true // the user's own data, of any length
         color: Theme.textMuted
         font.pixelSize: Theme.fontLabel
     }
@@ -56,8 +57,8 @@ ColumnLayout {
             contentItem: RowLayout {
                 spacing: Theme.spacingMl
                 Icon { Layout.preferredWidth: 16; Layout.preferredHeight: 16; name: "folder"; color: parent.parent.color }
-                Label { objectName: "folderRowName"; Layout.fillWidth: true; text: name; elide: Text.ElideRight; font.pixelSize: Theme.fontBody }
-                Label { text: "(" + fileCount + " files)"; color: Theme.textMuted; font.pixelSize: Theme.fontCaption }
+                Label { objectName: "folderRowName"; Layout.fillWidth: true; text: name; elide: Text.ElideRight; property bool mayElide: true; font.pixelSize: Theme.fontBody }
+                Label { text: qsTrId("folderFileCount", fileCount); color: Theme.textMuted; font.pixelSize: Theme.fontCaption }
             }
         }
     }

@@ -57,21 +57,21 @@ void RecorderScreenController::setRecordings(LocalRecordingsController *recordin
 QString RecorderScreenController::statusText() const {
     switch (m_recorder ? m_recorder->status() : RecStatus::Idle) {
     case RecStatus::Recording:
-        return QStringLiteral("REC");
+        return qtTrId("recBadge");
     case RecStatus::Paused:
-        return QStringLiteral("Paused");
+        return qtTrId("paused");
     case RecStatus::Idle:
         break;
     }
-    return QStringLiteral("Ready");
+    return qtTrId("ready");
 }
 
 QString RecorderScreenController::hintText() const {
     switch (m_recorder ? m_recorder->status() : RecStatus::Idle) {
     case RecStatus::Recording:
-        return QStringLiteral("Recording… tap stop to save");
+        return qtTrId("recordingTapStopToSave");
     case RecStatus::Paused:
-        return QStringLiteral("Paused — resume or stop to save");
+        return qtTrId("pausedResumeOrStopToSave");
     case RecStatus::Idle:
         break;
     }
@@ -83,7 +83,7 @@ QString RecorderScreenController::linkText() const {
                       ? m_recordings->count()
                       : 0;
     if (n == 0) return qtTrId("savedRecordingsAppearUnder");
-    return QStringLiteral("View %1 saved recording%2").arg(n).arg(n == 1 ? QString() : QStringLiteral("s"));
+    return qtTrId("viewSavedRecordings", n);
 }
 
 QCoro::Task<void> RecorderScreenController::record() {

@@ -33,7 +33,7 @@ class RecorderScreenController : public QObject {
     Q_PROPERTY(parlonix::DialogService *dialogs READ dialogs WRITE setDialogs NOTIFY servicesChanged)
     // The UI language; a change makes the texts anew.
     Q_PROPERTY(QString language MEMBER m_language NOTIFY textsChanged)
-    // "Ready", "REC" or "Paused" (fixed English words).
+    // "Ready", "REC" or "Paused".
     Q_PROPERTY(QString statusText READ statusText NOTIFY textsChanged)
     Q_PROPERTY(QString hintText READ hintText NOTIFY textsChanged)
     // The link to the saved recordings.

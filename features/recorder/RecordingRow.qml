@@ -75,6 +75,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: row.name
                 elide: Text.ElideRight
+                property bool mayElide: true // the user's own data, of any length
                 maximumLineCount: 1
                 font.pixelSize: Theme.fontBody
                 font.weight: Font.DemiBold
@@ -85,6 +86,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: row.detailsText
                 elide: Text.ElideRight
+                property bool mayElide: true // the user's own data, of any length
                 maximumLineCount: 1
                 font.pixelSize: Theme.fontCaption
                 color: Theme.textMuted

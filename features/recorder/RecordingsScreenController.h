@@ -39,7 +39,7 @@ class RecordingsScreenController : public QObject {
     // The badge beside the title once the list is loaded ("" before).
     Q_PROPERTY(QString countText READ countText NOTIFY viewChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY viewChanged)
-    // The status chip's two texts: "Uploaded" (a fixed English word) and "On device".
+    // The status chip's two texts: "Uploaded" and "On device".
     Q_PROPERTY(QString uploadedText READ uploadedText CONSTANT)
     Q_PROPERTY(QString onDeviceText READ onDeviceText NOTIFY textsChanged)
 public:
@@ -63,7 +63,7 @@ public:
     View view() const;
     QString countText() const;
     QString errorText() const;
-    QString uploadedText() const { return QStringLiteral("Uploaded"); }
+    QString uploadedText() const { return qtTrId("uploadedStatus"); }
     QString onDeviceText() const { return qtTrId("onDevice"); }
 
     // Plays or pauses the recording; a file the player cannot play (now or once it tried) ends as a

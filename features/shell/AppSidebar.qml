@@ -138,11 +138,12 @@ Rectangle {
                     Label {
                         objectName: "userName"
                         Layout.fillWidth: true
-                        text: sidebar.user && sidebar.user.hasName ? sidebar.user.name : "Guest"
+                        text: sidebar.user && sidebar.user.hasName ? sidebar.user.name : qsTrId("guest")
                         color: Theme.sidebarText
                         font.bold: true
                         font.pixelSize: Theme.fontBody
                         elide: Text.ElideRight
+                        property bool mayElide: true // the user's own data, of any length
                     }
                     Label {
                         Layout.fillWidth: true
@@ -151,6 +152,7 @@ Rectangle {
                         color: Theme.sidebarTextMuted
                         font.pixelSize: Theme.fontCaption
                         elide: Text.ElideRight
+                        property bool mayElide: true // the user's own data, of any length
                     }
                 }
                 Icon {

@@ -18,19 +18,20 @@ Rectangle {
 
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: "Page Not Found"
+            text: qsTrId("pageNotFound")
             font.pixelSize: Theme.fontHeading
             font.bold: true
             color: Theme.text
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: "No route for " + root.location
+            // A function, so nothing in the location is read as a replacement pattern.
+            text: qsTrId("noRouteFor").replace("{route}", () => root.location)
             color: Theme.textMuted
         }
         Button {
             Layout.alignment: Qt.AlignHCenter
-            text: "Home"
+            text: qsTrId("home")
             onClicked: root.router.go("/")
         }
     }

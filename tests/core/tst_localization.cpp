@@ -16,27 +16,58 @@ using Table = AppLocalizations::Table;
 
 namespace {
 
-// The Linguist file of one table: message id to translation, in file order.
-QList<std::pair<QString, QString>> readTs(const QString &name) {
+// One message of a Linguist file: a plain one has one text, a plural one (numerus="yes") one
+// text per plural form of the table's language.
+struct TsMessage {
+    QString id;
+    QString source;
+    bool plural = false;
+    QStringList texts;
+};
+
+// The Linguist file of one table, in file order.
+QList<TsMessage> readTs(const QString &name) {
     QFile file(test::sourceDir() + QStringLiteral("/l10n/") + name);
     if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(file.fileName()));
     QXmlStreamReader xml(&file);
-    QList<std::pair<QString, QString>> messages;
-    QString id;
+    QList<TsMessage> messages;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
-        if (xml.name() == u"message")
-            id = xml.attributes().value(QStringLiteral("id")).toString();
-        else if (xml.name() == u"translation")
-            messages.append({id, xml.readElementText()});
+        if (xml.name() == u"message") {
+            messages.append({xml.attributes().value(QStringLiteral("id")).toString(),
+                             QString(),
+                             xml.attributes().value(QStringLiteral("numerus")) == u"yes",
+                             {}});
+        } else if (xml.name() == u"source") {
+            messages.last().source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            if (!messages.last().plural) messages.last().texts << xml.readElementText();
+        } else if (xml.name() == u"numerusform") {
+            messages.last().texts << xml.readElementText();
+        }
     }
     if (xml.hasError()) qFatal("%s: %s", qPrintable(name), qPrintable(xml.errorString()));
     return messages;
 }
 
+// The plural forms Qt knows for each table's language (one/other; Slovenian one/two/few/other;
+// Serbian one/few/other).
+int pluralFormCount(Table table) {
+    switch (table) {
+    case Table::Sl:
+        return 4;
+    case Table::Sr:
+    case Table::SrLatn:
+    case Table::SrCyrl:
+        return 3;
+    default:
+        return 2;
+    }
+}
+
 QSet<QString> placeholders(const QString &text) {
-    static const QRegularExpression re(QStringLiteral("\\{[^{}]*\\}|%\\d+"));
+    static const QRegularExpression re(QStringLiteral("\\{[^{}]*\\}|%L?\\d+|%L?n"));
     QSet<QString> found;
     for (const auto &m : re.globalMatch(text))
         found.insert(m.captured());
@@ -47,9 +78,9 @@ QSet<QString> placeholders(const QString &text) {
 // names. An independent re-statement of the rules of tools/l10n/transliterate_sr.py.
 const QRegularExpression &protectedSpans() {
     static const QRegularExpression re(
-        QStringLiteral("\\{[A-Za-z0-9_]+\\}|https?://\\S+|(?<![\\p{L}])\\.[a-z0-9]{2,5}\\b"
+        QStringLiteral("\\{[A-Za-z0-9_]+\\}|%L?(?:n|\\d+)|https?://\\S+|(?<![\\p{L}])\\.[a-z0-9]{2,5}\\b"
                        "|\\b(?:Parlonix|GNOME "
-                       "Keyring|KWallet|Recordings|Stripe|WebVTT|Word|SRT|CSV|JSON|HTML|WAV|Enter)\\b"));
+                       "Keyring|KWallet|Recordings|Stripe|WebVTT|Word|SRT|CSV|JSON|HTML|WAV|Enter|REC)\\b"));
     return re;
 }
 
@@ -107,45 +138,125 @@ class TestLocalization : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     // Every key has a text in every table, the compiled tables embedded in the library carry
-    // exactly the Linguist files' texts, and placeholders survive translation.
+    // exactly the Linguist files' texts, and placeholders survive translation. A text shown with
+    // a count is a plural message in every table, with every form of the table's language, and
+    // each form keeps the placeholders of the English source.
     void everyKeyInEveryTable() {
         const auto english = readTs("parlonix_en.ts");
         QStringList keys;
-        QHash<QString, QString> englishText;
-        for (const auto &[id, text] : english) {
-            keys << id;
-            englishText.insert(id, text);
+        QHash<QString, TsMessage> englishMessage;
+        for (const TsMessage &m : english) {
+            keys << m.id;
+            englishMessage.insert(m.id, m);
         }
-        QCOMPARE(keys.size(), 318);
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 318);
+        QCOMPARE(keys.size(), 347);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 347);
         QVERIFY(keys.contains("copy") && keys.contains("back") && keys.contains("signInToContinue") &&
                 keys.contains("signInPortInUse"));
+        for (const char *plural : {"words", "viewedTimes", "filesSelected", "deleteFiles", "filesDeleted"})
+            QVERIFY2(englishMessage.value(plural).plural, plural);
 
         for (const auto &[table, file] : tableFiles()) {
             const auto messages = readTs(file);
-            QHash<QString, QString> texts;
-            for (const auto &[id, text] : messages)
-                texts.insert(id, text);
-            QCOMPARE(texts.size(), messages.size());
-            QCOMPARE(QSet<QString>(texts.keyBegin(), texts.keyEnd()),
-                     QSet<QString>(keys.begin(), keys.end()));
+            QHash<QString, TsMessage> byId;
+            for (const TsMessage &m : messages)
+                byId.insert(m.id, m);
+            QCOMPARE(byId.size(), messages.size());
+            QCOMPARE(QSet<QString>(byId.keyBegin(), byId.keyEnd()), QSet<QString>(keys.begin(), keys.end()));
 
             const AppLocalizations strings = AppLocalizations::forTable(table);
             for (const QString &key : keys) {
-                const QString text = strings.text(key);
-                QVERIFY2(!text.trimmed().isEmpty(), qPrintable(file + ": " + key));
-                QCOMPARE(text, texts.value(key));
-                QVERIFY2(placeholders(text) == placeholders(englishText.value(key)),
-                         qPrintable(file + ": " + key + ": " + text));
+                const TsMessage &m = byId[key];
+                const TsMessage &en = englishMessage[key];
+                const QString where = file + ": " + key;
+                QCOMPARE(m.source, en.source);
+                QVERIFY2(m.plural == en.plural, qPrintable(where));
+                // A plural message names its count with %n; the English source says how.
+                QVERIFY2(m.plural == en.source.contains(QStringLiteral("%n")), qPrintable(where));
+                QCOMPARE(m.texts.size(), m.plural ? pluralFormCount(table) : 1);
+                for (const QString &text : m.texts) {
+                    QVERIFY2(!text.trimmed().isEmpty(), qPrintable(where));
+                    QVERIFY2(placeholders(text) == placeholders(en.source), qPrintable(where + ": " + text));
+                }
+                if (!m.plural) {
+                    QCOMPARE(strings.text(key), m.texts.first());
+                    continue;
+                }
+                // The compiled table gives one of the file's forms for every count, and each form
+                // for some count.
+                QSet<int> formsUsed;
+                for (int n = 0; n <= 120; ++n) {
+                    const QString shown = strings.text(key, n);
+                    bool known = false;
+                    for (qsizetype form = 0; form < m.texts.size(); ++form) {
+                        if (QString(m.texts[form]).replace(QStringLiteral("%n"), QString::number(n)) ==
+                            shown) {
+                            formsUsed.insert(int(form));
+                            known = true;
+                        }
+                    }
+                    QVERIFY2(known, qPrintable(where + ": " + shown));
+                }
+                QCOMPARE(formsUsed.size(), m.texts.size());
             }
         }
+    }
+
+    // The compiled plural tables pick the right form: each language's own rule, read from the
+    // numbers people write (Slovenian 101 takes the singular, Serbian 21 the singular, 11 and
+    // 12 the "many" form).
+    void pluralForms_data() {
+        QTest::addColumn<Table>("table");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        const QList<int> counts{0, 1, 2, 3, 5, 11, 21, 101, 102};
+        const QList<std::pair<Table, QStringList>> rows{
+            {Table::En, {"files", "file", "files", "files", "files", "files", "files", "files", "files"}},
+            {Table::It,
+             {"file selezionati", "file selezionato", "file selezionati", "file selezionati",
+              "file selezionati", "file selezionati", "file selezionati", "file selezionati",
+              "file selezionati"}},
+            {Table::Sl,
+             {"izbranih datotek", "izbrana datoteka", "izbrani datoteki", "izbrane datoteke",
+              "izbranih datotek", "izbranih datotek", "izbranih datotek", "izbrana datoteka",
+              "izbrani datoteki"}},
+            {Table::Sr,
+             {"izabranih datoteka", "izabrana datoteka", "izabrane datoteke", "izabrane datoteke",
+              "izabranih datoteka", "izabranih datoteka", "izabrana datoteka", "izabrana datoteka",
+              "izabrane datoteke"}},
+            {Table::SrLatn,
+             {"izabranih datoteka", "izabrana datoteka", "izabrane datoteke", "izabrane datoteke",
+              "izabranih datoteka", "izabranih datoteka", "izabrana datoteka", "izabrana datoteka",
+              "izabrane datoteke"}},
+            {Table::SrCyrl,
+             {"изабраних датотека", "изабрана датотека", "изабране датотеке", "изабране датотеке",
+              "изабраних датотека", "изабраних датотека", "изабрана датотека", "изабрана датотека",
+              "изабране датотеке"}},
+        };
+        for (const auto &[table, words] : rows)
+            for (qsizetype i = 0; i < counts.size(); ++i) {
+                const QString english =
+                    table == Table::En ? words[i] + QStringLiteral(" selected") : words[i];
+                QTest::addRow("%s %d", QMetaEnum::fromType<Table>().valueToKey(int(table)), counts[i])
+                    << table << counts[i] << QString::number(counts[i]) + u' ' + english;
+            }
+    }
+    void pluralForms() {
+        QFETCH(Table, table);
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+        QCOMPARE(AppLocalizations::forTable(table).text("filesSelected", count), expected);
     }
 
     void serbianLatinTablesAgree() {
         const AppLocalizations sr = AppLocalizations::forTable(Table::Sr);
         const AppLocalizations srLatn = AppLocalizations::forTable(Table::SrLatn);
-        for (const auto &[id, text] : readTs("parlonix_en.ts"))
-            QCOMPARE(sr.text(id), srLatn.text(id));
+        for (const TsMessage &m : readTs("parlonix_en.ts")) {
+            QCOMPARE(sr.text(m.id), srLatn.text(m.id));
+            if (m.plural)
+                for (int n : {1, 2, 5})
+                    QCOMPARE(sr.text(m.id, n), srLatn.text(m.id, n));
+        }
     }
 
     // The Cyrillic table is the Latin one letter for letter, with nothing Latin left but the
@@ -156,14 +267,19 @@ private Q_SLOTS:
         QCOMPARE(latin.size(), cyrillic.size());
         static const QRegularExpression latinLetter(QStringLiteral("[A-Za-zČĆŽŠĐčćžšđ]"));
         for (qsizetype i = 0; i < latin.size(); ++i) {
-            QCOMPARE(cyrillic[i].first, latin[i].first);
-            QCOMPARE(cyrillic[i].second, toCyrillic(latin[i].second));
-            QString rest = cyrillic[i].second;
-            rest.replace(protectedSpans(), QString());
-            QVERIFY2(!rest.contains(latinLetter), qPrintable(cyrillic[i].first + ": " + cyrillic[i].second));
+            QCOMPARE(cyrillic[i].id, latin[i].id);
+            QCOMPARE(cyrillic[i].plural, latin[i].plural);
+            QCOMPARE(cyrillic[i].texts.size(), latin[i].texts.size());
+            for (qsizetype form = 0; form < latin[i].texts.size(); ++form) {
+                const QString &text = cyrillic[i].texts[form];
+                QCOMPARE(text, toCyrillic(latin[i].texts[form]));
+                QString rest = text;
+                rest.replace(protectedSpans(), QString());
+                QVERIFY2(!rest.contains(latinLetter), qPrintable(cyrillic[i].id + ": " + text));
+            }
         }
-        QCOMPARE(toCyrillic("Ljubljana, NJEGOŠ, džep, {file} (.docx) Parlonix"),
-                 QStringLiteral("Љубљана, ЊЕГОШ, џеп, {file} (.docx) Parlonix"));
+        QCOMPARE(toCyrillic("Ljubljana, NJEGOŠ, džep, {file} (.docx) Parlonix, %n reč, %1 nj"),
+                 QStringLiteral("Љубљана, ЊЕГОШ, џеп, {file} (.docx) Parlonix, %n реч, %1 њ"));
     }
 
     void fixedRows_data() {

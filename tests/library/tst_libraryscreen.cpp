@@ -15,6 +15,7 @@
 #include "platform/RecordingUrlOpener.h"
 #include "platform/SecureStore.h"
 #include "support/AdaIdentity.h"
+#include "support/EnglishTable.h"
 #include "support/StubServer.h"
 #include "support/TestSupport.h"
 
@@ -110,6 +111,8 @@ QString notice(ToastType type, const QString &title, const QString &message) {
 class TestLibraryScreen : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { test::useEnglishTable(); }
+
     // Typing quickly writes the search once, untrimmed, after the last keystroke; opening the
     // screen starts from an empty search.
     void searchDebounce() {
@@ -161,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(screen.selection(), (QStringList{"c", "a"}));
         QCOMPARE(screen.selectionText(), QStringLiteral("2 files selected"));
         screen.setSelected("c", false);
-        QCOMPARE(screen.selectionText(), QStringLiteral("1 files selected"));
+        QCOMPARE(screen.selectionText(), QStringLiteral("1 file selected"));
         screen.clearSelection();
         QCOMPARE(screen.selectedCount(), 0);
     }
@@ -177,7 +180,7 @@ private Q_SLOTS:
                                      << notice(ToastType::Success, qtTrId("deleted2"), "3 files deleted");
         QTest::newRow("two of three")
             << QByteArray("{\"deleted\":[\"c\",\"a\"]}") << 200 << QStringList{"b"} << QStringList()
-            << notice(ToastType::Error, qtTrId("error"), "1 file(s) could not be deleted");
+            << notice(ToastType::Error, qtTrId("error"), "1 file could not be deleted");
         // An answer of the wrong shape says nothing about what was deleted: the selection stays
         // for another try.
         QTest::newRow("odd answer") << QByteArray("[]") << 200 << QStringList{"a", "b", "c"}

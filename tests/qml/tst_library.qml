@@ -204,7 +204,7 @@ TestCase {
         verify(!item("bulkBar").visible)
         mouseClick(findChild(item("libraryRow_r0"), "rowCheck"))
         verify(item("bulkBar").visible)
-        compare(item("bulkText").text, "1 files selected")
+        compare(item("bulkText").text, "1 file selected")
         verify(!item("bulkCombine").visible)
         mouseClick(findChild(item("libraryRow_r2"), "rowCheck"))
         compare(item("bulkText").text, "2 files selected")

@@ -25,6 +25,14 @@ Item {
         value: "de"
     }
 
+    // A picker whose owner leaves the width to it, as the language hint row does.
+    SearchableSelect {
+        id: sized
+        x: 20
+        y: 20
+        minimumWidth: 170
+        options: test.catalogue
+    }
 
     TestCase {
         name: "SearchableSelect"
@@ -58,6 +66,24 @@ Item {
 
         function type(text) {
             for (const ch of text) keyClick(ch)
+        }
+
+        // The placeholder is never cut: the control grows to it, and keeps its minimum for short ones.
+        function test_sizesToItsText_data() {
+            return [
+                { tag: "short", text: "+ Hint", grows: false },
+                { tag: "Italian", text: "+ Suggerimento di lingua", grows: true },
+                { tag: "Serbian Cyrillic", text: "+ Наговештај језика", grows: true },
+                { tag: "very long", text: "+ A language hint placeholder far longer than any table has", grows: true },
+            ]
+        }
+        function test_sizesToItsText(data) {
+            sized.placeholder = data.text
+            const label = findChild(sized, "selectText")
+            compare(label.text, data.text)
+            verify(!label.truncated, "the text is shown whole")
+            compare(sized.width > 170, data.grows)
+            verify(sized.width >= 170)
         }
 
         function test_closedControlShowsSelectionOrPlaceholder() {

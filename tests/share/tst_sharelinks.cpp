@@ -144,9 +144,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hasLink");
         QTest::addColumn<QString>("views");
         QTest::addColumn<bool>("canEdit");
-        QTest::newRow("link, views as text") << kLink << true << "Viewed 3 time(s)" << true;
+        QTest::newRow("link, views as text") << kLink << true << "Viewed 3 times" << true;
         QTest::newRow("token without url")
-            << QByteArray(R"({"token":"t","url":"","viewCount":5})") << false << "Viewed 5 time(s)" << false;
+            << QByteArray(R"({"token":"t","url":"","viewCount":5})") << false << "Viewed 5 times" << false;
         QTest::newRow("never viewed")
             << QByteArray("{\"token\":\"t\",\"url\":\"https://x.test/t\",\"viewCount\":0}") << true
             << "Not viewed yet" << false;

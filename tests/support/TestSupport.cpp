@@ -1,7 +1,11 @@
 #include "support/TestSupport.h"
+#include "support/EnglishTable.h"
+
+#include "core/AppLocalizations.h"
 
 #include <QEventLoop>
 #include <QTimer>
+#include <QTranslator>
 #include <QtEndian>
 #include <cmath>
 
@@ -21,6 +25,13 @@ void runLoopUntil(const bool &done) {
 
 QString fixturesDir() { return qEnvironmentVariable("PARLONIX_FIXTURES_DIR"); }
 QString sourceDir() { return qEnvironmentVariable("PARLONIX_SOURCE_DIR"); }
+
+void useEnglishTable() {
+    static QTranslator english;
+    if (english.isEmpty() && !english.load(AppLocalizations::resource(AppLocalizations::Table::En)))
+        qFatal("the English string table is missing from the library");
+    QCoreApplication::installTranslator(&english);
+}
 
 QByteArray wavFile(const QByteArray &pcm, int sampleRate) {
     QByteArray out;

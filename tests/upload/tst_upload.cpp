@@ -19,6 +19,7 @@
 #include "platform/MediaProbe.h"
 #include "shared/ToastController.h"
 #include "support/AdaIdentity.h"
+#include "support/EnglishTable.h"
 #include "support/StubServer.h"
 #include "support/TestSupport.h"
 
@@ -187,6 +188,8 @@ struct App {
 class TestUpload : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { test::useEnglishTable(); }
+
     void formatSize_data() {
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<QString>("text");
@@ -542,7 +545,7 @@ private Q_SLOTS:
         QVERIFY(changed.count() >= 1);
         QCOMPARE(card.titleText(), QStringLiteral("Caricamento…"));
         QCOMPARE(card.queueText(), QStringLiteral("2 di 7"));
-        QCOMPARE(card.sizeText(), QStringLiteral("10,0 MB of 10,0 MB")); // Italian decimals
+        QCOMPARE(card.sizeText(), QStringLiteral("10,0 MB di 10,0 MB")); // Italian decimals and words
         card.processing();
         QCOMPARE(card.titleText(), qtTrId("processingOnServer"));
         QCOMPARE(card.remainingText(), QString());

@@ -7,7 +7,7 @@ l10n/parlonix_sr_Latn.ts and run this script:
     tools/l10n/transliterate_sr.py            # rewrites l10n/parlonix_sr_Cyrl.ts
     tools/l10n/transliterate_sr.py --check    # exits 1 when the Cyrillic file is stale
 
-Kept in Latin script: {placeholders}, URLs, file extensions (".docx"), and the
+Kept in Latin script: {placeholders}, Qt's %1 and %n markers, URLs, file extensions (".docx"), and the
 product, brand, format and key names in KEEP_LATIN. The digraphs lj, nj and dž
 become the single letters љ, њ and џ. Serbian words where n+j, l+j or d+ž
 straddle a prefix boundary (injekcija, nadživeti, ...) take the letters one by
@@ -21,7 +21,7 @@ from pathlib import Path
 from xml.sax.saxutils import escape
 
 KEEP_LATIN = ["Parlonix", "GNOME Keyring", "KWallet", "Recordings", "Stripe", "WebVTT", "Word", "SRT", "CSV", "JSON", "HTML",
-              "WAV", "Enter"]
+              "WAV", "Enter", "REC"]
 SPLIT_DIGRAPH = {"injekcija", "konjunkcija", "nadživeti", "odžaliti", "podžanr", "vanjezički"}
 
 DIGRAPHS = {"Lj": "Љ", "LJ": "Љ", "lj": "љ", "Nj": "Њ", "NJ": "Њ", "nj": "њ",
@@ -33,6 +33,7 @@ LETTERS = dict(zip(
 # Spans that stay as they are: placeholders, URLs, file extensions, the names above.
 PROTECTED = re.compile(
     r"\{[A-Za-z0-9_]+\}"
+    r"|%L?(?:n|\d+)"
     r"|https?://\S+"
     r"|(?<![A-Za-zČĆŽŠĐčćžšđ])\.[a-z0-9]{2,5}\b"
     r"|\b(?:" + "|".join(map(re.escape, KEEP_LATIN)) + r")\b")
@@ -74,10 +75,19 @@ def render(latin_ts):
              "    <name></name>"]
     for message in root.iter("message"):
         source = message.findtext("source") or ""
-        translation = message.findtext("translation") or ""
+        translation = message.find("translation")
+        if message.get("numerus") == "yes":
+            lines += [f'    <message id="{message.get("id")}" numerus="yes">',
+                      f"        <source>{escape(source)}</source>",
+                      "        <translation>"]
+            lines += [f"            <numerusform>{escape(transliterate(form.text or ''))}</numerusform>"
+                      for form in translation.findall("numerusform")]
+            lines += ["        </translation>", "    </message>"]
+            continue
+        text = translation.text if translation is not None and translation.text else ""
         lines += [f'    <message id="{message.get("id")}">',
                   f"        <source>{escape(source)}</source>",
-                  f"        <translation>{escape(transliterate(translation))}</translation>",
+                  f"        <translation>{escape(transliterate(text))}</translation>",
                   "    </message>"]
     lines += ["</context>", "</TS>", ""]
     return "\n".join(lines)

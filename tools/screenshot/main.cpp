@@ -7,7 +7,7 @@
 //                       [--sidebar expanded|collapsed|menu|language-picker]
 //                       [--dialog export-picker|share-loading|share-error|share-link|share-create|
 //                                 share-creating|share-revoke] [--upload-card preparing|processing]
-//                       [--stub-library] [--library-select N] [--library-dialog folder|move|tags]
+//                       [--stub-library] [--library-select N] [--library-dialog folder|move|tags|delete]
 //                       [--recorder recording|paused] [--demo-recordings] [--recordings-dialog rename]
 //
 // --signed-in restores a demo user's session from a stand-in identity provider, so the shell
@@ -24,6 +24,10 @@
 // --recorder starts the recorder on the in-memory microphone (and pauses it), with a minute of
 // demo level readings in its waveform. --demo-recordings puts demo recordings on the device (WAV
 // files and their index), some uploaded; --recordings-dialog opens the first one's rename dialog.
+// --check-text-fit reports (and exits 3 for) every text on screen that is cut: elided where the
+// design does not elide on purpose, or wider or taller than its box. A text that may elide by
+// design (a file name, a user's name) carries `property bool mayElide: true` in its QML. With
+// --check-text-fit, --out is optional.
 #include "app/AppRoot.h"
 #include "app/Application.h"
 #include "app/Router.h"
@@ -329,6 +333,50 @@ private:
 
 } // namespace
 
+// Whether the item and every item above it are shown.
+bool shown(const QQuickItem *item) {
+    for (; item; item = item->parentItem())
+        if (!item->isVisible() || item->opacity() <= 0.0) return false;
+    return true;
+}
+
+// The texts under `item` that the user cannot read whole: elided (unless marked mayElide), or
+// laid out larger than their own box. One line each: the item's name, its text and what is cut.
+// Read through the properties of Qt Quick's Text (Label derives from it), its public face.
+QStringList cutTexts(QQuickItem *item) {
+    QStringList found;
+    const QString text = item->property("text").toString();
+    if (item->inherits("QQuickText") && shown(item) && item->width() > 0 && item->height() > 0 &&
+        !text.trimmed().isEmpty()) {
+        const QString name = item->objectName().isEmpty()
+                                 ? QString::fromLatin1(item->metaObject()->className())
+                                 : item->objectName();
+        const auto describe = [&](const QString &what) {
+            return QStringLiteral("%1 \"%2\": %3").arg(name, text, what);
+        };
+        constexpr qreal slack = 1.0;                                // sub-pixel rounding of the layouts
+        const bool wraps = item->property("wrapMode").toInt() != 0; // Text.NoWrap
+        const bool elides = item->property("elide").toInt() != 3;   // Text.ElideNone
+        const qreal contentWidth = item->property("contentWidth").toReal();
+        const qreal contentHeight = item->property("contentHeight").toReal();
+        if (item->property("truncated").toBool()) {
+            if (!item->property("mayElide").toBool())
+                found << describe(QStringLiteral("elided in %1 px").arg(item->width()));
+        } else if (!wraps && !elides && contentWidth > item->width() + slack) {
+            found << describe(
+                QStringLiteral("%1 px wide in a box of %2 px").arg(contentWidth).arg(item->width()));
+        } else if (item->clip() && contentHeight > item->height() + slack) {
+            found << describe(QStringLiteral("%1 px high in a clipped box of %2 px")
+                                  .arg(contentHeight)
+                                  .arg(item->height()));
+        }
+    }
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        found << cutTexts(child);
+    return found;
+}
+
 int main(int argc, char *argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -392,7 +440,9 @@ int main(int argc, char *argv[]) {
                                      QStringLiteral("n"), QStringLiteral("0"));
     QCommandLineOption libraryDialog(
         QStringLiteral("library-dialog"),
-        QStringLiteral("Open a library dialog: folder, move or tags (first row)."), QStringLiteral("dialog"));
+        QStringLiteral("Open a library dialog: folder, move or tags (first row), or delete (the question "
+                       "before deleting the ticked rows)."),
+        QStringLiteral("dialog"));
     parser.addOptions({stubLibrary, librarySelect, libraryDialog});
     QCommandLineOption recorderLook(QStringLiteral("recorder"),
                                     QStringLiteral("Start the recorder: recording or paused."),
@@ -403,8 +453,13 @@ int main(int argc, char *argv[]) {
                                         QStringLiteral("Open a recordings dialog: rename (first row)."),
                                         QStringLiteral("dialog"));
     parser.addOptions({recorderLook, demoRecordings, recordingsDialog});
+    QCommandLineOption checkTextFit(
+        QStringLiteral("check-text-fit"),
+        QStringLiteral("Report every cut text on screen (elided without a mayElide marker, or larger than "
+                       "its box) and exit with 3 when there is one."));
+    parser.addOption(checkTextFit);
     parser.process(app);
-    if (!parser.isSet(out)) {
+    if (!parser.isSet(out) && !parser.isSet(checkTextFit)) {
         fprintf(stderr, "parlonix-screenshot: --out is required\n");
         return 2;
     }
@@ -612,6 +667,8 @@ int main(int argc, char *argv[]) {
         for (int i = 0; controller && i < ticks && i < rows->count(); ++i)
             QMetaObject::invokeMethod(controller, "setSelected", Q_ARG(QString, rows->items().at(i).recordId),
                                       Q_ARG(bool, true));
+        if (controller && libDialog == QLatin1String("delete"))
+            QMetaObject::invokeMethod(controller, "startDeleteSelected");
     });
     // Dialogs open once the shell is on screen; the share dialog is then put into the asked view
     // (its own request to the absent service is ignored from then on).
@@ -642,17 +699,27 @@ int main(int argc, char *argv[]) {
     const int dialogDelay =
         dialogName.isEmpty() && !parser.isSet(libraryDialog) && !parser.isSet(recordingsDialog) ? 0 : 500;
     const int recorderDelay = recorderState.isEmpty() ? 0 : 1200;
-    QTimer::singleShot(
-        settle + dialogDelay + recorderDelay + (sidebarLook == QLatin1String("expanded") ? 0 : 400), &app,
-        [&] {
-            const QImage image = window->grabWindow();
-            if (image.isNull() || !image.save(parser.value(out))) {
-                fprintf(stderr, "parlonix-screenshot: could not write %s\n", qPrintable(parser.value(out)));
-            } else {
-                rc = 0;
-            }
-            QCoreApplication::quit();
-        });
+    QTimer::singleShot(settle + dialogDelay + recorderDelay +
+                           (sidebarLook == QLatin1String("expanded") ? 0 : 400),
+                       &app, [&] {
+                           if (parser.isSet(out)) {
+                               const QImage image = window->grabWindow();
+                               if (image.isNull() || !image.save(parser.value(out))) {
+                                   fprintf(stderr, "parlonix-screenshot: could not write %s\n",
+                                           qPrintable(parser.value(out)));
+                                   QCoreApplication::quit();
+                                   return;
+                               }
+                           }
+                           rc = 0;
+                           if (parser.isSet(checkTextFit)) {
+                               const QStringList cut = cutTexts(window->contentItem());
+                               for (const QString &line : cut)
+                                   fprintf(stderr, "parlonix-screenshot: cut text: %s\n", qPrintable(line));
+                               if (!cut.isEmpty()) rc = 3;
+                           }
+                           QCoreApplication::quit();
+                       });
     QGuiApplication::exec();
     return rc;
 }

@@ -35,7 +35,7 @@ ShareLinkController::ShareLinkController(ShareLinkDeps deps, QString recordId, Q
 
 QString ShareLinkController::viewsText() const {
     if (!m_status || m_status->viewCount == 0) return qtTrId("notViewedYet");
-    return qtTrId("viewedTimes").arg(m_status->viewCount);
+    return qtTrId("viewedTimes", m_status->viewCount);
 }
 
 void ShareLinkController::setCanEdit(bool canEdit) {
@@ -140,7 +140,7 @@ void ShareLinkController::copyLink() {
 
 QUrl ShareLinkController::mailLink(const QString &url) {
     const QByteArray encoded =
-        "mailto:?subject=" + QUrl::toPercentEncoding(QString::fromLatin1(kMailSubject)) +
+        "mailto:?subject=" + QUrl::toPercentEncoding(qtTrId("sharedTranscriptMailSubject")) +
         "&body=" + QUrl::toPercentEncoding(url);
     return QUrl::fromEncoded(encoded, QUrl::StrictMode);
 }

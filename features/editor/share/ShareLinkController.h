@@ -80,7 +80,6 @@ public:
 
     // "mailto:?subject=…&body={url}", both percent-encoded.
     static QUrl mailLink(const QString &url);
-    static constexpr auto kMailSubject = "Parlonix - shared transcript";
 
 Q_SIGNALS:
     void changed();

@@ -1,6 +1,7 @@
 #include "features/library/export/ExportFlow.h"
 
 #include "core/ApiException.h"
+#include "core/AppLocalizations.h"
 #include "data/api/TranscriptsApi.h"
 #include "data/api/TransportError.h"
 #include "data/export/LocalExport.h"
@@ -95,7 +96,7 @@ QCoro::Task<ExportResult> ExportFlow::localFallback(QString format, QString reco
     const TranscriptDetail detail = co_await m_transcripts.loadDetail(recordId);
     const TranscriptionItem *item = detail.pickTranscription(transcriptionId);
     const EditDoc doc = item ? chooseEditDoc(*item) : EditDoc{};
-    if (doc.isEmpty()) throw ApiException(QString::fromLatin1(kNoText));
+    if (doc.isEmpty()) throw ApiException(qtTrId("transcriptHasNoText"));
     LocalExportFile file = renderLocalExport(doc, detail.fileName, format);
     co_return ExportResult{std::move(file.bytes), std::move(file.fileName)};
 }
@@ -105,7 +106,7 @@ void ExportFlow::writeFile(const QString &path, const QByteArray &bytes) {
     QSaveFile file(path);
     QString error;
     if (QFileInfo(path).isDir()) {
-        error = QStringLiteral("It is a folder");
+        error = qtTrId("itIsAFolder");
     } else if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();
     } else if (file.write(bytes) != bytes.size()) {
@@ -115,7 +116,10 @@ void ExportFlow::writeFile(const QString &path, const QByteArray &bytes) {
         error = file.errorString();
     }
     if (!error.isEmpty())
-        throw std::runtime_error(QStringLiteral("Could not write %1: %2").arg(path, error).toStdString());
+        throw std::runtime_error(
+            AppLocalizations::substitute(
+                AppLocalizations::substitute(qtTrId("couldNotWriteFile"), u"{file}", path), u"{error}", error)
+                .toStdString());
 }
 
 QCoro::Task<void> ExportFlow::run(QObject *context, QString title, QString recordId,
@@ -168,13 +172,14 @@ QCoro::Task<void> ExportFlow::runGuarded(QPointer<QObject> context, bool hadCont
     } catch (const std::exception &e) {
         failure = exportFailureText(e);
     } catch (...) {
-        failure = QStringLiteral("Unknown error");
+        failure = qtTrId("unknownError");
     }
     if (!failure.isEmpty()) {
         m_toasts.error(failure, qtTrId("exportFailed"));
         co_return;
     }
-    m_toasts.success(QStringLiteral("Exported %1").arg(savedName), qtTrId("export"));
+    m_toasts.success(AppLocalizations::substitute(qtTrId("exportedFile"), u"{file}", savedName),
+                     qtTrId("export"));
 }
 
 } // namespace parlonix

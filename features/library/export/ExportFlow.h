@@ -69,7 +69,6 @@ public:
 
     static constexpr int kPickerWidth = 380;
     static constexpr auto kPickerUrl = "qrc:/Parlonix/Library/export/ExportFormatPicker.qml";
-    static constexpr auto kNoText = "Transcript has no text to export.";
 
 Q_SIGNALS:
     // After every flow, for whoever waits on the QML form.

@@ -97,6 +97,7 @@ Item {
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontCaption
                         elide: Text.ElideRight
+                        property bool mayElide: true // the user's own data, of any length
                         maximumLineCount: 1
                     }
                 }

@@ -89,8 +89,9 @@ QString UploadDialogController::queueText() const {
 
 QString UploadDialogController::sizeText() const {
     if (!m_state) return {};
-    // A fixed English form in every language, like the rest of the status line.
-    return QStringLiteral("%1 of %2").arg(formatSize(m_state->sentBytes), formatSize(m_state->sizeBytes));
+    const QString text =
+        AppLocalizations::substitute(qtTrId("sizeOfTotal"), u"{sent}", formatSize(m_state->sentBytes));
+    return AppLocalizations::substitute(text, u"{total}", formatSize(m_state->sizeBytes));
 }
 
 QString UploadDialogController::percentText() const {
@@ -102,7 +103,7 @@ QString UploadDialogController::percentText() const {
 
 QString UploadDialogController::statusText() const {
     if (!m_state) return {};
-    return m_state->processing ? QString::fromLatin1(kProcessingStatus) : sizeText();
+    return m_state->processing ? qtTrId("extractingAudio") : sizeText();
 }
 
 std::optional<qint64> UploadDialogController::secondsLeft() const {

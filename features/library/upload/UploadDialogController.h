@@ -49,7 +49,7 @@ class UploadDialogController : public QObject {
     Q_PROPERTY(QString sizeText READ sizeText NOTIFY changed)
     // The share sent, "37%"; "" when the size is below 1 and in the processing phase.
     Q_PROPERTY(QString percentText READ percentText NOTIFY changed)
-    // The status line: sizeText while preparing, a fixed English text while processing.
+    // The status line: sizeText while preparing, a note on the extraction while processing.
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
     // "1:23 left" once the rate has settled while sending; "" otherwise.
     Q_PROPERTY(QString remainingText READ remainingText NOTIFY changed)
@@ -90,8 +90,6 @@ public:
 
     // The remaining time's clock (tests set their own).
     void setClock(UploadRateEstimate::Clock clock) { m_estimate.setClock(std::move(clock)); }
-
-    static constexpr auto kProcessingStatus = "Extracting & preparing audio and its components";
 
 Q_SIGNALS:
     void changed();
