@@ -6,6 +6,8 @@
 #include "data/models/EditDoc.h"
 #include "data/models/TranscriptDetail.h"
 
+#include "ProcStatus.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,22 +15,14 @@
 
 using namespace parlonix;
 
+using parlonix::bench::procStatusKb;
+
 namespace {
 
 QString fixture(const char *name) {
     QString dir = qEnvironmentVariable("PARLONIX_FIXTURES_DIR");
     if (dir.isEmpty()) dir = QStringLiteral(PARLONIX_FIXTURES_DIR);
     return dir + QLatin1Char('/') + QLatin1String(name);
-}
-
-// A line of /proc/self/status in kB ("VmHWM" is the peak resident size).
-qint64 procStatusKb(const char *key) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key) + 1).trimmed().split(' ').value(0).toLongLong();
-    return -1;
 }
 
 TranscriptDetail loadDetail(const QByteArray &bytes) { return *TranscriptDetail::fromResponseBytes(bytes); }

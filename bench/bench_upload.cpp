@@ -6,6 +6,8 @@
 #include "data/api/AudioApi.h"
 #include "data/api/TransferControl.h"
 
+#include "ProcStatus.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
@@ -15,20 +17,12 @@
 
 using namespace parlonix;
 
+using parlonix::bench::procStatusKb;
+
 namespace {
 
 constexpr qint64 kMiB = 1024 * 1024;
 constexpr qint64 kFileBytes = 1024 * kMiB;
-
-// A line of /proc/self/status in kB ("VmHWM" is the peak resident size, "VmRSS" the current).
-qint64 procStatusKb(const char *key) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key) + 1).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
 
 // Starts the peak resident size afresh from the current one (Linux 4.0 and later).
 bool resetPeak() {

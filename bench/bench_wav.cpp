@@ -6,6 +6,8 @@
 // the peak must not grow with the recording.
 #include "data/recordings/WavFile.h"
 
+#include "ProcStatus.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -16,19 +18,11 @@
 
 using namespace parlonix;
 
+using parlonix::bench::procStatusKb;
+
 namespace {
 
 constexpr qint64 kOneHour = qint64(16000) * 2 * 3600; // 115,200,000 bytes
-
-// A line of /proc/self/status in kB ("VmHWM" is the peak resident size).
-qint64 procStatusKb(const char *key) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key) + 1).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
 
 void copyWithCp(const QString &from, const QString &to) {
     if (QProcess::execute(QStringLiteral("cp"), {from, to}) != 0) qFatal("cp failed");
