@@ -1,5 +1,7 @@
 #include "app/Router.h"
 
+#include <QPointer>
+
 #include "data/auth/AuthController.h"
 
 #include <QUrl>
@@ -80,6 +82,18 @@ std::optional<QString> Router::redirect(AuthState::Kind session, const QString &
 }
 
 void Router::go(const QString &location) {
+    // A screen with unsaved work asks first; the move happens when (and if) it says so.
+    if (m_leaveGuard && location != m_location && m_leaveGuard->hasUnsavedWork()) {
+        QPointer<Router> self(this);
+        m_leaveGuard->askToLeave([self, location] {
+            if (self) self->goNow(location);
+        });
+        return;
+    }
+    goNow(location);
+}
+
+void Router::goNow(const QString &location) {
     const QString target = location.isEmpty() ? QString::fromLatin1(kHome) : location;
     show(redirect(m_auth.kind(), target).value_or(target));
 }

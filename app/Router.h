@@ -59,6 +59,8 @@ public:
 
     // Navigates to a location, replacing the current one (after the redirect).
     Q_INVOKABLE void go(const QString &location) override;
+    void setLeaveGuard(LeaveGuard *guard) override { m_leaveGuard = guard; }
+    LeaveGuard *leaveGuard() const override { return m_leaveGuard; }
 
 Q_SIGNALS:
     void locationChanged();
@@ -67,11 +69,13 @@ Q_SIGNALS:
 private:
     void refresh();
     void show(const QString &location);
+    void goNow(const QString &location);
 
     const AuthController &m_auth;
     QString m_location;
     std::optional<Match> m_match;
     int m_refreshCounter = 0;
+    LeaveGuard *m_leaveGuard = nullptr;
 };
 
 } // namespace parlonix

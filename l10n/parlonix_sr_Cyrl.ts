@@ -1275,5 +1275,29 @@
         <source>You will lose access to shared folders and files.</source>
         <translation>Изгубићете приступ дељеним фасциклама и датотекама.</translation>
     </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Опозови</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Понови</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>Прати репродукцију</translation>
+    </message>
+    <message id="unsavedChangesTitle">
+        <source>Unsaved changes</source>
+        <translation>Несачуване измене</translation>
+    </message>
+    <message id="unsavedChangesMessage">
+        <source>This transcript has edits that are not saved. Save them before leaving?</source>
+        <translation>Овај транскрипт има несачуване измене. Сачувати их пре изласка?</translation>
+    </message>
 </context>
 </TS>

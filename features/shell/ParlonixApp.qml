@@ -4,6 +4,8 @@ import Parlonix.Core
 import Parlonix.Components
 import Parlonix.Auth
 import Parlonix.Library
+import Parlonix.Editor
+import Parlonix.Ai
 import Parlonix.Recorder
 
 // The root view: the main window, the page builder and the screen of the current location.
@@ -104,8 +106,9 @@ ApplicationWindow {
             return recorderComponent
         case "RecordingsScreen":
             return recordingsComponent
-        case "HomeScreen":
         case "EditorScreen":
+            return editorComponent
+        case "HomeScreen":
         case "LiveTranslationScreen":
         case "VocabularyScreen":
         case "SettingsScreen":
@@ -121,6 +124,15 @@ ApplicationWindow {
         id: libraryComponent
         LibraryScreen {
             family: AppRoot.library
+        }
+    }
+
+    Component {
+        id: editorComponent
+        EditorScreen {
+            family: AppRoot.editor
+            // Read once: the screen is rebuilt for every location.
+            recordId: window.router.params.id ?? ""
         }
     }
 
