@@ -442,13 +442,16 @@ void EditorController::onWordEdited(int row, int index, const QString &before, c
 void EditorController::renameSpeaker(const QString &oldSpeaker, const QString &newName) {
     EditDoc *doc = document();
     if (!doc) return;
+    // Copies: the caller may pass a segment's own label, which the loop below overwrites.
+    const QString from = oldSpeaker;
+    const QString to = newName;
     Step step;
-    step.newSpeaker = newName;
+    step.newSpeaker = to;
     for (size_t i = 0; i < doc->segments.size(); ++i) {
         EditSegment &seg = doc->segments[i];
-        if (seg.speaker != oldSpeaker) continue;
+        if (seg.speaker != from) continue;
         step.speakers.push_back({int(i), seg.speaker});
-        seg.speaker = newName;
+        seg.speaker = to;
     }
     if (step.speakers.empty()) return;
     push(std::move(step));

@@ -104,6 +104,7 @@ struct App {
         config.serviceOrigin = server.origin();
         root = std::make_unique<AppRoot>(std::move(platform), config);
         root->setIdentityClient(std::make_unique<test::AdaIdentity>());
+        root->localeController(); // the English string table
         QObject::connect(root->dialogs(), &DialogService::requested, root.get(),
                          [this](DialogRequest *request) {
                              dialogs << request;
@@ -173,7 +174,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("error");
         QTest::newRow("no res object") << 200 << QByteArray("{}") << "Transcript not found.";
-        QTest::newRow("service error") << 500 << QByteArray("{\"message\":\"Boom\"}") << "Boom";
+        QTest::newRow("service error") << 500 << QByteArray("{\"error\":\"Boom\"}") << "Boom";
     }
     void loadFailures() {
         QFETCH(int, status);
@@ -318,22 +319,23 @@ private Q_SLOTS:
 
     void failedSaveKeepsTheEdit_data() {
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("402") << 402 << qtTrId("outOfMinutes");
+        QTest::addColumn<QString>("message"); // a string table key, or the service's own text
+        QTest::newRow("402") << 402 << u"outOfMinutes"_qs;
         QTest::newRow("500") << 500 << u"Disk full"_qs;
     }
     void failedSaveKeepsTheEdit() {
         QFETCH(int, status);
         QFETCH(QString, message);
         App app;
-        app.answers.insert(path(endpoints::kTranscriptsSaveEdit), {status, "{\"message\":\"Disk full\"}"});
+        app.answers.insert(path(endpoints::kTranscriptsSaveEdit), {status, "{\"error\":\"Disk full\"}"});
         auto editor = app.open();
         editor->body()->setWordText(0, 0, u"A"_qs);
         test::runTask(editor->save());
         QVERIFY(editor->dirty());
         QVERIFY(editor->canSave());
         QCOMPARE(word(*editor, 0, 0).t, u"A"_qs);
-        QCOMPARE(app.notice(), qtTrId("saveFailed") + u"|"_qs + message);
+        const QString expected = status == 402 ? qtTrId("outOfMinutes") : message;
+        QCOMPARE(app.notice(), qtTrId("saveFailed") + u"|"_qs + expected);
     }
 
     void saveOutlivesTheScreen() {
@@ -510,6 +512,7 @@ private Q_SLOTS:
         editor->openShare();
         QTRY_COMPARE(app.dialogs.size(), 1);
         QCOMPARE(app.dialogs.first()->title(), qtTrId("publicLink"));
+        QTRY_COMPARE(app.count(endpoints::kShareStatus), 1);
         QCOMPARE(app.server.requestsTo(path(endpoints::kShareStatus))
                      .last()
                      .query()
@@ -544,7 +547,7 @@ private Q_SLOTS:
         MeetingTools *tools = app.family()->meetingTools();
         QSignalSpy done(tools, &MeetingTools::finished);
         editor->runTool(tool);
-        QVERIFY(done.wait());
+        QTRY_COMPARE(done.size(), 1);
         QCOMPARE(app.lastBody(endpoints::kGptArtifact).keys(), keys);
         QCOMPARE(titles.last(), tool == u"translate"_qs ? u"Translate (German)"_qs : u"Meeting Notes"_qs);
         auto *result = app.dialogs.last()->properties().value(u"result"_qs).value<MeetingResult *>();
@@ -561,7 +564,7 @@ private Q_SLOTS:
         auto editor = app.open();
         QSignalSpy done(app.family()->meetingTools(), &MeetingTools::finished);
         editor->runTool(u"translate"_qs);
-        QVERIFY(done.wait());
+        QTRY_COMPARE(done.size(), 1);
         QCOMPARE(app.count(endpoints::kGptArtifact), 0);
     }
 
@@ -583,7 +586,7 @@ private Q_SLOTS:
         auto editor = app.open();
         QSignalSpy done(app.family()->meetingTools(), &MeetingTools::finished);
         editor->runTool(u"ask"_qs);
-        QVERIFY(done.wait());
+        QTRY_COMPARE(done.size(), 1);
         QCOMPARE(app.count(endpoints::kGptAsk), sent);
         if (sent) {
             QCOMPARE(app.lastBody(endpoints::kGptAsk).value(u"question"_qs).toString(), question);
@@ -600,7 +603,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         App app;
         app.answers.insert(path(endpoints::kGptArtifact),
-                           {status, "{\"text\":\"Notes\",\"message\":\"Boom\"}"});
+                           {status, "{\"text\":\"Notes\",\"error\":\"Boom\"}"});
         app.server.holdIf = [](const RecordedRequest &r) {
             return r.path() == path(endpoints::kGptArtifact);
         };
@@ -615,7 +618,7 @@ private Q_SLOTS:
         QCOMPARE(app.root->dialogs()->openCount(), 0);
         const int notices = app.root->toasts()->count();
         app.server.releaseHeld();
-        QVERIFY(done.wait());
+        QTRY_COMPARE(done.size(), 1);
         QCOMPARE(app.root->dialogs()->openCount(), 0);  // no result dialog
         QCOMPARE(app.root->toasts()->count(), notices); // and no notice
     }
@@ -626,7 +629,7 @@ private Q_SLOTS:
         auto editor = app.open();
         QSignalSpy done(app.family()->meetingTools(), &MeetingTools::finished);
         editor->runTool(u"meeting_risks"_qs);
-        QVERIFY(done.wait());
+        QTRY_COMPARE(done.size(), 1);
         QCOMPARE(app.notice(), u"Risks|"_qs + qtTrId("noResultReturned"));
     }
 

@@ -131,8 +131,8 @@ private Q_SLOTS:
         m_answers.insert(qtTrId("exportTranscript"), QStringLiteral("txt"));
         QSignalSpy done(m_root->exportFlow(), &ExportFlow::finished);
         // The editor's own document is rendered (with its unsaved edit), not the service's copy.
-        test::runTask(m_root->exportFlow()->run(editor.get(), editor->title(), m_recordId, *editor->document(),
-                                                editor->selectedTranscriptionId()));
+        test::runTask(m_root->exportFlow()->run(editor.get(), editor->title(), m_recordId,
+                                                *editor->document(), editor->selectedTranscriptionId()));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("Unsaved"));

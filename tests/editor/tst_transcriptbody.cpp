@@ -207,7 +207,7 @@ private Q_SLOTS:
         model.setFind(u"O"_qs, false, u"seg-0-2"_qs, true);
         QCOMPARE(richText(model, 0).count(pale), 1);   // 'Hello'
         QCOMPARE(richText(model, 0).count(strong), 1); // 'world', the current hit
-        QCOMPARE(richText(model, 1).count(pale), 2);
+        QCOMPARE(richText(model, 1).count(pale), 1);   // ' own'
         // Match case: 'O' is in no word.
         model.setFind(u"O"_qs, true, QString(), true);
         QVERIFY(!richText(model, 0).contains(pale));

@@ -1,3 +1,4 @@
+#include "core/LanguageCatalog.h"
 #include "shared/SpeakerMarkers.h"
 #include "shared/StyledTranscriptModel.h"
 #include "support/TestSupport.h"
