@@ -45,7 +45,8 @@ EditorController::EditorController(EditorFamily *family, QString recordId, QObje
 
 EditorController::~EditorController() {
     guard(false);
-    // The body must not point into documents that go first.
+    // The body must not point into documents that go first; the views are going too.
+    m_body.blockSignals(true);
     m_body.setDocument(nullptr);
 }
 
@@ -164,6 +165,8 @@ void EditorController::showSelection() {
     m_body.setDocument(document());
     refreshHits();
     Q_EMIT changed();
+    // The duration falls back on the recording's length, known only now.
+    Q_EMIT playbackChanged();
 }
 
 void EditorController::selectTab(int index) {

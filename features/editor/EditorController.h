@@ -3,6 +3,7 @@
 #include "core/Navigator.h"
 #include "data/models/EditDoc.h"
 #include "data/models/TranscriptDetail.h"
+#include "features/editor/EditorFamily.h"
 #include "features/editor/TranscriptBodyModel.h"
 
 #include <QCoroTask>
@@ -21,7 +22,6 @@
 namespace parlonix {
 
 class AudioPlayer;
-class EditorFamily;
 
 // One editor screen: the recording of the route "/transcript/:id" with its transcriptions as
 // tabs, the audio and its waveform, and for the shown transcription the editable document with

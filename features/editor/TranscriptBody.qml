@@ -34,6 +34,7 @@ ListView {
     Connections {
         target: list.model
         function onPlayingChanged() {
+            if (!list || !list.model) return
             const row = list.model.playingRow
             if (list.follow && row >= 0 && Date.now() - list.lastUserScroll > list.followPause)
                 list.positionViewAtIndex(row, ListView.Contain)

@@ -9,8 +9,13 @@ import Parlonix.Editor
 // fillers in both modes, separators and find marks, the unsaved-edits question, and the public
 // link dialog opening from the header.
 TestCase {
+    id: test
     name: "EditorScreen"
     when: windowShown
+
+    // Each test opens its own recording (the application caches details by id).
+    property string recordId
+    property int opened: 0
 
     readonly property string singlePath: "/api/desktop/transcripts/single"
 
@@ -29,7 +34,7 @@ TestCase {
                     id: editorScreen
                     anchors.fill: parent
                     family: AppRoot.editor
-                    recordId: "rec-1"
+                    recordId: test.recordId
                 }
             }
         }
@@ -55,6 +60,7 @@ TestCase {
 
     function init() {
         failOnWarning(/.?/)
+        test.recordId = "rec-" + (++test.opened)
         AppRoot.shell.toasts.showDuration = 600000
         stubService.answer(singlePath, 200, detail(true))
         stubService.answer("/api/desktop/transcripts/peaks", 200, "{\"peaks\":[1,2,3]}")
@@ -80,6 +86,9 @@ TestCase {
 
     function open() {
         win = screenComponent.createObject(null)
+        // Keys go to the active window.
+        win.requestActivate()
+        tryVerify(() => win.active)
         tryCompare(win.screen.controller, "view", EditorController.Loaded)
         return win.screen.controller
     }
@@ -101,7 +110,7 @@ TestCase {
     }
 
     function test_loadFailureShowsTheErrorAndTheWayBack() {
-        stubService.answer(singlePath, 500, "{\"message\":\"The service is down\"}")
+        stubService.answer(singlePath, 500, "{\"error\":\"The service is down\"}")
         win = screenComponent.createObject(null)
         tryCompare(win.screen.controller, "view", EditorController.Failed)
         verify(item("editorError").visible)
@@ -148,7 +157,10 @@ TestCase {
         const editor = open()
         editor.toggleEditMode()
         const field = findChild(segment("seg-0"), "word_seg-0-2")
+        // The third word, once the words have flowed into place.
+        tryVerify(() => field.x > 0)
         mouseClick(field)
+        tryVerify(() => field.activeFocus)
         keyClick(Qt.Key_End)
         keyClick(Qt.Key_S)
         compare(field.text, "theres")
@@ -190,7 +202,9 @@ TestCase {
         const editor = open()
         editor.toggleEditMode()
         const field = findChild(segment("seg-0"), "word_seg-0-0")
+        tryVerify(() => findChild(segment("seg-0"), "word_seg-0-1").x > 0)
         mouseClick(field)
+        tryVerify(() => field.activeFocus)
         keyClick(Qt.Key_End)
         keyClick(Qt.Key_X)
         mouseClick(item("editorBack"))

@@ -66,6 +66,7 @@
 #include <QHttpServerResponse>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
 #include <QNetworkAccessManager>
