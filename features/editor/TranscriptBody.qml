@@ -24,15 +24,15 @@ ListView {
     onHitRowChanged: if (hitRow >= 0) positionViewAtIndex(hitRow, ListView.Contain)
 
     // The rich text's colours come from the Theme like everything else.
-    Binding { target: list.model; property: "textColor"; value: Theme.text; when: list.model !== null }
-    Binding { target: list.model; property: "fillerColor"; value: Theme.fillerText; when: list.model !== null }
-    Binding { target: list.model; property: "matchColor"; value: Theme.findHitMatch; when: list.model !== null }
-    Binding { target: list.model; property: "currentHitColor"; value: Theme.findHitCurrent; when: list.model !== null }
-    Binding { target: list.model; property: "hoverColor"; value: Theme.wordHover; when: list.model !== null }
-    Binding { target: list.model; property: "playingColor"; value: Theme.wordPlaying; when: list.model !== null }
+    Binding { target: list.model ?? null; property: "textColor"; value: Theme.text; when: !!list.model }
+    Binding { target: list.model ?? null; property: "fillerColor"; value: Theme.fillerText; when: !!list.model }
+    Binding { target: list.model ?? null; property: "matchColor"; value: Theme.findHitMatch; when: !!list.model }
+    Binding { target: list.model ?? null; property: "currentHitColor"; value: Theme.findHitCurrent; when: !!list.model }
+    Binding { target: list.model ?? null; property: "hoverColor"; value: Theme.wordHover; when: !!list.model }
+    Binding { target: list.model ?? null; property: "playingColor"; value: Theme.wordPlaying; when: !!list.model }
 
     Connections {
-        target: list.model
+        target: list.model ?? null
         function onPlayingChanged() {
             if (!list || !list.model) return
             const row = list.model.playingRow
