@@ -48,12 +48,21 @@ Rectangle {
     // Space and the arrows belong to text fields while one has the keyboard.
     readonly property bool typing: Window.activeFocusItem !== null
                                    && (Window.activeFocusItem instanceof TextInput || Window.activeFocusItem instanceof TextEdit)
-    focus: true
-    Keys.onPressed: event => {
-        if (screen.typing || editor.view !== EditorController.Loaded) return
-        if (event.key === Qt.Key_Space) { editor.playPause(); event.accepted = true }
-        else if (event.key === Qt.Key_Left) { editor.skip(-5); event.accepted = true }
-        else if (event.key === Qt.Key_Right) { editor.skip(5); event.accepted = true }
+    readonly property bool transportKeys: editor.view === EditorController.Loaded && editor.hasAudio && !typing
+    Shortcut {
+        sequence: "Space"
+        enabled: screen.transportKeys
+        onActivated: editor.playPause()
+    }
+    Shortcut {
+        sequence: "Left"
+        enabled: screen.transportKeys
+        onActivated: editor.skip(-5)
+    }
+    Shortcut {
+        sequence: "Right"
+        enabled: screen.transportKeys
+        onActivated: editor.skip(5)
     }
 
     // ---- Loading ----

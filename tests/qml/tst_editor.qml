@@ -198,6 +198,20 @@ TestCase {
         tryVerify(() => editor.playing)
     }
 
+    function test_transportKeysOutsideTextFields() {
+        const editor = open()
+        keyClick(Qt.Key_Space)
+        tryVerify(() => editor.playing)
+        keyClick(Qt.Key_Space)
+        tryVerify(() => !editor.playing)
+        // In a text field Space is a space.
+        editor.openFind()
+        tryVerify(() => item("findField").activeFocus)
+        keyClick(Qt.Key_Space)
+        verify(!editor.playing)
+        compare(editor.findText, " ")
+    }
+
     function test_leavingWithUnsavedEditsAsks() {
         const editor = open()
         editor.toggleEditMode()
