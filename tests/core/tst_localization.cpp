@@ -116,8 +116,8 @@ private Q_SLOTS:
             keys << id;
             englishText.insert(id, text);
         }
-        QCOMPARE(keys.size(), 318);
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 318);
+        QCOMPARE(keys.size(), 324);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 324);
         QVERIFY(keys.contains("copy") && keys.contains("back") && keys.contains("signInToContinue") &&
                 keys.contains("signInPortInUse"));
 
