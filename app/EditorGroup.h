@@ -2,6 +2,7 @@
 
 #include "features/editor/EditorFamily.h"
 
+#include <QCoroTask>
 #include <QObject>
 
 namespace parlonix {
@@ -27,9 +28,17 @@ public:
     UrlOpener &urls() override;
     Navigator &navigator() override;
     std::unique_ptr<AudioPlayer> makePlayer() override;
+    void restoreChoices() override;
+
+    // The secure store's entry of the follow-playback choice ("true" or "false").
+    static constexpr auto kFollowPlaybackKey = "qx_follow_playback";
 
 private:
+    QCoro::Task<void> readChoices();
+    QCoro::Task<void> writeFollowPlayback(bool on);
+
     AppRoot &m_root;
+    bool m_restored = false;
 };
 
 } // namespace parlonix

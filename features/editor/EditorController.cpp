@@ -73,6 +73,7 @@ void EditorController::setFamily(EditorFamily *family) {
     }
     m_family = family;
     guard(true);
+    if (family) family->restoreChoices();
     if (family) {
         connect(family, &EditorFamily::uiLanguageChanged, this, &EditorController::changed);
         connect(family, &EditorFamily::followPlaybackChanged, this,

@@ -36,7 +36,7 @@ class EditorFamily : public QObject {
     Q_PROPERTY(parlonix::MeetingTools *meetingTools READ meetingTools CONSTANT)
     Q_PROPERTY(parlonix::ToastController *toasts READ toasts CONSTANT)
     Q_PROPERTY(parlonix::DialogService *dialogs READ dialogs CONSTANT)
-    // Whether the body marks the word being played and keeps it in view; remembered for the run.
+    // Whether the body marks the word being played and keeps it in view; remembered on the device.
     Q_PROPERTY(bool followPlayback READ followPlayback WRITE setFollowPlayback NOTIFY followPlaybackChanged)
 public:
     using QObject::QObject;
@@ -56,6 +56,8 @@ public:
     virtual Navigator &navigator() = 0;
     // A new player for one editor screen, released with it.
     virtual std::unique_ptr<AudioPlayer> makePlayer() = 0;
+    // Reads the remembered editor choices (follow playback) once, when the first editor opens.
+    virtual void restoreChoices() {}
 
     bool followPlayback() const { return m_followPlayback; }
     void setFollowPlayback(bool on) {

@@ -506,6 +506,16 @@ private Q_SLOTS:
         QCOMPARE(editor->body()->playingRow(), -1);
     }
 
+    void followPlaybackIsRemembered() {
+        App app;
+        auto *store = static_cast<MemorySecureStore *>(app.root->platform().secureStore.get());
+        store->entries.insert(u"qx_follow_playback"_qs, u"false"_qs);
+        auto editor = app.open();
+        QTRY_VERIFY(!app.family()->followPlayback());
+        app.family()->setFollowPlayback(true);
+        QTRY_COMPARE(store->entries.value(u"qx_follow_playback"_qs), u"true"_qs);
+    }
+
     void publicLinkOpensTheShareDialog() {
         App app;
         auto editor = app.open();
