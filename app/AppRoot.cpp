@@ -210,8 +210,12 @@ QCoro::Task<void> AppRoot::askSignOut() {
     const bool yes =
         co_await dialogs()->confirm(qtTrId("logout"), qtTrId("logOutOfParlonix"), qtTrId("logout"));
     if (!self || !yes) co_return;
-    toasts()->info(qtTrId("signedOut"));
-    authController()->signOut();
+    // A screen with unsaved edits asks first (Save / Discard / Cancel).
+    router()->confirmLeave([self] {
+        if (!self) return;
+        self->toasts()->info(qtTrId("signedOut"));
+        self->authController()->signOut();
+    });
 }
 
 AuthController *AppRoot::authController() {

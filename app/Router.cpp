@@ -93,6 +93,19 @@ void Router::go(const QString &location) {
     goNow(location);
 }
 
+void Router::confirmLeave(std::function<void()> then) {
+    if (holdsUnsavedWork())
+        m_leaveGuard->askToLeave(std::move(then));
+    else
+        then();
+}
+
+void Router::confirmLeave(const QJSValue &then) {
+    confirmLeave([then]() mutable {
+        if (then.isCallable()) then.call();
+    });
+}
+
 void Router::goNow(const QString &location) {
     const QString target = location.isEmpty() ? QString::fromLatin1(kHome) : location;
     show(redirect(m_auth.kind(), target).value_or(target));

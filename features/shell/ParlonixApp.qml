@@ -29,6 +29,18 @@ ApplicationWindow {
     palette.mid: Theme.border
 
     readonly property Router router: AppRoot.shell.router
+    // Set once the user saved or discarded unsaved edits on the way out.
+    property bool leaveConfirmed: false
+
+    // Closing the window with unsaved edits asks first, like any other way out of the editor.
+    onClosing: close => {
+        if (leaveConfirmed || !router.holdsUnsavedWork()) return
+        close.accepted = false
+        router.confirmLeave(() => {
+            window.leaveConfirmed = true
+            window.close()
+        })
+    }
 
     // ---- Page builder ----
     // The routed content, wrapped from the inside out in the notice overlay, the upload

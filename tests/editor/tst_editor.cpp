@@ -4,6 +4,7 @@
 #include "app/AppRoot.h"
 #include "app/EditorGroup.h"
 #include "app/Router.h"
+#include "app/ShellGroup.h"
 #include "core/AppConfig.h"
 #include "data/api/Endpoints.h"
 #include "data/api/GptApi.h"
@@ -468,6 +469,25 @@ private Q_SLOTS:
         // A closed editor no longer guards the window.
         editor.reset();
         QCOMPARE(router->leaveGuard(), nullptr);
+    }
+
+    void signingOutAsksAboutUnsavedEdits() {
+        App app;
+        auto editor = app.open();
+        QString unsavedAnswer;
+        app.answer = [&](DialogRequest *r) -> std::optional<QVariant> {
+            if (r->title() == qtTrId("unsavedChangesTitle"))
+                return unsavedAnswer.isEmpty() ? QVariant() : QVariant(unsavedAnswer);
+            return QVariant(true); // "Log out"
+        };
+        editor->body()->setWordText(0, 0, u"A"_qs);
+        app.root->shellGroup()->askSignOut();
+        QTRY_COMPARE(app.dialogs.size(), 2);
+        QTest::qWait(20);
+        QCOMPARE(app.root->authController()->kind(), AuthState::AuthAuthenticated); // cancelled
+        unsavedAnswer = u"discard"_qs;
+        app.root->shellGroup()->askSignOut();
+        QTRY_COMPARE(app.root->authController()->kind(), AuthState::AuthUnauthenticated);
     }
 
     void saveChoiceStaysWhenTheSaveFails() {
