@@ -13,6 +13,7 @@
 #include "data/api/ApiClient.h"
 #include "data/api/AudioApi.h"
 #include "data/api/FoldersApi.h"
+#include "data/api/GptApi.h"
 #include "data/api/OrganizationsApi.h"
 #include "data/api/TagsApi.h"
 #include "data/api/TranscriptsApi.h"
@@ -35,6 +36,7 @@
 #include "data/settings/StorageSettingsController.h"
 #include "data/settings/TranscriptPrefsController.h"
 #include "data/usage/UsageController.h"
+#include "features/ai/MeetingTools.h"
 #include "features/editor/share/ShareLinks.h"
 #include "features/library/export/ExportFlow.h"
 #include "features/library/upload/PreviewController.h"
@@ -90,6 +92,7 @@ AppRoot *AppRoot::fromEngine(const QQmlEngine *engine) {
 
 LibraryFamily *AppRoot::libraryFamily() { return m_libraryGroup.get(); }
 RecorderFamily *AppRoot::recorderFamily() { return m_recorderGroup.get(); }
+EditorFamily *AppRoot::editorFamily() { return m_editorGroup.get(); }
 
 void AppRoot::followLanguage() {
     // The service answers in the language the window shows: its UI-language header follows the
@@ -105,6 +108,8 @@ void AppRoot::retranslateTexts() {
     // Texts the controllers make in C++ are made again in the new language. Only those that exist
     // are told; one made later makes its texts in the language of its time.
     Q_EMIT m_libraryGroup->uiLanguageChanged();
+    Q_EMIT m_editorGroup->uiLanguageChanged();
+    if (m_meetingTools) Q_EMIT m_meetingTools->rowsChanged();
     if (m_auth) m_auth->retranslate();
     if (m_library) m_library->retranslate();
     if (m_uploadDialog) m_uploadDialog->retranslate();
@@ -205,8 +210,12 @@ QCoro::Task<void> AppRoot::askSignOut() {
     const bool yes =
         co_await dialogs()->confirm(qtTrId("logout"), qtTrId("logOutOfParlonix"), qtTrId("logout"));
     if (!self || !yes) co_return;
-    toasts()->info(qtTrId("signedOut"));
-    authController()->signOut();
+    // A screen with unsaved edits asks first (Save / Discard / Cancel).
+    router()->confirmLeave([self] {
+        if (!self) return;
+        self->toasts()->info(qtTrId("signedOut"));
+        self->authController()->signOut();
+    });
 }
 
 AuthController *AppRoot::authController() {
@@ -318,6 +327,18 @@ ShareLinks *AppRoot::shareLinks() {
         m_shareLinks = std::make_unique<ShareLinks>(deps, *authController());
     }
     return m_shareLinks.get();
+}
+
+GptApi &AppRoot::gptApi() {
+    if (!m_gpt) m_gpt = std::make_unique<GptApi>(*apiClient());
+    return *m_gpt;
+}
+
+MeetingTools *AppRoot::meetingTools() {
+    if (!m_meetingTools)
+        m_meetingTools = std::make_unique<MeetingTools>(gptApi(), *dialogs(), *toasts(),
+                                                        *m_platform.clipboard, *m_platform.fileDialogs);
+    return m_meetingTools.get();
 }
 
 AudioApi &AppRoot::audioApi() {

@@ -15,6 +15,7 @@ class ApiClient;
 class AudioApi;
 class AuthController;
 class DialogService;
+class EditorFamily;
 class EditorGroup;
 class ExportFlow;
 class FilteredLibraryModel;
@@ -41,6 +42,8 @@ class Router;
 class SessionGroup;
 class SettingsGroup;
 class ShareLinks;
+class GptApi;
+class MeetingTools;
 class ShellGroup;
 class StorageSettingsController;
 class TagsApi;
@@ -70,11 +73,12 @@ class AppRoot : public QObject {
     Q_PROPERTY(parlonix::SessionGroup *session READ sessionGroup CONSTANT)
     Q_PROPERTY(parlonix::ShellGroup *shell READ shellGroup CONSTANT)
     Q_PROPERTY(parlonix::LibraryFamily *library READ libraryFamily CONSTANT)
-    Q_PROPERTY(parlonix::EditorGroup *editor READ editorGroup CONSTANT)
+    Q_PROPERTY(parlonix::EditorFamily *editor READ editorFamily CONSTANT)
     Q_PROPERTY(parlonix::SettingsGroup *settings READ settingsGroup CONSTANT)
     Q_PROPERTY(parlonix::RecorderFamily *recorder READ recorderFamily CONSTANT)
     Q_MOC_INCLUDE("features/recorder/RecorderFamily.h")
     Q_MOC_INCLUDE("app/EditorGroup.h")
+    Q_MOC_INCLUDE("features/editor/EditorFamily.h")
     Q_MOC_INCLUDE("app/LibraryGroup.h")
     Q_MOC_INCLUDE("app/SessionGroup.h")
     Q_MOC_INCLUDE("app/SettingsGroup.h")
@@ -97,6 +101,7 @@ public:
     ShellGroup *shellGroup() { return m_shellGroup.get(); }
     LibraryFamily *libraryFamily();
     EditorGroup *editorGroup() { return m_editorGroup.get(); }
+    EditorFamily *editorFamily();
     SettingsGroup *settingsGroup() { return m_settingsGroup.get(); }
     RecorderFamily *recorderFamily();
 
@@ -143,6 +148,8 @@ public:
     TagsModel *tags();
     ExportFlow *exportFlow();
     ShareLinks *shareLinks();
+    GptApi &gptApi();
+    MeetingTools *meetingTools();
     AudioApi &audioApi();
     UploadDialogController *uploadDialog();
     UploadFlow *uploadFlow();
@@ -195,6 +202,8 @@ private:
     std::unique_ptr<TagsModel> m_tags;
     std::unique_ptr<ExportFlow> m_exportFlow;
     std::unique_ptr<ShareLinks> m_shareLinks;
+    std::unique_ptr<GptApi> m_gpt;
+    std::unique_ptr<MeetingTools> m_meetingTools;
     std::unique_ptr<AudioApi> m_audio;
     std::unique_ptr<UploadDialogController> m_uploadDialog;
     std::unique_ptr<UploadFlow> m_uploadFlow;

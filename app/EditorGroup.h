@@ -1,27 +1,44 @@
 #pragma once
 
-#include "features/editor/share/ShareLinks.h"
+#include "features/editor/EditorFamily.h"
 
+#include <QCoroTask>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 namespace parlonix {
 
 class AppRoot;
 
-// The transcript editor's family (`AppRoot.editor`): for now the "Public link" dialog.
-class EditorGroup : public QObject {
+// The transcript editor's family (`AppRoot.editor`): what the editor screen reaches.
+class EditorGroup final : public EditorFamily {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Part of the application root.")
-    Q_PROPERTY(parlonix::ShareLinks *shareLinks READ shareLinks CONSTANT)
 public:
-    explicit EditorGroup(AppRoot &root) : m_root(root) {}
+    explicit EditorGroup(AppRoot &root);
 
-    ShareLinks *shareLinks();
+    ShareLinks *shareLinks() override;
+    ExportFlow *exportFlow() override;
+    MeetingTools *meetingTools() override;
+    ToastController *toasts() override;
+    DialogService *dialogs() override;
+    AuthController &session() override;
+    TranscriptCache &transcriptCache() override;
+    TranscriptsApi &transcriptsApi() override;
+    GptApi &gptApi() override;
+    Clipboard &clipboard() override;
+    UrlOpener &urls() override;
+    Navigator &navigator() override;
+    std::unique_ptr<AudioPlayer> makePlayer() override;
+    void restoreChoices() override;
+
+    // The secure store's entry of the follow-playback choice ("true" or "false").
+    static constexpr auto kFollowPlaybackKey = "qx_follow_playback";
 
 private:
+    QCoro::Task<void> readChoices();
+    QCoro::Task<void> writeFollowPlayback(bool on);
+
     AppRoot &m_root;
+    bool m_restored = false;
 };
 
 } // namespace parlonix

@@ -1,5 +1,7 @@
 #include "app/Router.h"
 
+#include <QPointer>
+
 #include "data/auth/AuthController.h"
 
 #include <QUrl>
@@ -80,6 +82,31 @@ std::optional<QString> Router::redirect(AuthState::Kind session, const QString &
 }
 
 void Router::go(const QString &location) {
+    // A screen with unsaved work asks first; the move happens when (and if) it says so.
+    if (m_leaveGuard && location != m_location && m_leaveGuard->hasUnsavedWork()) {
+        QPointer<Router> self(this);
+        m_leaveGuard->askToLeave([self, location] {
+            if (self) self->goNow(location);
+        });
+        return;
+    }
+    goNow(location);
+}
+
+void Router::confirmLeave(std::function<void()> then) {
+    if (holdsUnsavedWork())
+        m_leaveGuard->askToLeave(std::move(then));
+    else
+        then();
+}
+
+void Router::confirmLeave(const QJSValue &then) {
+    confirmLeave([then]() mutable {
+        if (then.isCallable()) then.call();
+    });
+}
+
+void Router::goNow(const QString &location) {
     const QString target = location.isEmpty() ? QString::fromLatin1(kHome) : location;
     show(redirect(m_auth.kind(), target).value_or(target));
 }

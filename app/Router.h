@@ -3,6 +3,7 @@
 #include "core/Navigator.h"
 #include "data/auth/AuthState.h"
 
+#include <QJSValue>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -59,6 +60,14 @@ public:
 
     // Navigates to a location, replacing the current one (after the redirect).
     Q_INVOKABLE void go(const QString &location) override;
+    void setLeaveGuard(LeaveGuard *guard) override { m_leaveGuard = guard; }
+    // Runs `then` at once, or, while a screen holds unsaved work, once the user saved or discarded
+    // it (never when the user cancelled). For signing out and closing the window.
+    void confirmLeave(std::function<void()> then);
+    Q_INVOKABLE bool holdsUnsavedWork() const { return m_leaveGuard && m_leaveGuard->hasUnsavedWork(); }
+    // The QML form: `then` is a function without arguments.
+    Q_INVOKABLE void confirmLeave(const QJSValue &then);
+    LeaveGuard *leaveGuard() const override { return m_leaveGuard; }
 
 Q_SIGNALS:
     void locationChanged();
@@ -67,11 +76,13 @@ Q_SIGNALS:
 private:
     void refresh();
     void show(const QString &location);
+    void goNow(const QString &location);
 
     const AuthController &m_auth;
     QString m_location;
     std::optional<Match> m_match;
     int m_refreshCounter = 0;
+    LeaveGuard *m_leaveGuard = nullptr;
 };
 
 } // namespace parlonix

@@ -1421,5 +1421,34 @@
             <numerusform>(%n files)</numerusform>
         </translation>
     </message>
+    <!-- Transcript editor -->
+    <message id="done">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>Follow playback</translation>
+    </message>
+    <message id="unsavedChangesTitle">
+        <source>Unsaved changes</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message id="unsavedChangesMessage">
+        <source>This transcript has edits that are not saved. Save them before leaving?</source>
+        <translation>This transcript has edits that are not saved. Save them before leaving?</translation>
+    </message>
+    <message id="translationTab">
+        <source>Translation ({language})</source>
+        <translation>Translation ({language})</translation>
+    </message>
 </context>
 </TS>

@@ -1421,5 +1421,34 @@
             <numerusform>(%n file)</numerusform>
         </translation>
     </message>
+    <!-- Transcript editor -->
+    <message id="done">
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>Segui la riproduzione</translation>
+    </message>
+    <message id="unsavedChangesTitle">
+        <source>Unsaved changes</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message id="unsavedChangesMessage">
+        <source>This transcript has edits that are not saved. Save them before leaving?</source>
+        <translation>Questa trascrizione ha modifiche non salvate. Salvarle prima di uscire?</translation>
+    </message>
+    <message id="translationTab">
+        <source>Translation ({language})</source>
+        <translation>Traduzione ({language})</translation>
+    </message>
 </context>
 </TS>

@@ -1441,5 +1441,34 @@
             <numerusform>(%n datotek)</numerusform>
         </translation>
     </message>
+    <!-- Transcript editor -->
+    <message id="done">
+        <source>Done</source>
+        <translation>Končano</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Razveljavi</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Uveljavi znova</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>Sledi predvajanju</translation>
+    </message>
+    <message id="unsavedChangesTitle">
+        <source>Unsaved changes</source>
+        <translation>Neshranjene spremembe</translation>
+    </message>
+    <message id="unsavedChangesMessage">
+        <source>This transcript has edits that are not saved. Save them before leaving?</source>
+        <translation>Ta prepis ima neshranjene spremembe. Jih želite shraniti, preden odidete?</translation>
+    </message>
+    <message id="translationTab">
+        <source>Translation ({language})</source>
+        <translation>Prevod ({language})</translation>
+    </message>
 </context>
 </TS>

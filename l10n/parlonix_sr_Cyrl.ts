@@ -1431,5 +1431,33 @@
             <numerusform>(%n датотека)</numerusform>
         </translation>
     </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Опозови</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Понови</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>Прати репродукцију</translation>
+    </message>
+    <message id="unsavedChangesTitle">
+        <source>Unsaved changes</source>
+        <translation>Несачуване измене</translation>
+    </message>
+    <message id="unsavedChangesMessage">
+        <source>This transcript has edits that are not saved. Save them before leaving?</source>
+        <translation>Овај транскрипт има несачуване измене. Сачувати их пре изласка?</translation>
+    </message>
+    <message id="translationTab">
+        <source>Translation ({language})</source>
+        <translation>Превод ({language})</translation>
+    </message>
 </context>
 </TS>

@@ -1431,5 +1431,34 @@
             <numerusform>(%n datoteka)</numerusform>
         </translation>
     </message>
+    <!-- Transcript editor -->
+    <message id="done">
+        <source>Done</source>
+        <translation>Gotovo</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Opozovi</translation>
+    </message>
+    <message id="redo">
+        <source>Redo</source>
+        <translation>Ponovi</translation>
+    </message>
+    <message id="followPlayback">
+        <source>Follow playback</source>
+        <translation>Prati reprodukciju</translation>
+    </message>
+    <message id="unsavedChangesTitle">
+        <source>Unsaved changes</source>
+        <translation>Nesačuvane izmene</translation>
+    </message>
+    <message id="unsavedChangesMessage">
+        <source>This transcript has edits that are not saved. Save them before leaving?</source>
+        <translation>Ovaj transkript ima nesačuvane izmene. Sačuvati ih pre izlaska?</translation>
+    </message>
+    <message id="translationTab">
+        <source>Translation ({language})</source>
+        <translation>Prevod ({language})</translation>
+    </message>
 </context>
 </TS>

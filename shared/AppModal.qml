@@ -22,7 +22,9 @@ Popup {
     padding: 0
     modal: true
     focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // A dialog whose properties say "persistent" (the meeting tools' busy dialog) closes only
+    // through its own buttons.
+    closePolicy: request?.properties?.persistent ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
     Overlay.modal: Rectangle { color: Theme.scrim }
 
     background: Rectangle {

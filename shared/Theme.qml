@@ -112,6 +112,18 @@ QtObject {
     readonly property color darkControlPlaceholder: Qt.rgba(1, 1, 1, 0.5)
     readonly property color darkControlIcon: "#E2E8F0"
 
+    // ---- Transcript editor ----
+    // The waveform's played and unplayed bars.
+    readonly property color waveformPlayed: "#3B86F6"
+    readonly property color waveformUnplayed: borderStrong
+    // Words: the current find hit, the other hits, the word under the pointer, the word being
+    // played, and hesitations ("um", "uh") in both modes.
+    readonly property color findHitCurrent: "#FBBF24"
+    readonly property color findHitMatch: "#FEF3C7"
+    readonly property color wordHover: accentSurface
+    readonly property color wordPlaying: "#DBEAFE"
+    readonly property color fillerText: textFaint
+
     // ---- Sidebar ----
     readonly property color sidebarBackground: brandDeep
     readonly property color sidebarText: "#FFFFFF"
@@ -193,6 +205,8 @@ QtObject {
     readonly property int toolTipDelay: 400
     // Something coming in: a notice fading in.
     readonly property int durationEnter: 150
+    // After the user scrolls the transcript by hand, following playback waits this long.
+    readonly property int followPause: 4000
     // One turn of a busy ring.
     readonly property int spinnerPeriod: 900
     // One sweep of a progress bar that does not know how far it is.

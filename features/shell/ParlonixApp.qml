@@ -4,6 +4,8 @@ import Parlonix.Core
 import Parlonix.Components
 import Parlonix.Auth
 import Parlonix.Library
+import Parlonix.Editor
+import Parlonix.Ai
 import Parlonix.Recorder
 
 // The root view: the main window, the page builder and the screen of the current location.
@@ -27,6 +29,18 @@ ApplicationWindow {
     palette.mid: Theme.border
 
     readonly property Router router: AppRoot.shell.router
+    // Set once the user saved or discarded unsaved edits on the way out.
+    property bool leaveConfirmed: false
+
+    // Closing the window with unsaved edits asks first, like any other way out of the editor.
+    onClosing: close => {
+        if (leaveConfirmed || !router.holdsUnsavedWork()) return
+        close.accepted = false
+        router.confirmLeave(() => {
+            window.leaveConfirmed = true
+            window.close()
+        })
+    }
 
     // ---- Page builder ----
     // The routed content, wrapped from the inside out in the notice overlay, the upload
@@ -104,8 +118,9 @@ ApplicationWindow {
             return recorderComponent
         case "RecordingsScreen":
             return recordingsComponent
-        case "HomeScreen":
         case "EditorScreen":
+            return editorComponent
+        case "HomeScreen":
         case "LiveTranslationScreen":
         case "VocabularyScreen":
         case "SettingsScreen":
@@ -121,6 +136,15 @@ ApplicationWindow {
         id: libraryComponent
         LibraryScreen {
             family: AppRoot.library
+        }
+    }
+
+    Component {
+        id: editorComponent
+        EditorScreen {
+            family: AppRoot.editor
+            // Read once: the screen is rebuilt for every location.
+            recordId: window.router.params.id ?? ""
         }
     }
 

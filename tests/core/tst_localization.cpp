@@ -149,8 +149,8 @@ private Q_SLOTS:
             keys << m.id;
             englishMessage.insert(m.id, m);
         }
-        QCOMPARE(keys.size(), 347);
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 347);
+        QCOMPARE(keys.size(), 354);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 354);
         QVERIFY(keys.contains("copy") && keys.contains("back") && keys.contains("signInToContinue") &&
                 keys.contains("signInPortInUse"));
         for (const char *plural : {"words", "viewedTimes", "filesSelected", "deleteFiles", "filesDeleted"})

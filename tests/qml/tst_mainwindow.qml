@@ -48,11 +48,11 @@ TestCase {
 
         // Every identifier gets its own editor; the shell stays.
         AppRoot.shell.router.go("/transcript/abc")
-        const first = findChild(win.contentItem, "placeholderScreen")
-        compare(first.title, "EditorScreen abc")
+        const first = findChild(win.contentItem, "editorScreen")
+        compare(first.recordId, "abc")
         AppRoot.shell.router.go("/transcript/xyz")
-        const second = findChild(win.contentItem, "placeholderScreen")
-        compare(second.title, "EditorScreen xyz")
+        const second = findChild(win.contentItem, "editorScreen")
+        compare(second.recordId, "xyz")
         verify(first !== second)
         verify(routed(win) === shell)
 

@@ -9,6 +9,8 @@
 //                                 share-creating|share-revoke] [--upload-card preparing|processing]
 //                       [--stub-library] [--library-select N] [--library-dialog folder|move|tags|delete]
 //                       [--recorder recording|paused] [--demo-recordings] [--recordings-dialog rename]
+//                       [--stub-editor [--editor-detail FILE]]
+//                       [--editor-state display|playing|edit|find|leave|busy|result|translation]
 //
 // --signed-in restores a demo user's session from a stand-in identity provider, so the shell
 // routes can be shown without a network. --sign-in-as EMAIL signs that demo account in on the
@@ -28,6 +30,11 @@
 // design does not elide on purpose, or wider or taller than its box. A text that may elide by
 // design (a file name, a user's name) carries `property bool mayElide: true` in its QML. With
 // --check-text-fit, --out is optional.
+// --stub-editor answers the editor's requests (the recording's detail, read from --editor-detail
+// when given, such as the 3-hour bench fixture, else a short demo meeting; and its waveform) from a
+// demo service on loopback; show it with --route /transcript/demo. --editor-state then puts the
+// editor into a state: playing (following playback), edit mode, the find bar with hits, the
+// unsaved-edits question, or a meeting tool's busy, result or styled translation dialog.
 #include "app/AppRoot.h"
 #include "app/Application.h"
 #include "app/Router.h"
@@ -45,9 +52,12 @@
 #include "data/recordings/RecorderController.h"
 #include "data/recordings/RecordingIndex.h"
 #include "data/recordings/WavFile.h"
+#include "features/ai/MeetingTools.h"
+#include "features/editor/EditorController.h"
 #include "features/editor/share/ShareLinks.h"
 #include "features/library/export/ExportFlow.h"
 #include "features/library/upload/UploadDialogController.h"
+#include "platform/FakeAudioPlayer.h"
 #include "platform/FakeMicrophone.h"
 #include "platform/MemorySecureStore.h"
 #include "platform/SecureStore.h"
@@ -60,6 +70,7 @@
 #include <QHttpServerResponse>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
 #include <QNetworkAccessManager>
@@ -331,6 +342,75 @@ private:
     quint16 m_port = 0;
 };
 
+// A demo service on loopback that answers the editor's requests: the recording's detail (a file,
+// or a short built-in meeting) and its waveform.
+class DemoEditorService {
+public:
+    explicit DemoEditorService(QByteArray detail) : m_detail(std::move(detail)) {
+        using Response = QHttpServerResponse;
+        if (m_detail.isEmpty()) m_detail = demoDetail();
+        m_server.route(QStringLiteral("/api/desktop/transcripts/single"),
+                       [this] { return Response(QByteArrayLiteral("application/json"), m_detail); });
+        m_server.route(QStringLiteral("/api/desktop/transcripts/peaks"), [] {
+            QJsonArray peaks;
+            for (int i = 0; i < 400; ++i)
+                peaks.append(std::abs(std::sin(i * 0.21)) * (0.3 + 0.7 * std::abs(std::sin(i * 0.037))));
+            return Response(QJsonObject{{QStringLiteral("peaks"), peaks}});
+        });
+        auto *tcp = new QTcpServer(&m_server);
+        if (tcp->listen(QHostAddress::LocalHost, 0)) m_server.bind(tcp);
+        m_port = tcp->serverPort();
+    }
+    QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+
+private:
+    static QByteArray demoDetail() {
+        const char *lines[][2] = {
+            {"1", "Good morning everyone, um, let's start with the budget for the next quarter."},
+            {"2", "Thanks Anna. The release schedule moved by a week, uh, because of the design review."},
+            {"1", "Okay. Does that change the deadline we gave the customer?"},
+            {"3", "Not really. Marko already talked to Acme GmbH and they are fine with the new date."},
+            {"2", "Then the action item is to update the roadmap and send the proposal by Tuesday."},
+            {"1", "Hmm, and who owns the latency analysis for the upload server?"},
+            {"3", "I do. The numbers look good, about 3.5 seconds for a one-hour file."},
+        };
+        QJsonArray tokens;
+        int ms = 0;
+        for (const auto &line : lines) {
+            for (const QString &w : QString::fromUtf8(line[1]).split(QLatin1Char(' '))) {
+                tokens.append(QJsonObject{{QStringLiteral("text"), QStringLiteral(" ") + w},
+                                          {QStringLiteral("start_ms"), ms},
+                                          {QStringLiteral("end_ms"), ms + 380},
+                                          {QStringLiteral("speaker"), QLatin1String(line[0])},
+                                          {QStringLiteral("language"), QStringLiteral("en")}});
+                ms += 420;
+            }
+            ms += 900;
+        }
+        const QString result = QString::fromUtf8(
+            QJsonDocument(QJsonObject{{QStringLiteral("tokens"), tokens}}).toJson(QJsonDocument::Compact));
+        const QJsonObject original{{QStringLiteral("RecordID"), QStringLiteral("demo-tr")},
+                                   {QStringLiteral("WordCount"), tokens.size()},
+                                   {QStringLiteral("TranscriptResult"), result}};
+        const QJsonObject german{{QStringLiteral("RecordID"), QStringLiteral("demo-tr-de")},
+                                 {QStringLiteral("IsTranslation"), true},
+                                 {QStringLiteral("TranslationTargetLanguage"), QStringLiteral("de")},
+                                 {QStringLiteral("TranslatedWordCount"), 0}};
+        const QJsonObject rec{
+            {QStringLiteral("RecordID"), QStringLiteral("demo")},
+            {QStringLiteral("FileName"), QStringLiteral("Weekly product sync")},
+            {QStringLiteral("AudioLength"), ms / 1000},
+            {QStringLiteral("IsLive"), false},
+            {QStringLiteral("FileLocation"), QStringLiteral("https://media.parlonix.test/demo.mp3")},
+            {QStringLiteral("Transcriptions"), QJsonArray{original, german}}};
+        return QJsonDocument(QJsonObject{{QStringLiteral("res"), rec}}).toJson(QJsonDocument::Compact);
+    }
+
+    QHttpServer m_server;
+    QByteArray m_detail;
+    quint16 m_port = 0;
+};
+
 } // namespace
 
 // Whether the item and every item above it are shown.
@@ -458,6 +538,16 @@ int main(int argc, char *argv[]) {
         QStringLiteral("Report every cut text on screen (elided without a mayElide marker, or larger than "
                        "its box) and exit with 3 when there is one."));
     parser.addOption(checkTextFit);
+    QCommandLineOption stubEditor(QStringLiteral("stub-editor"),
+                                  QStringLiteral("Answer the editor's requests from a demo service."));
+    QCommandLineOption editorDetail(QStringLiteral("editor-detail"),
+                                    QStringLiteral("Detail response (JSON file) the demo service answers."),
+                                    QStringLiteral("file"));
+    QCommandLineOption editorState(
+        QStringLiteral("editor-state"),
+        QStringLiteral("Editor state: display, playing, edit, find, leave, busy, result or translation."),
+        QStringLiteral("state"), QStringLiteral("display"));
+    parser.addOptions({stubEditor, editorDetail, editorState});
     parser.process(app);
     if (!parser.isSet(out) && !parser.isSet(checkTextFit)) {
         fprintf(stderr, "parlonix-screenshot: --out is required\n");
@@ -533,6 +623,29 @@ int main(int argc, char *argv[]) {
     if (parser.isSet(stubLibrary)) {
         demoService = std::make_unique<DemoLibraryService>();
         config.serviceOrigin = demoService->origin();
+    }
+    std::unique_ptr<DemoEditorService> editorService;
+    const QString editorLook = parser.value(editorState);
+    if (!QStringList{QStringLiteral("display"), QStringLiteral("playing"), QStringLiteral("edit"),
+                     QStringLiteral("find"), QStringLiteral("leave"), QStringLiteral("busy"),
+                     QStringLiteral("result"), QStringLiteral("translation")}
+             .contains(editorLook)) {
+        fprintf(stderr, "parlonix-screenshot: unknown --editor-state %s\n", qPrintable(editorLook));
+        return 2;
+    }
+    if (parser.isSet(stubEditor)) {
+        QByteArray detail;
+        if (parser.isSet(editorDetail)) {
+            QFile file(parser.value(editorDetail));
+            if (!file.open(QIODevice::ReadOnly)) {
+                fprintf(stderr, "parlonix-screenshot: cannot read %s\n",
+                        qPrintable(parser.value(editorDetail)));
+                return 2;
+            }
+            detail = file.readAll();
+        }
+        editorService = std::make_unique<DemoEditorService>(std::move(detail));
+        config.serviceOrigin = editorService->origin();
     }
     const bool realSignIn = parser.isSet(signInAs);
     if (realSignIn) platform.urls = std::make_unique<HintingBrowser>(parser.value(signInAs));
@@ -695,9 +808,58 @@ int main(int argc, char *argv[]) {
         if (dialogName == QLatin1String("share-creating")) share->startCreate();
         if (dialogName == QLatin1String("share-revoke")) share->startRevoke();
     });
+    // The editor's states, once its recording has loaded.
+    QTimer::singleShot(settle, &app, [&] {
+        if (!editorService) return;
+        QQuickItem *screen = findItem(window->contentItem(), QStringLiteral("editorScreen"));
+        auto *editor = screen ? screen->property("controller").value<EditorController *>() : nullptr;
+        if (!editor) return;
+        if (editorLook == QLatin1String("playing")) {
+            if (auto *player = dynamic_cast<FakeAudioPlayer *>(editor->player())) {
+                player->setDuration(qint64(editor->document() && !editor->document()->segments.empty()
+                                               ? editor->document()->segments.back().end * 1000
+                                               : 60000));
+                const auto &segs = editor->document()->segments;
+                const EditSegment &seg = segs[std::min<size_t>(2, segs.size() - 1)];
+                const EditToken &tok = seg.tokens[std::min<size_t>(5, seg.tokens.size() - 1)];
+                player->play();
+                player->seek(qint64(tok.s * 1000) + 10);
+            }
+        } else if (editorLook == QLatin1String("edit")) {
+            editor->toggleEditMode();
+        } else if (editorLook == QLatin1String("find")) {
+            editor->openFind();
+            editor->setFindText(QStringLiteral("the"));
+            editor->findNext();
+            editor->findNext();
+        } else if (editorLook == QLatin1String("leave")) {
+            editor->body()->setWordText(0, 0, QStringLiteral("Hello"));
+            editor->back();
+        } else if (editorLook == QLatin1String("busy")) {
+            root.meetingTools()->showBusy(qtTrId("generating"));
+        } else if (editorLook == QLatin1String("result")) {
+            root.meetingTools()->showResult(
+                QStringLiteral(
+                    "Meeting notes\n\n• The release moves by one week because of the design review.\n"
+                    "• Acme GmbH accepted the new date.\n• Marko updates the roadmap and sends the "
+                    "proposal by Tuesday.\n• Jelena owns the latency analysis of the upload server."),
+                MeetingTool::localizedLabel(QStringLiteral("meeting_notes")), QStringLiteral("r1"), false);
+        } else if (editorLook == QLatin1String("translation")) {
+            root.meetingTools()->showResult(
+                QStringLiteral(
+                    "S1 [DE] Guten Morgen zusammen, fangen wir mit dem Budget für das nächste Quartal "
+                    "an.\n\nS2 [DE] Danke Anna. Der Zeitplan hat sich um eine Woche verschoben.\n\n"
+                    "S3 [Klingon] Qapla'!"),
+                MeetingTools::resultTitle(QStringLiteral("translate"), QStringLiteral("de")),
+                QStringLiteral("r2"), true);
+        }
+    });
+
     int rc = 1;
-    const int dialogDelay =
-        dialogName.isEmpty() && !parser.isSet(libraryDialog) && !parser.isSet(recordingsDialog) ? 0 : 500;
+    const int dialogDelay = dialogName.isEmpty() && !parser.isSet(libraryDialog) &&
+                                    !parser.isSet(recordingsDialog) && !editorService
+                                ? 0
+                                : 500;
     const int recorderDelay = recorderState.isEmpty() ? 0 : 1200;
     QTimer::singleShot(settle + dialogDelay + recorderDelay +
                            (sidebarLook == QLatin1String("expanded") ? 0 : 400),

@@ -15,6 +15,9 @@ QCoro::Task<void> ShareLinks::openShareModal(QString recordId) {
     if (!sub) co_return;
     QPointer<ShareLinks> self(this);
     auto *controller = new ShareLinkController(m_deps, std::move(recordId), *sub, this);
+    // The controller goes with this object; when that went first (the application closing with
+    // the dialog open), there is nothing left to delete.
+    QPointer<ShareLinkController> keep(controller);
     m_current = controller;
     [[maybe_unused]] auto loading = controller->load();
     QVariantMap properties{{QStringLiteral("controller"), QVariant::fromValue(controller)}};
@@ -22,7 +25,7 @@ QCoro::Task<void> ShareLinks::openShareModal(QString recordId) {
                                       {}, std::move(properties));
     // Whatever is still under way for this dialog finds it gone and stores nothing.
     if (self && m_current == controller) m_current = nullptr;
-    controller->deleteLater();
+    if (keep) keep->deleteLater();
 }
 
 void ShareLinks::open(const QString &recordId) { [[maybe_unused]] auto task = openShareModal(recordId); }

@@ -1,0 +1,83 @@
+#include "data/api/GptApi.h"
+
+#include "core/JsonFields.h"
+#include "data/api/ApiClient.h"
+#include "data/api/Endpoints.h"
+
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace parlonix {
+
+namespace {
+
+QString path(const char *p) { return QString::fromLatin1(p); }
+
+} // namespace
+
+QCoro::Task<GptArtifact> GptApi::artifact(std::optional<QString> sonioxId,
+                                          std::optional<QString> targetLanguage, std::optional<QString> text,
+                                          QString toolKey, std::optional<QString> transcriptionId) {
+    // Members in the service's documented order; QJsonObject sorts keys, which the service
+    // does not mind.
+    QJsonObject body;
+    if (transcriptionId) body.insert(u"transcriptionId"_qs, *transcriptionId);
+    if (sonioxId) body.insert(u"sonioxId"_qs, *sonioxId);
+    body.insert(u"toolKey"_qs, toolKey);
+    if (targetLanguage) body.insert(u"targetLanguage"_qs, *targetLanguage);
+    if (text) body.insert(u"text"_qs, *text);
+    const QString p = path(endpoints::kGptArtifact);
+    const QJsonValue answer = co_await m_api.postJson(p, body);
+    const QJsonObject o = answer.isObject() ? answer.toObject() : QJsonObject();
+    GptArtifact result;
+    result.text = readString(o, {"text", "Text"}).value_or(QString());
+    result.resultId = readString(o, {"resultId", "ResultId"});
+    co_return result;
+}
+
+QCoro::Task<QString> GptApi::ask(QString question, std::optional<QString> sonioxId,
+                                 std::optional<QString> text, std::optional<QString> transcriptionId) {
+    QJsonObject body;
+    if (transcriptionId) body.insert(u"transcriptionId"_qs, *transcriptionId);
+    if (sonioxId) body.insert(u"sonioxId"_qs, *sonioxId);
+    body.insert(u"question"_qs, question);
+    if (text) body.insert(u"text"_qs, *text);
+    const QString p = path(endpoints::kGptAsk);
+    const QJsonValue answer = co_await m_api.postJson(p, body);
+    if (!answer.isObject()) co_return QString();
+    co_return readString(answer.toObject(), {"answer", "Answer"}).value_or(QString());
+}
+
+QString GptApi::fileNameOf(const QByteArray &contentDisposition) {
+    static const QRegularExpression re(QStringLiteral("filename=\"?([^\"]+)"));
+    const QRegularExpressionMatch m = re.match(QString::fromUtf8(contentDisposition));
+    QString name = m.hasMatch() ? m.captured(1) : QString();
+    // Only a name: the save dialog must not be steered into another folder by the service.
+    name = name.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1).trimmed();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString::fromLatin1(kDefaultFileName);
+    return name;
+}
+
+QCoro::Task<GptDocument> GptApi::downloadArtifact(QString resultId) {
+    const QString p = path(endpoints::kGptArtifactDownload);
+    QVariantMap query{{u"resultId"_qs, resultId}};
+    HttpResponse response = co_await m_api.getBytes(p, query);
+    ApiClient::checkDownload(response);
+    GptDocument doc;
+    doc.fileName = fileNameOf(response.header("content-disposition"));
+    doc.bytes = std::move(response.body);
+    co_return doc;
+}
+
+QCoro::Task<QString> GptApi::emailSubject(QString sub, QString text) {
+    QJsonObject body{{u"subID"_qs, sub}, {u"text"_qs, text}, {u"prompt"_qs, u"subject"_qs}};
+    const QString p = path(endpoints::kGptSingleText);
+    const QJsonValue answer = co_await m_api.postJson(p, body);
+    if (!answer.isObject()) co_return QString();
+    co_return readString(answer.toObject(), {"Response", "response", "nameResult", "NameResult"})
+        .value_or(QString())
+        .trimmed();
+}
+
+} // namespace parlonix

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QString>
+#include <optional>
+
+namespace parlonix {
+
+class ApiClient;
+
+// What a meeting tool generated: its text and, when the service keeps it as a document, the id
+// to download it by.
+struct GptArtifact {
+    QString text;
+    std::optional<QString> resultId;
+};
+
+// A generated document as the service sends it.
+struct GptDocument {
+    QByteArray bytes;
+    QString fileName;
+};
+
+// The service's AI endpoints over one transcript: the meeting tools, a free question, the
+// download of a generated document and the AI mail subject.
+class GptApi {
+public:
+    explicit GptApi(ApiClient &api) : m_api(api) {}
+
+    // Each optional text is sent only when given.
+    QCoro::Task<GptArtifact> artifact(std::optional<QString> sonioxId, std::optional<QString> targetLanguage,
+                                      std::optional<QString> text, QString toolKey,
+                                      std::optional<QString> transcriptionId);
+    QCoro::Task<QString> ask(QString question, std::optional<QString> sonioxId, std::optional<QString> text,
+                             std::optional<QString> transcriptionId);
+    // The bytes and the name the service proposes ("artifact.docx" when it proposes none).
+    QCoro::Task<GptDocument> downloadArtifact(QString resultId);
+    // A mail subject for the transcript's text, trimmed ("" when the service names none).
+    QCoro::Task<QString> emailSubject(QString sub, QString text);
+
+    // The name after the first "filename=" (and an optional quote) up to the next quote or the
+    // end, without any folder part; "artifact.docx" when there is none.
+    static QString fileNameOf(const QByteArray &contentDisposition);
+    static constexpr auto kDefaultFileName = "artifact.docx";
+
+private:
+    ApiClient &m_api;
+};
+
+} // namespace parlonix

@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Parlonix.Core
+import Parlonix.Components
+
+// One speaker segment: the time range and speaker box (when the document has speakers) beside
+// its words. In display mode the words are one rich text whose words seek when clicked; in edit
+// mode each word is a small text field that writes into the document as the user types.
+Item {
+    id: row
+    required property int index
+    required property string segmentId
+    required property string timeRange
+    required property string displayName
+    required property string richText
+    required property var words
+    required property TranscriptBodyModel body
+
+    objectName: "segment_" + segmentId
+    implicitHeight: Math.max(speakerColumn.visible ? speakerColumn.implicitHeight : 0,
+                             body.editMode ? wordFlow.implicitHeight : text.implicitHeight) + 2 * Theme.spacingM + 1
+
+    ColumnLayout {
+        id: speakerColumn
+        visible: row.body.speakerColumnShown
+        x: 0
+        y: Theme.spacingM
+        width: 150
+        spacing: Theme.spacingXs
+        RowLayout {
+            spacing: Theme.spacingXs
+            Icon {
+                Layout.preferredWidth: 12
+                Layout.preferredHeight: 12
+                name: "clock"
+                color: Theme.iconFaint
+            }
+            Label {
+                objectName: "timeRange"
+                text: row.timeRange
+                font.pixelSize: Theme.fontSmall
+                font.family: Theme.fontFamilyDigits
+                color: Theme.textMuted
+            }
+        }
+        TextField {
+            id: speakerBox
+            objectName: "speakerBox"
+            Layout.fillWidth: true
+            enabled: row.body.editMode
+            text: row.displayName
+            font.pixelSize: Theme.fontLabel
+            font.weight: Font.DemiBold
+            color: Theme.text
+            padding: Theme.spacingXs
+            leftPadding: Theme.spacingS
+            background: Rectangle {
+                radius: Theme.radiusM
+                color: speakerBox.enabled ? Theme.surface : Theme.transparent
+                border.color: speakerBox.activeFocus ? Theme.focusRing : speakerBox.enabled ? Theme.borderStrong : Theme.transparent
+            }
+            Keys.onReturnPressed: row.body.submitSpeaker(row.index, text)
+            Keys.onEnterPressed: row.body.submitSpeaker(row.index, text)
+            onActiveFocusChanged: if (!activeFocus) row.body.leaveSpeaker(row.index, text)
+        }
+    }
+
+    Item {
+        id: wordsArea
+        x: speakerColumn.visible ? speakerColumn.width + Theme.spacingL : 0
+        y: Theme.spacingM
+        width: row.width - x
+        height: row.body.editMode ? wordFlow.implicitHeight : text.implicitHeight
+
+        TextEdit {
+            id: text
+            objectName: "words"
+            visible: !row.body.editMode
+            width: parent.width
+            readOnly: true
+            textFormat: TextEdit.RichText
+            wrapMode: TextEdit.Wrap
+            text: row.richText
+            color: Theme.text
+            font.pixelSize: Theme.fontBody
+
+            // The character under a point (positionAt answers the nearest gap between two).
+            function charAt(x, y) {
+                const p = positionAt(x, y)
+                const r = positionToRectangle(p)
+                return r.x > x && p > 0 ? p - 1 : p
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: mouse => row.body.seekAt(row.index, text.charAt(mouse.x, mouse.y))
+                onPositionChanged: mouse => row.body.hoverAt(row.index, text.charAt(mouse.x, mouse.y))
+                onExited: row.body.hoverAt(-1, -1)
+            }
+        }
+
+        Flow {
+            id: wordFlow
+            visible: row.body.editMode
+            width: parent.width
+            spacing: Theme.spacingXs
+            Repeater {
+                model: row.body.editMode ? row.words : []
+                delegate: TextField {
+                    id: word
+                    required property var modelData
+                    objectName: "word_" + modelData.tokenId
+                    text: modelData.text
+                    width: Math.max(contentWidth + leftPadding + rightPadding, 12)
+                    padding: Theme.spacingXxs
+                    leftPadding: Theme.spacingXs
+                    rightPadding: Theme.spacingXs
+                    font.pixelSize: Theme.fontBody
+                    color: modelData.filler ? Theme.fillerText : Theme.text
+                    background: Rectangle {
+                        radius: Theme.radiusS
+                        color: word.activeFocus ? Theme.surface : Theme.surfaceMuted
+                        border.color: word.activeFocus ? Theme.focusRing : Theme.transparent
+                    }
+                    onTextEdited: row.body.setWordText(row.index, modelData.index, text)
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Theme.border
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import Parlonix.Core
+
+// A language's flag (when the catalogue knows one) and its name ("English", or "XX" for a code
+// the catalogue does not know).
+Rectangle {
+    id: chip
+    property string language
+    readonly property string flag: SpeakerMarkers.chipFlag(language)
+
+    implicitWidth: row.implicitWidth + 2 * Theme.spacingM
+    implicitHeight: row.implicitHeight + 2 * Theme.spacingXxs
+    radius: height / 2
+    color: Theme.surfaceMuted
+    border.color: Theme.border
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: Theme.spacingXs
+
+        LangFlag {
+            objectName: "chipFlag"
+            visible: chip.flag.length > 0
+            anchors.verticalCenter: parent.verticalCenter
+            flag: chip.flag
+            size: Theme.fontSmall
+        }
+        Text {
+            objectName: "chipName"
+            anchors.verticalCenter: parent.verticalCenter
+            text: SpeakerMarkers.chipName(chip.language)
+            color: Theme.textSecondary
+            font.pixelSize: Theme.fontCaption
+        }
+    }
+}

@@ -1,0 +1,81 @@
+#include "shared/SpeakerMarkers.h"
+
+#include "core/LanguageCatalog.h"
+
+#include <array>
+
+namespace parlonix {
+
+namespace {
+
+constexpr std::array<std::pair<QRgb, QRgb>, 6> kColors{{
+    {0xFF7C3AED, 0xFFF3E8FF},
+    {0xFFDB2777, 0xFFFCE7F3},
+    {0xFFEA580C, 0xFFFFEDD5},
+    {0xFF0D9488, 0xFFCCFBF1},
+    {0xFF2563EB, 0xFFDBEAFE},
+    {0xFF16A34A, 0xFFDCFCE7},
+}};
+
+const LangOption *findByCode(const QString &code) {
+    for (const LangOption &o : recognitionLanguages())
+        if (o.code.compare(code, Qt::CaseInsensitive) == 0) return &o;
+    return nullptr;
+}
+
+} // namespace
+
+int SpeakerMarkers::colorIndex(const QString &speaker) {
+    bool ok = false;
+    // A label too long for 64 bits is no number the recogniser gives; it counts as 0 like any text.
+    const qlonglong n = speaker.toLongLong(&ok, 10);
+    if (!ok) return 0;
+    const auto m = static_cast<int>(n % 6);
+    return m < 0 ? m + 6 : m;
+}
+
+SpeakerMarkers::Colors SpeakerMarkers::colors(const QString &speaker) {
+    const auto &[fg, bg] = kColors[static_cast<size_t>(colorIndex(speaker))];
+    return {QColor::fromRgba(fg), QColor::fromRgba(bg)};
+}
+
+QString SpeakerMarkers::languageName(const QString &language) {
+    if (const LangOption *o = findByCode(language)) return o->label;
+    return language.toUpper();
+}
+
+QString SpeakerMarkers::languageFlag(const QString &language) {
+    if (const LangOption *o = findByCode(language)) return o->flag;
+    return {};
+}
+
+std::optional<QString> SpeakerMarkers::normalizeLanguage(const std::optional<QString> &language) {
+    if (!language) return std::nullopt;
+    const QString t = language->trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    if (t.size() <= 3) return t.toLower();
+    for (const LangOption &o : recognitionLanguages()) {
+        if (o.label.compare(t, Qt::CaseInsensitive) == 0) return o.code;
+        if (o.code.compare(t, Qt::CaseInsensitive) == 0) return o.code;
+    }
+    return t;
+}
+
+QString SpeakerMarkers::pillText(const QString &speaker) { return QStringLiteral("Speaker %1").arg(speaker); }
+
+QColor SpeakerMarkers::pillForeground(const QString &speaker, bool dark) {
+    if (!dark) return colors(speaker).foreground;
+    QColor c(Qt::white);
+    c.setAlphaF(0.95f);
+    return c;
+}
+
+QColor SpeakerMarkers::pillBackground(const QString &speaker, bool dark) {
+    const Colors c = colors(speaker);
+    if (!dark) return c.background;
+    QColor fill = c.foreground;
+    fill.setAlphaF(0.22f);
+    return fill;
+}
+
+} // namespace parlonix

@@ -1,0 +1,24 @@
+import QtQuick
+import Parlonix.Core
+
+// "Speaker 2" in the speaker's own colours; on a dark panel white text over the speaker's colour.
+Rectangle {
+    id: pill
+    property string speaker
+    property bool dark: false
+
+    implicitWidth: label.implicitWidth + 2 * Theme.spacingM
+    implicitHeight: label.implicitHeight + 2 * Theme.spacingXxs
+    radius: height / 2
+    color: SpeakerMarkers.pillBackground(speaker, dark)
+
+    Text {
+        id: label
+        objectName: "pillLabel"
+        anchors.centerIn: parent
+        text: SpeakerMarkers.pillText(pill.speaker)
+        color: SpeakerMarkers.pillForeground(pill.speaker, pill.dark)
+        font.pixelSize: Theme.fontCaption
+        font.bold: true
+    }
+}
