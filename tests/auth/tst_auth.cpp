@@ -2,6 +2,7 @@
 #include "platform/MemoryClipboard.h"
 #include "platform/MemorySecureStore.h"
 #include "platform/RecordingUrlOpener.h"
+#include "support/EnglishTable.h"
 #include "support/TestSupport.h"
 
 #include <QCryptographicHash>
@@ -67,6 +68,9 @@ const QString kAdaJson = QString::fromLatin1("{\"sub\":\"auth0|ada\",\"email\":\
 class TestAuth : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Messages worded by the code under test come from the tables.
+    void initTestCase() { test::useEnglishTable(); }
+
     // ---- The authorization request ----
     void authorizationUrl() {
         MemorySecureStore unused;
@@ -164,7 +168,7 @@ private Q_SLOTS:
         const QString ok = QStringLiteral("code=c&state={state}");
         const QByteArray tokens = test::StubIdentityProvider().tokenBody;
         const QByteArray profile = test::StubIdentityProvider().profileBody;
-        const QString noCode = QString::fromLatin1(Auth0Desktop::kNoCode);
+        const QString noCode = QStringLiteral("No authorization code returned.");
         QTest::newRow("provider error with description")
             << "error=access_denied&error_description=User%20did%20not%20authorize&state={state}" << 200
             << tokens << profile << 200 << "User did not authorize" << 400;
@@ -233,7 +237,7 @@ private Q_SLOTS:
         QVERIFY(s.start());
         s.signIn();
         QCOMPARE(s.controller->state().message(),
-                 std::optional<QString>(QString::fromLatin1(Auth0Desktop::kCouldNotOpenBrowser)));
+                 std::optional<QString>(QStringLiteral("Could not open the browser to sign in.")));
         QVERIFY(!s.isListening());
     }
 
