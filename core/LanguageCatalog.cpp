@@ -170,7 +170,10 @@ QList<LangOption> recognitionLanguages(AppLocalizations::Table table) {
     const char *locale = cldrLocale(table);
     for (const LangOption &english : recognitionLanguages()) {
         LangOption option = english;
-        const QString shown = asListItem(icuLanguageName(english.code, locale), locale);
+        // In English the catalogue's own names stand (the CLDR's differ in places: "Bangla").
+        const QString shown = table == AppLocalizations::Table::En
+                                  ? QString()
+                                  : asListItem(icuLanguageName(english.code, locale), locale);
         if (!shown.isEmpty()) option.label = shown;
         const QString native = asListItem(icuLanguageName(english.code, english.code.toLatin1().constData()),
                                           english.code.toLatin1().constData());

@@ -188,14 +188,14 @@ private Q_SLOTS:
             << ok << 403 << tokens << profile << 200 << "Token exchange failed (403)." << 200;
         QTest::newRow("no access token")
             << ok << 200 << QByteArray(R"({"refresh_token":"r"})") << profile << 200
-            << "Sign-in failed: the identity provider's answer carries no access token" << 200;
+            << "Sign-in failed: The sign-in service did not send an access token." << 200;
         QTest::newRow("profile refused")
             << ok << 200 << tokens << profile << 500 << "Could not load your profile." << 200;
         QTest::newRow("profile not an object")
             << ok << 200 << tokens << QByteArray("[1]") << 200 << "Could not load your profile." << 200;
         QTest::newRow("profile without sub")
             << ok << 200 << tokens << QByteArray(R"({"name":"Ada"})") << 200
-            << "Sign-in failed: The profile carries no subject identifier." << 200;
+            << "Sign-in failed: The sign-in service sent a profile without a user ID." << 200;
     }
     void signInFailures() {
         QFETCH(QString, callback);

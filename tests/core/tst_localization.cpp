@@ -82,7 +82,7 @@ const QRegularExpression &protectedSpans() {
     static const QRegularExpression re(
         QStringLiteral("\\{[A-Za-z0-9_]+\\}|%L?(?:n|\\d+)|https?://\\S+|(?<![\\p{L}])\\.[a-z0-9]{2,5}\\b"
                        "|\\b(?:Parlonix|GNOME "
-                       "Keyring|KWallet|Recordings|Stripe|WebVTT|Word|SRT|CSV|JSON|HTML|WAV|Enter|REC)\\b"));
+                       "Keyring|KWallet|Recordings|Stripe|WebVTT|Word|SRT|CSV|JSON|HTML|WAV|ZIP|GiB|Enter|REC)\\b"));
     return re;
 }
 
@@ -151,8 +151,8 @@ private Q_SLOTS:
             keys << m.id;
             englishMessage.insert(m.id, m);
         }
-        QCOMPARE(keys.size(), 347);
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 347);
+        QCOMPARE(keys.size(), 391);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 391);
         QVERIFY(keys.contains("copy") && keys.contains("back") && keys.contains("signInToContinue") &&
                 keys.contains("signInPortInUse"));
         for (const char *plural : {"words", "viewedTimes", "filesSelected", "deleteFiles", "filesDeleted"})
