@@ -63,6 +63,30 @@ QString AppLocalizations::substitute(const QString &pattern, QStringView placeho
     return pattern.left(at) + value + pattern.mid(at + placeholder.size());
 }
 
+QString AppLocalizations::substitute(const QString &pattern,
+                                     std::initializer_list<std::pair<QStringView, QString>> values) {
+    QString out;
+    out.reserve(pattern.size());
+    qsizetype from = 0;
+    for (;;) {
+        qsizetype at = -1;
+        const std::pair<QStringView, QString> *found = nullptr;
+        for (const auto &value : values) {
+            const qsizetype i = pattern.indexOf(value.first, from);
+            if (i >= 0 && (at < 0 || i < at)) {
+                at = i;
+                found = &value;
+            }
+        }
+        if (!found) break;
+        out += QStringView(pattern).mid(from, at - from);
+        out += found->second;
+        from = at + found->first.size();
+    }
+    out += QStringView(pattern).mid(from);
+    return out;
+}
+
 QString AppLocalizations::movingFile(const QString &file) const {
     return fill("movingFile", u"{file}", file);
 }
@@ -72,6 +96,7 @@ QString AppLocalizations::setTagsForFile(const QString &tags) const {
 }
 
 UnsupportedLocaleError::UnsupportedLocaleError(const UiLocale &locale)
+    // literal-text-ok: a programming error, for developers
     : std::logic_error(QStringLiteral("AppLocalizations: no string table for the locale \"%1\"")
                            .arg(locale.tag())
                            .toStdString()) {}

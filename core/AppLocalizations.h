@@ -5,8 +5,10 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 class QTranslator;
 
@@ -52,6 +54,10 @@ public:
     // `pattern` with its first `placeholder` replaced by `value`, taken as it is: nothing in the
     // value (a "{file}", a "$1") is read as a pattern of its own.
     static QString substitute(const QString &pattern, QStringView placeholder, const QString &value);
+    // `pattern` with every listed placeholder replaced by its value in one pass over the pattern,
+    // so a value that contains another placeholder ("{error}" in a file name) stays as it is.
+    static QString substitute(const QString &pattern,
+                              std::initializer_list<std::pair<QStringView, QString>> values);
 
     bool operator==(const AppLocalizations &other) const { return m_table == other.m_table; }
 

@@ -14,10 +14,14 @@ struct LangOption {
     Q_PROPERTY(QString code MEMBER code CONSTANT)
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(QString flag MEMBER flag CONSTANT)
+    Q_PROPERTY(QString keywords MEMBER keywords CONSTANT)
 public:
     QString code;
     QString label;
     QString flag;
+    // Other names the option is found by when searching (not shown): e.g. a language's English
+    // and native names beside the label in the window's language.
+    QString keywords;
 
     bool operator==(const LangOption &) const = default;
 };

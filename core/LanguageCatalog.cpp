@@ -1,6 +1,10 @@
 #include "core/LanguageCatalog.h"
 
+#include <QCollator>
 #include <QFile>
+#include <QLocale>
+#include <algorithm>
+#include <unicode/uloc.h>
 
 namespace parlonix {
 
@@ -111,6 +115,83 @@ const QList<LangOption> &recognitionLanguages() {
         return list;
     }();
     return languages;
+}
+
+namespace {
+
+// The CLDR locale of a string table: Serbian without a script shows the Latin table, so its
+// names are Latin too.
+const char *cldrLocale(AppLocalizations::Table table) {
+    switch (table) {
+    case AppLocalizations::Table::En:
+        return "en";
+    case AppLocalizations::Table::It:
+        return "it";
+    case AppLocalizations::Table::Sl:
+        return "sl";
+    case AppLocalizations::Table::Sr:
+    case AppLocalizations::Table::SrLatn:
+        return "sr_Latn";
+    case AppLocalizations::Table::SrCyrl:
+        return "sr_Cyrl";
+    }
+    return "en";
+}
+
+// ICU's name of the language `code` in `displayLocale`; empty when ICU only echoes the code.
+QString icuLanguageName(const QString &code, const char *displayLocale) {
+    const QByteArray id = code.toLatin1();
+    UChar buffer[128];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = uloc_getDisplayLanguage(id.constData(), displayLocale, buffer, 128, &status);
+    if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING || length <= 0) return {};
+    const QString name = QString::fromUtf16(reinterpret_cast<const char16_t *>(buffer), length);
+    return name == code ? QString() : name;
+}
+
+// Names in Italian, Slovenian and Serbian are written in lower case mid-sentence; as an item of a
+// list they start with a capital, as the picker of any desktop shows them.
+QString asListItem(const QString &name, const char *displayLocale) {
+    if (name.isEmpty()) return name;
+    const QLocale locale(QString::fromLatin1(displayLocale));
+    const qsizetype first = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
+    return locale.toUpper(name.left(first)) + name.mid(first);
+}
+
+} // namespace
+
+QString languageDisplayName(const QString &code, AppLocalizations::Table table) {
+    const char *locale = cldrLocale(table);
+    return asListItem(icuLanguageName(code, locale), locale);
+}
+
+QList<LangOption> recognitionLanguages(AppLocalizations::Table table) {
+    QList<LangOption> list;
+    const char *locale = cldrLocale(table);
+    for (const LangOption &english : recognitionLanguages()) {
+        LangOption option = english;
+        // In English the catalogue's own names stand (the CLDR's differ in places: "Bangla").
+        const QString shown = table == AppLocalizations::Table::En
+                                  ? QString()
+                                  : asListItem(icuLanguageName(english.code, locale), locale);
+        if (!shown.isEmpty()) option.label = shown;
+        const QString native = asListItem(icuLanguageName(english.code, english.code.toLatin1().constData()),
+                                          english.code.toLatin1().constData());
+        QStringList keywords{english.label};
+        // A Serbian reader may type in either script.
+        if (table == AppLocalizations::Table::SrCyrl)
+            keywords << asListItem(icuLanguageName(english.code, "sr_Latn"), "sr_Latn");
+        if (!native.isEmpty() && native != option.label && native != english.label) keywords << native;
+        keywords.removeAll(option.label);
+        option.keywords = keywords.join(u' ');
+        list.append(option);
+    }
+    QCollator collator{QLocale(QString::fromLatin1(locale))};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(list.begin(), list.end(), [&](const LangOption &a, const LangOption &b) {
+        return collator.compare(a.label, b.label) < 0;
+    });
+    return list;
 }
 
 } // namespace parlonix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppLocalizations.h"
 #include "core/LangOption.h"
 #include "core/UiCulture.h"
 
@@ -28,5 +29,13 @@ const UiCulture *findUiCulture(const QString &code);
 // The 60 recognition languages (ISO 639-1 code, English name, a flag of a country where the
 // language is spoken), sorted by English name.
 const QList<LangOption> &recognitionLanguages();
+// The same languages as a picker in the UI language shows them: each labelled with its name in
+// the language of `table` (from the Unicode CLDR data, first letter capitalised as a list item),
+// sorted by that name as the language sorts, with the English and the native name (and, for
+// Serbian Cyrillic, the Latin name) as search keywords. A name the data lacks stays English.
+QList<LangOption> recognitionLanguages(AppLocalizations::Table table);
+// The name of the language `code` (ISO 639) in the language of `table`, as a list item; empty when
+// the data has none.
+QString languageDisplayName(const QString &code, AppLocalizations::Table table);
 
 } // namespace parlonix

@@ -146,7 +146,7 @@ QVariantList LocaleController::culturesForQml() const {
 
 QVariantList LocaleController::recognitionLanguagesForQml() const {
     QVariantList list;
-    for (const LangOption &option : recognitionLanguages())
+    for (const LangOption &option : recognitionLanguages(stringTableFor(shownLocale())))
         list << QVariant::fromValue(option);
     return list;
 }

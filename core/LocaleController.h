@@ -45,7 +45,7 @@ class LocaleController : public QObject {
     // The table of the shown locale; bindings that read it re-evaluate when the language changes.
     Q_PROPERTY(parlonix::AppLocalizations strings READ strings NOTIFY localeChanged)
     Q_PROPERTY(QVariantList cultures READ culturesForQml CONSTANT)
-    Q_PROPERTY(QVariantList recognitionLanguages READ recognitionLanguagesForQml CONSTANT)
+    Q_PROPERTY(QVariantList recognitionLanguages READ recognitionLanguagesForQml NOTIFY localeChanged)
     Q_PROPERTY(bool restored READ restored NOTIFY restoredChanged)
 public:
     static constexpr auto kStoreKey = "qx_locale";

@@ -1450,5 +1450,181 @@
         <source>Translation ({language})</source>
         <translation>Translation ({language})</translation>
     </message>
+    <message id="couldNotOpenBrowser">
+        <source>Could not open the browser to sign in.</source>
+        <translation>Could not open the browser to sign in.</translation>
+    </message>
+    <message id="noAuthorizationCode">
+        <source>No authorization code returned.</source>
+        <translation>No authorization code returned.</translation>
+    </message>
+    <message id="tokenExchangeFailed">
+        <source>Token exchange failed ({status}).</source>
+        <translation>Token exchange failed ({status}).</translation>
+    </message>
+    <message id="profileFailed">
+        <source>Could not load your profile.</source>
+        <translation>Could not load your profile.</translation>
+    </message>
+    <message id="sessionRefreshFailed">
+        <source>Session refresh failed.</source>
+        <translation>Session refresh failed.</translation>
+    </message>
+    <message id="signInAlreadyWaiting">
+        <source>A sign-in is already waiting for the browser.</source>
+        <translation>A sign-in is already waiting for the browser.</translation>
+    </message>
+    <message id="signInPageCloseTab">
+        <source>You can close this tab and return to Parlonix.</source>
+        <translation>You can close this tab and return to Parlonix.</translation>
+    </message>
+    <message id="signInPageFailed">
+        <source>Sign-in failed</source>
+        <translation>Sign-in failed</translation>
+    </message>
+    <message id="signInPageTryAgain">
+        <source>Please return to Parlonix and try again.</source>
+        <translation>Please return to Parlonix and try again.</translation>
+    </message>
+    <message id="signInFailedWith">
+        <source>Sign-in failed: {error}</source>
+        <translation>Sign-in failed: {error}</translation>
+    </message>
+    <message id="signInListenFailed">
+        <source>Could not wait for the browser's answer on port {port} ({error}).</source>
+        <translation>Could not wait for the browser's answer on port {port} ({error}).</translation>
+    </message>
+    <message id="signInNoAccessToken">
+        <source>The sign-in service did not send an access token.</source>
+        <translation>The sign-in service did not send an access token.</translation>
+    </message>
+    <message id="profileWithoutSubject">
+        <source>The sign-in service sent a profile without a user ID.</source>
+        <translation>The sign-in service sent a profile without a user ID.</translation>
+    </message>
+    <message id="cannotReadFile">
+        <source>Cannot read {file}: {error}</source>
+        <translation>Cannot read {file}: {error}</translation>
+    </message>
+    <message id="uploadCancelled">
+        <source>Upload cancelled.</source>
+        <translation>Upload cancelled.</translation>
+    </message>
+    <message id="transcriptNotFound">
+        <source>Transcript not found.</source>
+        <translation>Transcript not found.</translation>
+    </message>
+    <message id="noNameReturned">
+        <source>No name returned.</source>
+        <translation>No name returned.</translation>
+    </message>
+    <message id="micPermissionDenied">
+        <source>Microphone permission denied</source>
+        <translation>Microphone permission denied</translation>
+    </message>
+    <message id="microphoneNotOpened">
+        <source>The microphone could not be opened.</source>
+        <translation>The microphone could not be opened.</translation>
+    </message>
+    <message id="recordingKeptListUnreadable">
+        <source>The recording {file} was kept on the disk, but the list of recordings cannot be loaded: {error}</source>
+        <translation>The recording {file} was kept on the disk, but the list of recordings cannot be loaded: {error}</translation>
+    </message>
+    <message id="recordingsIndexNotKeptAside">
+        <source>The recordings index {file} cannot be read, and it cannot be kept aside as {aside}; it was left as it is.</source>
+        <translation>The recordings index {file} cannot be read, and it cannot be kept aside as {aside}; it was left as it is.</translation>
+    </message>
+    <message id="cannotCreateFolder">
+        <source>Cannot create the folder {folder}.</source>
+        <translation>Cannot create the folder {folder}.</translation>
+    </message>
+    <message id="cannotWriteRecordingsIndex">
+        <source>Cannot write the recordings index {file}: {error}</source>
+        <translation>Cannot write the recordings index {file}: {error}</translation>
+    </message>
+    <message id="cannotReadAudioFile">
+        <source>Cannot read the audio file {file}: {error}</source>
+        <translation>Cannot read the audio file {file}: {error}</translation>
+    </message>
+    <message id="audioFileTooLargeForWav">
+        <source>The audio file {file} is too large for a WAV file ({size} bytes; a WAV file holds less than 4 GiB of audio).</source>
+        <translation>The audio file {file} is too large for a WAV file ({size} bytes; a WAV file holds less than 4 GiB of audio).</translation>
+    </message>
+    <message id="cannotWriteWavFile">
+        <source>Cannot write the WAV file {file}: {error}</source>
+        <translation>Cannot write the WAV file {file}: {error}</translation>
+    </message>
+    <message id="audioFileEndedEarly">
+        <source>it ended early</source>
+        <translation>it ended early</translation>
+    </message>
+    <message id="cannotWriteRecording">
+        <source>Cannot write the recording {file}: {error}</source>
+        <translation>Cannot write the recording {file}: {error}</translation>
+    </message>
+    <message id="recordingReachedWavLimit">
+        <source>The recording reached the largest size a WAV file can hold.</source>
+        <translation>The recording reached the largest size a WAV file can hold.</translation>
+    </message>
+    <message id="backupSourceMissing">
+        <source>The file to back up does not exist: {file}</source>
+        <translation>The file to back up does not exist: {file}</translation>
+    </message>
+    <message id="backupFolderIsFile">
+        <source>The backup folder is a file, not a folder: {folder}</source>
+        <translation>The backup folder is a file, not a folder: {folder}</translation>
+    </message>
+    <message id="backupFolderNotCreated">
+        <source>The backup folder could not be created: {folder}</source>
+        <translation>The backup folder could not be created: {folder}</translation>
+    </message>
+    <message id="backupTargetIsFolder">
+        <source>A folder is in the way of the backup copy: {file}</source>
+        <translation>A folder is in the way of the backup copy: {file}</translation>
+    </message>
+    <message id="backupSourceUnreadable">
+        <source>The file to back up cannot be read: {file} ({error})</source>
+        <translation>The file to back up cannot be read: {file} ({error})</translation>
+    </message>
+    <message id="backupFolderNotWritable">
+        <source>The backup folder is not writable: {folder} ({error})</source>
+        <translation>The backup folder is not writable: {folder} ({error})</translation>
+    </message>
+    <message id="backupReadFailed">
+        <source>Reading {file} failed: {error}</source>
+        <translation>Reading {file} failed: {error}</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>Writing the backup copy {file} failed: {error}</source>
+        <translation>Writing the backup copy {file} failed: {error}</translation>
+    </message>
+    <message id="exportTooLargeForZip">
+        <source>The export is too large for a ZIP package.</source>
+        <translation>The export is too large for a ZIP package.</translation>
+    </message>
+    <message id="unknownExportFormat">
+        <source>Unknown format: {format}</source>
+        <translation>Unknown format: {format}</translation>
+    </message>
+    <message id="untitled">
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message id="folderDefaultName">
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message id="tagDefaultName">
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message id="recordingFallbackName">
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message id="recordingDefaultName">
+        <source>Recording {date}</source>
+        <translation>Recording {date}</translation>
+    </message>
 </context>
 </TS>

@@ -1450,5 +1450,181 @@
         <source>Translation ({language})</source>
         <translation>Traduzione ({language})</translation>
     </message>
+    <message id="couldNotOpenBrowser">
+        <source>Could not open the browser to sign in.</source>
+        <translation>Impossibile aprire il browser per accedere.</translation>
+    </message>
+    <message id="noAuthorizationCode">
+        <source>No authorization code returned.</source>
+        <translation>Nessun codice di autorizzazione ricevuto.</translation>
+    </message>
+    <message id="tokenExchangeFailed">
+        <source>Token exchange failed ({status}).</source>
+        <translation>Scambio del token non riuscito ({status}).</translation>
+    </message>
+    <message id="profileFailed">
+        <source>Could not load your profile.</source>
+        <translation>Impossibile caricare il tuo profilo.</translation>
+    </message>
+    <message id="sessionRefreshFailed">
+        <source>Session refresh failed.</source>
+        <translation>Rinnovo della sessione non riuscito.</translation>
+    </message>
+    <message id="signInAlreadyWaiting">
+        <source>A sign-in is already waiting for the browser.</source>
+        <translation>Un accesso è già in attesa del browser.</translation>
+    </message>
+    <message id="signInPageCloseTab">
+        <source>You can close this tab and return to Parlonix.</source>
+        <translation>Puoi chiudere questa scheda e tornare a Parlonix.</translation>
+    </message>
+    <message id="signInPageFailed">
+        <source>Sign-in failed</source>
+        <translation>Accesso non riuscito</translation>
+    </message>
+    <message id="signInPageTryAgain">
+        <source>Please return to Parlonix and try again.</source>
+        <translation>Torna a Parlonix e riprova.</translation>
+    </message>
+    <message id="signInFailedWith">
+        <source>Sign-in failed: {error}</source>
+        <translation>Accesso non riuscito: {error}</translation>
+    </message>
+    <message id="signInListenFailed">
+        <source>Could not wait for the browser's answer on port {port} ({error}).</source>
+        <translation>Impossibile attendere la risposta del browser sulla porta {port} ({error}).</translation>
+    </message>
+    <message id="signInNoAccessToken">
+        <source>The sign-in service did not send an access token.</source>
+        <translation>Il servizio di accesso non ha inviato un token di accesso.</translation>
+    </message>
+    <message id="profileWithoutSubject">
+        <source>The sign-in service sent a profile without a user ID.</source>
+        <translation>Il servizio di accesso ha inviato un profilo senza ID utente.</translation>
+    </message>
+    <message id="cannotReadFile">
+        <source>Cannot read {file}: {error}</source>
+        <translation>Impossibile leggere {file}: {error}</translation>
+    </message>
+    <message id="uploadCancelled">
+        <source>Upload cancelled.</source>
+        <translation>Caricamento annullato.</translation>
+    </message>
+    <message id="transcriptNotFound">
+        <source>Transcript not found.</source>
+        <translation>Trascrizione non trovata.</translation>
+    </message>
+    <message id="noNameReturned">
+        <source>No name returned.</source>
+        <translation>Nessun nome ricevuto.</translation>
+    </message>
+    <message id="micPermissionDenied">
+        <source>Microphone permission denied</source>
+        <translation>Accesso al microfono negato</translation>
+    </message>
+    <message id="microphoneNotOpened">
+        <source>The microphone could not be opened.</source>
+        <translation>Impossibile aprire il microfono.</translation>
+    </message>
+    <message id="recordingKeptListUnreadable">
+        <source>The recording {file} was kept on the disk, but the list of recordings cannot be loaded: {error}</source>
+        <translation>La registrazione {file} è stata conservata sul disco, ma non è possibile caricare l'elenco delle registrazioni: {error}</translation>
+    </message>
+    <message id="recordingsIndexNotKeptAside">
+        <source>The recordings index {file} cannot be read, and it cannot be kept aside as {aside}; it was left as it is.</source>
+        <translation>Impossibile leggere l'indice delle registrazioni {file} e impossibile metterlo da parte come {aside}; è stato lasciato com'è.</translation>
+    </message>
+    <message id="cannotCreateFolder">
+        <source>Cannot create the folder {folder}.</source>
+        <translation>Impossibile creare la cartella {folder}.</translation>
+    </message>
+    <message id="cannotWriteRecordingsIndex">
+        <source>Cannot write the recordings index {file}: {error}</source>
+        <translation>Impossibile scrivere l'indice delle registrazioni {file}: {error}</translation>
+    </message>
+    <message id="cannotReadAudioFile">
+        <source>Cannot read the audio file {file}: {error}</source>
+        <translation>Impossibile leggere il file audio {file}: {error}</translation>
+    </message>
+    <message id="audioFileTooLargeForWav">
+        <source>The audio file {file} is too large for a WAV file ({size} bytes; a WAV file holds less than 4 GiB of audio).</source>
+        <translation>Il file audio {file} è troppo grande per un file WAV ({size} byte; un file WAV contiene meno di 4 GiB di audio).</translation>
+    </message>
+    <message id="cannotWriteWavFile">
+        <source>Cannot write the WAV file {file}: {error}</source>
+        <translation>Impossibile scrivere il file WAV {file}: {error}</translation>
+    </message>
+    <message id="audioFileEndedEarly">
+        <source>it ended early</source>
+        <translation>è terminato prima del previsto</translation>
+    </message>
+    <message id="cannotWriteRecording">
+        <source>Cannot write the recording {file}: {error}</source>
+        <translation>Impossibile scrivere la registrazione {file}: {error}</translation>
+    </message>
+    <message id="recordingReachedWavLimit">
+        <source>The recording reached the largest size a WAV file can hold.</source>
+        <translation>La registrazione ha raggiunto la dimensione massima di un file WAV.</translation>
+    </message>
+    <message id="backupSourceMissing">
+        <source>The file to back up does not exist: {file}</source>
+        <translation>Il file di cui eseguire il backup non esiste: {file}</translation>
+    </message>
+    <message id="backupFolderIsFile">
+        <source>The backup folder is a file, not a folder: {folder}</source>
+        <translation>La cartella di backup è un file, non una cartella: {folder}</translation>
+    </message>
+    <message id="backupFolderNotCreated">
+        <source>The backup folder could not be created: {folder}</source>
+        <translation>Impossibile creare la cartella di backup: {folder}</translation>
+    </message>
+    <message id="backupTargetIsFolder">
+        <source>A folder is in the way of the backup copy: {file}</source>
+        <translation>Una cartella impedisce di creare la copia di backup: {file}</translation>
+    </message>
+    <message id="backupSourceUnreadable">
+        <source>The file to back up cannot be read: {file} ({error})</source>
+        <translation>Impossibile leggere il file di cui eseguire il backup: {file} ({error})</translation>
+    </message>
+    <message id="backupFolderNotWritable">
+        <source>The backup folder is not writable: {folder} ({error})</source>
+        <translation>Impossibile scrivere nella cartella di backup: {folder} ({error})</translation>
+    </message>
+    <message id="backupReadFailed">
+        <source>Reading {file} failed: {error}</source>
+        <translation>Lettura di {file} non riuscita: {error}</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>Writing the backup copy {file} failed: {error}</source>
+        <translation>Scrittura della copia di backup {file} non riuscita: {error}</translation>
+    </message>
+    <message id="exportTooLargeForZip">
+        <source>The export is too large for a ZIP package.</source>
+        <translation>L'esportazione è troppo grande per un pacchetto ZIP.</translation>
+    </message>
+    <message id="unknownExportFormat">
+        <source>Unknown format: {format}</source>
+        <translation>Formato sconosciuto: {format}</translation>
+    </message>
+    <message id="untitled">
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+    <message id="folderDefaultName">
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message id="tagDefaultName">
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message id="recordingFallbackName">
+        <source>Recording</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message id="recordingDefaultName">
+        <source>Recording {date}</source>
+        <translation>Registrazione {date}</translation>
+    </message>
 </context>
 </TS>

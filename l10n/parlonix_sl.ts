@@ -1470,5 +1470,181 @@
         <source>Translation ({language})</source>
         <translation>Prevod ({language})</translation>
     </message>
+    <message id="couldNotOpenBrowser">
+        <source>Could not open the browser to sign in.</source>
+        <translation>Brskalnika za prijavo ni bilo mogoče odpreti.</translation>
+    </message>
+    <message id="noAuthorizationCode">
+        <source>No authorization code returned.</source>
+        <translation>Koda za avtorizacijo ni bila prejeta.</translation>
+    </message>
+    <message id="tokenExchangeFailed">
+        <source>Token exchange failed ({status}).</source>
+        <translation>Izmenjava žetona ni uspela ({status}).</translation>
+    </message>
+    <message id="profileFailed">
+        <source>Could not load your profile.</source>
+        <translation>Vašega profila ni bilo mogoče naložiti.</translation>
+    </message>
+    <message id="sessionRefreshFailed">
+        <source>Session refresh failed.</source>
+        <translation>Osvežitev seje ni uspela.</translation>
+    </message>
+    <message id="signInAlreadyWaiting">
+        <source>A sign-in is already waiting for the browser.</source>
+        <translation>Prijava že čaka na brskalnik.</translation>
+    </message>
+    <message id="signInPageCloseTab">
+        <source>You can close this tab and return to Parlonix.</source>
+        <translation>Ta zavihek lahko zaprete in se vrnete v Parlonix.</translation>
+    </message>
+    <message id="signInPageFailed">
+        <source>Sign-in failed</source>
+        <translation>Prijava ni uspela</translation>
+    </message>
+    <message id="signInPageTryAgain">
+        <source>Please return to Parlonix and try again.</source>
+        <translation>Vrnite se v Parlonix in poskusite znova.</translation>
+    </message>
+    <message id="signInFailedWith">
+        <source>Sign-in failed: {error}</source>
+        <translation>Prijava ni uspela: {error}</translation>
+    </message>
+    <message id="signInListenFailed">
+        <source>Could not wait for the browser's answer on port {port} ({error}).</source>
+        <translation>Na vratih {port} ni mogoče čakati na odgovor brskalnika ({error}).</translation>
+    </message>
+    <message id="signInNoAccessToken">
+        <source>The sign-in service did not send an access token.</source>
+        <translation>Storitev za prijavo ni poslala žetona za dostop.</translation>
+    </message>
+    <message id="profileWithoutSubject">
+        <source>The sign-in service sent a profile without a user ID.</source>
+        <translation>Storitev za prijavo je poslala profil brez ID-ja uporabnika.</translation>
+    </message>
+    <message id="cannotReadFile">
+        <source>Cannot read {file}: {error}</source>
+        <translation>Datoteke {file} ni mogoče prebrati: {error}</translation>
+    </message>
+    <message id="uploadCancelled">
+        <source>Upload cancelled.</source>
+        <translation>Nalaganje je preklicano.</translation>
+    </message>
+    <message id="transcriptNotFound">
+        <source>Transcript not found.</source>
+        <translation>Prepisa ni mogoče najti.</translation>
+    </message>
+    <message id="noNameReturned">
+        <source>No name returned.</source>
+        <translation>Ime ni bilo prejeto.</translation>
+    </message>
+    <message id="micPermissionDenied">
+        <source>Microphone permission denied</source>
+        <translation>Dostop do mikrofona je zavrnjen</translation>
+    </message>
+    <message id="microphoneNotOpened">
+        <source>The microphone could not be opened.</source>
+        <translation>Mikrofona ni bilo mogoče odpreti.</translation>
+    </message>
+    <message id="recordingKeptListUnreadable">
+        <source>The recording {file} was kept on the disk, but the list of recordings cannot be loaded: {error}</source>
+        <translation>Posnetek {file} je shranjen na disku, vendar seznama posnetkov ni mogoče naložiti: {error}</translation>
+    </message>
+    <message id="recordingsIndexNotKeptAside">
+        <source>The recordings index {file} cannot be read, and it cannot be kept aside as {aside}; it was left as it is.</source>
+        <translation>Kazala posnetkov {file} ni mogoče prebrati in ga ni mogoče shraniti ob strani kot {aside}; ostalo je nespremenjeno.</translation>
+    </message>
+    <message id="cannotCreateFolder">
+        <source>Cannot create the folder {folder}.</source>
+        <translation>Mape {folder} ni mogoče ustvariti.</translation>
+    </message>
+    <message id="cannotWriteRecordingsIndex">
+        <source>Cannot write the recordings index {file}: {error}</source>
+        <translation>Kazala posnetkov {file} ni mogoče zapisati: {error}</translation>
+    </message>
+    <message id="cannotReadAudioFile">
+        <source>Cannot read the audio file {file}: {error}</source>
+        <translation>Zvočne datoteke {file} ni mogoče prebrati: {error}</translation>
+    </message>
+    <message id="audioFileTooLargeForWav">
+        <source>The audio file {file} is too large for a WAV file ({size} bytes; a WAV file holds less than 4 GiB of audio).</source>
+        <translation>Zvočna datoteka {file} je prevelika za datoteko WAV ({size} B; datoteka WAV sprejme manj kot 4 GiB zvoka).</translation>
+    </message>
+    <message id="cannotWriteWavFile">
+        <source>Cannot write the WAV file {file}: {error}</source>
+        <translation>Datoteke WAV {file} ni mogoče zapisati: {error}</translation>
+    </message>
+    <message id="audioFileEndedEarly">
+        <source>it ended early</source>
+        <translation>končala se je prezgodaj</translation>
+    </message>
+    <message id="cannotWriteRecording">
+        <source>Cannot write the recording {file}: {error}</source>
+        <translation>Posnetka {file} ni mogoče zapisati: {error}</translation>
+    </message>
+    <message id="recordingReachedWavLimit">
+        <source>The recording reached the largest size a WAV file can hold.</source>
+        <translation>Posnetek je dosegel največjo velikost, ki jo sprejme datoteka WAV.</translation>
+    </message>
+    <message id="backupSourceMissing">
+        <source>The file to back up does not exist: {file}</source>
+        <translation>Datoteka za varnostno kopijo ne obstaja: {file}</translation>
+    </message>
+    <message id="backupFolderIsFile">
+        <source>The backup folder is a file, not a folder: {folder}</source>
+        <translation>Mapa za varnostne kopije je datoteka, ne mapa: {folder}</translation>
+    </message>
+    <message id="backupFolderNotCreated">
+        <source>The backup folder could not be created: {folder}</source>
+        <translation>Mape za varnostne kopije ni bilo mogoče ustvariti: {folder}</translation>
+    </message>
+    <message id="backupTargetIsFolder">
+        <source>A folder is in the way of the backup copy: {file}</source>
+        <translation>Varnostne kopije ni mogoče ustvariti, ker je na njenem mestu mapa: {file}</translation>
+    </message>
+    <message id="backupSourceUnreadable">
+        <source>The file to back up cannot be read: {file} ({error})</source>
+        <translation>Datoteke za varnostno kopijo ni mogoče prebrati: {file} ({error})</translation>
+    </message>
+    <message id="backupFolderNotWritable">
+        <source>The backup folder is not writable: {folder} ({error})</source>
+        <translation>V mapo za varnostne kopije ni mogoče pisati: {folder} ({error})</translation>
+    </message>
+    <message id="backupReadFailed">
+        <source>Reading {file} failed: {error}</source>
+        <translation>Branje datoteke {file} ni uspelo: {error}</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>Writing the backup copy {file} failed: {error}</source>
+        <translation>Zapisovanje varnostne kopije {file} ni uspelo: {error}</translation>
+    </message>
+    <message id="exportTooLargeForZip">
+        <source>The export is too large for a ZIP package.</source>
+        <translation>Izvoz je prevelik za paket ZIP.</translation>
+    </message>
+    <message id="unknownExportFormat">
+        <source>Unknown format: {format}</source>
+        <translation>Neznana oblika: {format}</translation>
+    </message>
+    <message id="untitled">
+        <source>Untitled</source>
+        <translation>Brez naslova</translation>
+    </message>
+    <message id="folderDefaultName">
+        <source>Folder</source>
+        <translation>Mapa</translation>
+    </message>
+    <message id="tagDefaultName">
+        <source>Tag</source>
+        <translation>Oznaka</translation>
+    </message>
+    <message id="recordingFallbackName">
+        <source>Recording</source>
+        <translation>Posnetek</translation>
+    </message>
+    <message id="recordingDefaultName">
+        <source>Recording {date}</source>
+        <translation>Posnetek {date}</translation>
+    </message>
 </context>
 </TS>

@@ -1459,5 +1459,181 @@
         <source>Translation ({language})</source>
         <translation>Превод ({language})</translation>
     </message>
+    <message id="couldNotOpenBrowser">
+        <source>Could not open the browser to sign in.</source>
+        <translation>Није могуће отворити прегледач за пријаву.</translation>
+    </message>
+    <message id="noAuthorizationCode">
+        <source>No authorization code returned.</source>
+        <translation>Ауторизациони код није примљен.</translation>
+    </message>
+    <message id="tokenExchangeFailed">
+        <source>Token exchange failed ({status}).</source>
+        <translation>Размена токена није успела ({status}).</translation>
+    </message>
+    <message id="profileFailed">
+        <source>Could not load your profile.</source>
+        <translation>Није могуће учитати ваш профил.</translation>
+    </message>
+    <message id="sessionRefreshFailed">
+        <source>Session refresh failed.</source>
+        <translation>Обнављање сесије није успело.</translation>
+    </message>
+    <message id="signInAlreadyWaiting">
+        <source>A sign-in is already waiting for the browser.</source>
+        <translation>Пријава већ чека на прегледач.</translation>
+    </message>
+    <message id="signInPageCloseTab">
+        <source>You can close this tab and return to Parlonix.</source>
+        <translation>Можете да затворите ову картицу и вратите се у Parlonix.</translation>
+    </message>
+    <message id="signInPageFailed">
+        <source>Sign-in failed</source>
+        <translation>Пријава није успела</translation>
+    </message>
+    <message id="signInPageTryAgain">
+        <source>Please return to Parlonix and try again.</source>
+        <translation>Вратите се у Parlonix и покушајте поново.</translation>
+    </message>
+    <message id="signInFailedWith">
+        <source>Sign-in failed: {error}</source>
+        <translation>Пријава није успела: {error}</translation>
+    </message>
+    <message id="signInListenFailed">
+        <source>Could not wait for the browser's answer on port {port} ({error}).</source>
+        <translation>Није могуће чекати одговор прегледача на порту {port} ({error}).</translation>
+    </message>
+    <message id="signInNoAccessToken">
+        <source>The sign-in service did not send an access token.</source>
+        <translation>Сервис за пријаву није послао приступни токен.</translation>
+    </message>
+    <message id="profileWithoutSubject">
+        <source>The sign-in service sent a profile without a user ID.</source>
+        <translation>Сервис за пријаву је послао профил без ИД-ја корисника.</translation>
+    </message>
+    <message id="cannotReadFile">
+        <source>Cannot read {file}: {error}</source>
+        <translation>Није могуће прочитати {file}: {error}</translation>
+    </message>
+    <message id="uploadCancelled">
+        <source>Upload cancelled.</source>
+        <translation>Отпремање је отказано.</translation>
+    </message>
+    <message id="transcriptNotFound">
+        <source>Transcript not found.</source>
+        <translation>Транскрипт није пронађен.</translation>
+    </message>
+    <message id="noNameReturned">
+        <source>No name returned.</source>
+        <translation>Назив није примљен.</translation>
+    </message>
+    <message id="micPermissionDenied">
+        <source>Microphone permission denied</source>
+        <translation>Приступ микрофону је одбијен</translation>
+    </message>
+    <message id="microphoneNotOpened">
+        <source>The microphone could not be opened.</source>
+        <translation>Није могуће отворити микрофон.</translation>
+    </message>
+    <message id="recordingKeptListUnreadable">
+        <source>The recording {file} was kept on the disk, but the list of recordings cannot be loaded: {error}</source>
+        <translation>Снимак {file} је сачуван на диску, али списак снимака не може да се учита: {error}</translation>
+    </message>
+    <message id="recordingsIndexNotKeptAside">
+        <source>The recordings index {file} cannot be read, and it cannot be kept aside as {aside}; it was left as it is.</source>
+        <translation>Индекс снимака {file} не може да се прочита, а не може ни да се склони као {aside}; остављен је какав јесте.</translation>
+    </message>
+    <message id="cannotCreateFolder">
+        <source>Cannot create the folder {folder}.</source>
+        <translation>Није могуће направити фасциклу {folder}.</translation>
+    </message>
+    <message id="cannotWriteRecordingsIndex">
+        <source>Cannot write the recordings index {file}: {error}</source>
+        <translation>Није могуће уписати индекс снимака {file}: {error}</translation>
+    </message>
+    <message id="cannotReadAudioFile">
+        <source>Cannot read the audio file {file}: {error}</source>
+        <translation>Није могуће прочитати аудио-датотеку {file}: {error}</translation>
+    </message>
+    <message id="audioFileTooLargeForWav">
+        <source>The audio file {file} is too large for a WAV file ({size} bytes; a WAV file holds less than 4 GiB of audio).</source>
+        <translation>Аудио-датотека {file} је превелика за WAV датотеку ({size} Б; WAV датотека може да садржи мање од 4 GiB звука).</translation>
+    </message>
+    <message id="cannotWriteWavFile">
+        <source>Cannot write the WAV file {file}: {error}</source>
+        <translation>Није могуће уписати WAV датотеку {file}: {error}</translation>
+    </message>
+    <message id="audioFileEndedEarly">
+        <source>it ended early</source>
+        <translation>прерано се завршила</translation>
+    </message>
+    <message id="cannotWriteRecording">
+        <source>Cannot write the recording {file}: {error}</source>
+        <translation>Није могуће уписати снимак {file}: {error}</translation>
+    </message>
+    <message id="recordingReachedWavLimit">
+        <source>The recording reached the largest size a WAV file can hold.</source>
+        <translation>Снимак је достигао највећу величину коју WAV датотека може да садржи.</translation>
+    </message>
+    <message id="backupSourceMissing">
+        <source>The file to back up does not exist: {file}</source>
+        <translation>Датотека за резервну копију не постоји: {file}</translation>
+    </message>
+    <message id="backupFolderIsFile">
+        <source>The backup folder is a file, not a folder: {folder}</source>
+        <translation>Фасцикла за резервне копије је датотека, а не фасцикла: {folder}</translation>
+    </message>
+    <message id="backupFolderNotCreated">
+        <source>The backup folder could not be created: {folder}</source>
+        <translation>Није могуће направити фасциклу за резервне копије: {folder}</translation>
+    </message>
+    <message id="backupTargetIsFolder">
+        <source>A folder is in the way of the backup copy: {file}</source>
+        <translation>Резервна копија не може да се направи јер је на њеном месту фасцикла: {file}</translation>
+    </message>
+    <message id="backupSourceUnreadable">
+        <source>The file to back up cannot be read: {file} ({error})</source>
+        <translation>Датотека за резервну копију не може да се прочита: {file} ({error})</translation>
+    </message>
+    <message id="backupFolderNotWritable">
+        <source>The backup folder is not writable: {folder} ({error})</source>
+        <translation>У фасциклу за резервне копије не може да се уписује: {folder} ({error})</translation>
+    </message>
+    <message id="backupReadFailed">
+        <source>Reading {file} failed: {error}</source>
+        <translation>Читање датотеке {file} није успело: {error}</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>Writing the backup copy {file} failed: {error}</source>
+        <translation>Уписивање резервне копије {file} није успело: {error}</translation>
+    </message>
+    <message id="exportTooLargeForZip">
+        <source>The export is too large for a ZIP package.</source>
+        <translation>Извоз је превелик за ZIP пакет.</translation>
+    </message>
+    <message id="unknownExportFormat">
+        <source>Unknown format: {format}</source>
+        <translation>Непознат формат: {format}</translation>
+    </message>
+    <message id="untitled">
+        <source>Untitled</source>
+        <translation>Без наслова</translation>
+    </message>
+    <message id="folderDefaultName">
+        <source>Folder</source>
+        <translation>Фасцикла</translation>
+    </message>
+    <message id="tagDefaultName">
+        <source>Tag</source>
+        <translation>Ознака</translation>
+    </message>
+    <message id="recordingFallbackName">
+        <source>Recording</source>
+        <translation>Снимак</translation>
+    </message>
+    <message id="recordingDefaultName">
+        <source>Recording {date}</source>
+        <translation>Снимак {date}</translation>
+    </message>
 </context>
 </TS>

@@ -1460,5 +1460,181 @@
         <source>Translation ({language})</source>
         <translation>Prevod ({language})</translation>
     </message>
+    <message id="couldNotOpenBrowser">
+        <source>Could not open the browser to sign in.</source>
+        <translation>Nije moguće otvoriti pregledač za prijavu.</translation>
+    </message>
+    <message id="noAuthorizationCode">
+        <source>No authorization code returned.</source>
+        <translation>Autorizacioni kod nije primljen.</translation>
+    </message>
+    <message id="tokenExchangeFailed">
+        <source>Token exchange failed ({status}).</source>
+        <translation>Razmena tokena nije uspela ({status}).</translation>
+    </message>
+    <message id="profileFailed">
+        <source>Could not load your profile.</source>
+        <translation>Nije moguće učitati vaš profil.</translation>
+    </message>
+    <message id="sessionRefreshFailed">
+        <source>Session refresh failed.</source>
+        <translation>Obnavljanje sesije nije uspelo.</translation>
+    </message>
+    <message id="signInAlreadyWaiting">
+        <source>A sign-in is already waiting for the browser.</source>
+        <translation>Prijava već čeka na pregledač.</translation>
+    </message>
+    <message id="signInPageCloseTab">
+        <source>You can close this tab and return to Parlonix.</source>
+        <translation>Možete da zatvorite ovu karticu i vratite se u Parlonix.</translation>
+    </message>
+    <message id="signInPageFailed">
+        <source>Sign-in failed</source>
+        <translation>Prijava nije uspela</translation>
+    </message>
+    <message id="signInPageTryAgain">
+        <source>Please return to Parlonix and try again.</source>
+        <translation>Vratite se u Parlonix i pokušajte ponovo.</translation>
+    </message>
+    <message id="signInFailedWith">
+        <source>Sign-in failed: {error}</source>
+        <translation>Prijava nije uspela: {error}</translation>
+    </message>
+    <message id="signInListenFailed">
+        <source>Could not wait for the browser's answer on port {port} ({error}).</source>
+        <translation>Nije moguće čekati odgovor pregledača na portu {port} ({error}).</translation>
+    </message>
+    <message id="signInNoAccessToken">
+        <source>The sign-in service did not send an access token.</source>
+        <translation>Servis za prijavu nije poslao pristupni token.</translation>
+    </message>
+    <message id="profileWithoutSubject">
+        <source>The sign-in service sent a profile without a user ID.</source>
+        <translation>Servis za prijavu je poslao profil bez ID-ja korisnika.</translation>
+    </message>
+    <message id="cannotReadFile">
+        <source>Cannot read {file}: {error}</source>
+        <translation>Nije moguće pročitati {file}: {error}</translation>
+    </message>
+    <message id="uploadCancelled">
+        <source>Upload cancelled.</source>
+        <translation>Otpremanje je otkazano.</translation>
+    </message>
+    <message id="transcriptNotFound">
+        <source>Transcript not found.</source>
+        <translation>Transkript nije pronađen.</translation>
+    </message>
+    <message id="noNameReturned">
+        <source>No name returned.</source>
+        <translation>Naziv nije primljen.</translation>
+    </message>
+    <message id="micPermissionDenied">
+        <source>Microphone permission denied</source>
+        <translation>Pristup mikrofonu je odbijen</translation>
+    </message>
+    <message id="microphoneNotOpened">
+        <source>The microphone could not be opened.</source>
+        <translation>Nije moguće otvoriti mikrofon.</translation>
+    </message>
+    <message id="recordingKeptListUnreadable">
+        <source>The recording {file} was kept on the disk, but the list of recordings cannot be loaded: {error}</source>
+        <translation>Snimak {file} je sačuvan na disku, ali spisak snimaka ne može da se učita: {error}</translation>
+    </message>
+    <message id="recordingsIndexNotKeptAside">
+        <source>The recordings index {file} cannot be read, and it cannot be kept aside as {aside}; it was left as it is.</source>
+        <translation>Indeks snimaka {file} ne može da se pročita, a ne može ni da se skloni kao {aside}; ostavljen je kakav jeste.</translation>
+    </message>
+    <message id="cannotCreateFolder">
+        <source>Cannot create the folder {folder}.</source>
+        <translation>Nije moguće napraviti fasciklu {folder}.</translation>
+    </message>
+    <message id="cannotWriteRecordingsIndex">
+        <source>Cannot write the recordings index {file}: {error}</source>
+        <translation>Nije moguće upisati indeks snimaka {file}: {error}</translation>
+    </message>
+    <message id="cannotReadAudioFile">
+        <source>Cannot read the audio file {file}: {error}</source>
+        <translation>Nije moguće pročitati audio-datoteku {file}: {error}</translation>
+    </message>
+    <message id="audioFileTooLargeForWav">
+        <source>The audio file {file} is too large for a WAV file ({size} bytes; a WAV file holds less than 4 GiB of audio).</source>
+        <translation>Audio-datoteka {file} je prevelika za WAV datoteku ({size} B; WAV datoteka može da sadrži manje od 4 GiB zvuka).</translation>
+    </message>
+    <message id="cannotWriteWavFile">
+        <source>Cannot write the WAV file {file}: {error}</source>
+        <translation>Nije moguće upisati WAV datoteku {file}: {error}</translation>
+    </message>
+    <message id="audioFileEndedEarly">
+        <source>it ended early</source>
+        <translation>prerano se završila</translation>
+    </message>
+    <message id="cannotWriteRecording">
+        <source>Cannot write the recording {file}: {error}</source>
+        <translation>Nije moguće upisati snimak {file}: {error}</translation>
+    </message>
+    <message id="recordingReachedWavLimit">
+        <source>The recording reached the largest size a WAV file can hold.</source>
+        <translation>Snimak je dostigao najveću veličinu koju WAV datoteka može da sadrži.</translation>
+    </message>
+    <message id="backupSourceMissing">
+        <source>The file to back up does not exist: {file}</source>
+        <translation>Datoteka za rezervnu kopiju ne postoji: {file}</translation>
+    </message>
+    <message id="backupFolderIsFile">
+        <source>The backup folder is a file, not a folder: {folder}</source>
+        <translation>Fascikla za rezervne kopije je datoteka, a ne fascikla: {folder}</translation>
+    </message>
+    <message id="backupFolderNotCreated">
+        <source>The backup folder could not be created: {folder}</source>
+        <translation>Nije moguće napraviti fasciklu za rezervne kopije: {folder}</translation>
+    </message>
+    <message id="backupTargetIsFolder">
+        <source>A folder is in the way of the backup copy: {file}</source>
+        <translation>Rezervna kopija ne može da se napravi jer je na njenom mestu fascikla: {file}</translation>
+    </message>
+    <message id="backupSourceUnreadable">
+        <source>The file to back up cannot be read: {file} ({error})</source>
+        <translation>Datoteka za rezervnu kopiju ne može da se pročita: {file} ({error})</translation>
+    </message>
+    <message id="backupFolderNotWritable">
+        <source>The backup folder is not writable: {folder} ({error})</source>
+        <translation>U fasciklu za rezervne kopije ne može da se upisuje: {folder} ({error})</translation>
+    </message>
+    <message id="backupReadFailed">
+        <source>Reading {file} failed: {error}</source>
+        <translation>Čitanje datoteke {file} nije uspelo: {error}</translation>
+    </message>
+    <message id="backupWriteFailed">
+        <source>Writing the backup copy {file} failed: {error}</source>
+        <translation>Upisivanje rezervne kopije {file} nije uspelo: {error}</translation>
+    </message>
+    <message id="exportTooLargeForZip">
+        <source>The export is too large for a ZIP package.</source>
+        <translation>Izvoz je prevelik za ZIP paket.</translation>
+    </message>
+    <message id="unknownExportFormat">
+        <source>Unknown format: {format}</source>
+        <translation>Nepoznat format: {format}</translation>
+    </message>
+    <message id="untitled">
+        <source>Untitled</source>
+        <translation>Bez naslova</translation>
+    </message>
+    <message id="folderDefaultName">
+        <source>Folder</source>
+        <translation>Fascikla</translation>
+    </message>
+    <message id="tagDefaultName">
+        <source>Tag</source>
+        <translation>Oznaka</translation>
+    </message>
+    <message id="recordingFallbackName">
+        <source>Recording</source>
+        <translation>Snimak</translation>
+    </message>
+    <message id="recordingDefaultName">
+        <source>Recording {date}</source>
+        <translation>Snimak {date}</translation>
+    </message>
 </context>
 </TS>

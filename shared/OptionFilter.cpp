@@ -10,7 +10,8 @@ namespace {
 QVariantMap toMap(const OptionFilter::Option &option) {
     return {{QStringLiteral("code"), option.code},
             {QStringLiteral("label"), option.label},
-            {QStringLiteral("flag"), option.flag}};
+            {QStringLiteral("flag"), option.flag},
+            {QStringLiteral("keywords"), option.keywords}};
 }
 
 QString field(const QVariant &value, const char *name) {
@@ -34,7 +35,7 @@ OptionFilter::OptionFilter(QObject *parent) : QObject(parent) {}
 OptionFilter::Option OptionFilter::optionFrom(const QVariant &value) {
     const QVariant plain =
         value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
-    return {field(plain, "code"), field(plain, "label"), field(plain, "flag")};
+    return {field(plain, "code"), field(plain, "label"), field(plain, "flag"), field(plain, "keywords")};
 }
 
 QList<OptionFilter::Option> OptionFilter::filter(const QList<Option> &options, const QString &query) {
@@ -42,7 +43,8 @@ QList<OptionFilter::Option> OptionFilter::filter(const QList<Option> &options, c
     if (needle.isEmpty()) return options;
     QList<Option> found;
     for (const Option &option : options)
-        if (option.label.toLower().contains(needle) || option.code.toLower().contains(needle))
+        if (option.label.toLower().contains(needle) || option.code.toLower().contains(needle) ||
+            option.keywords.toLower().contains(needle))
             found.append(option);
     return found;
 }

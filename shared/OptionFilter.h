@@ -23,9 +23,10 @@ public:
         QString code;
         QString label;
         QString flag;
+        QString keywords; // other names it is found by, not shown
     };
-    // The query trimmed and lower-cased; empty shows every option, otherwise those whose label or
-    // code, lower-cased, contains it. Order is kept.
+    // The query trimmed and lower-cased; empty shows every option, otherwise those whose label,
+    // code or keywords, lower-cased, contain it. Order is kept.
     static QList<Option> filter(const QList<Option> &options, const QString &query);
     static Option optionFrom(const QVariant &value);
 

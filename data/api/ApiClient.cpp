@@ -149,6 +149,7 @@ void ApiClient::close() {
 }
 
 void ApiClient::ensureOpen() const {
+    // literal-text-ok: raised only while the window closes, never shown
     if (m_closed) throw TransportError(QStringLiteral("HTTP request failed. Client is already closed."));
 }
 
@@ -225,11 +226,10 @@ std::optional<QString> ApiClient::extractError(const QJsonValue &body) {
 }
 
 void ApiClient::checkStatus(int status, const QByteArray &body, const QByteArray &contentType) {
-    if (status == 402) throw ApiException(QString::fromLatin1(kOutOfMinutes), 402);
+    if (status == 402) throw ApiException(qtTrId(kOutOfMinutes), 402);
     if (status >= 200 && status <= 299) return;
     const QJsonValue decoded = decodeBody(body, contentType);
-    if (status == 401)
-        throw ApiException(extractError(decoded).value_or(QString::fromLatin1(kAccountNotSetUp)), 401);
+    if (status == 401) throw ApiException(extractError(decoded).value_or(qtTrId(kAccountNotSetUp)), 401);
     throw ApiException(extractError(decoded).value_or(QStringLiteral("HTTP %1").arg(status)), status);
 }
 
@@ -273,7 +273,7 @@ QByteArray ApiClient::handleText(int status, const QByteArray &body, const QByte
 void ApiClient::checkDownload(const HttpResponse &response) {
     const int status = response.status;
     if (status >= 200 && status <= 299) return;
-    if (status == 402) throw ApiException(QString::fromLatin1(kOutOfMinutes), 402);
+    if (status == 402) throw ApiException(qtTrId(kOutOfMinutes), 402);
     QString message = QStringLiteral("HTTP %1").arg(status);
     const QJsonValue decoded = decodeBody(response.body, response.header("content-type"));
     if (decoded.isObject()) {
@@ -318,7 +318,9 @@ QNetworkReply *ApiClient::sendOne(const Outgoing &out, bool &sentToken) {
         }
         auto *file = new QFile(filePath, multipart.get());
         if (!file->open(QIODevice::ReadOnly))
-            throw TransportError(QStringLiteral("Cannot read %1: %2").arg(filePath, file->errorString()));
+            throw TransportError(qtTrId("cannotReadFile")
+                                     .replace(QLatin1String("{file}"), filePath)
+                                     .replace(QLatin1String("{error}"), file->errorString()));
         QHttpPart filePart;
         filePart.setRawHeader("Content-Disposition", "form-data; name=\"file\"; filename=\"" +
                                                          dispositionValue(QFileInfo(filePath).fileName()) +
@@ -341,7 +343,7 @@ QNetworkReply *ApiClient::sendOne(const Outgoing &out, bool &sentToken) {
 QCoro::Task<HttpResponse> ApiClient::sendFollowing(Outgoing out, bool &sentToken) {
     for (int hop = 0;; ++hop) {
         ensureOpen();
-        if (out.control && out.control->aborted()) throw TransportError(QStringLiteral("Upload cancelled."));
+        if (out.control && out.control->aborted()) throw TransportError(qtTrId("uploadCancelled"));
         HttpResponse r = co_await readReply(sendOne(out, sentToken));
         const int s = r.status;
         const bool redirect = s == 301 || s == 302 || s == 303 || s == 307 || s == 308;

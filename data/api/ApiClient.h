@@ -148,9 +148,9 @@ public:
         });
     }
 
-    static constexpr auto kOutOfMinutes = "Out of minutes or no active subscription.";
-    static constexpr auto kAccountNotSetUp =
-        "Your account isn't set up yet. Sign in on the web once to finish setup.";
+    // Table keys of the failures the client words itself.
+    static constexpr auto kOutOfMinutes = "outOfMinutes";
+    static constexpr auto kAccountNotSetUp = "accountNotSetUp";
 
 Q_SIGNALS:
     void uiLanguageChanged();

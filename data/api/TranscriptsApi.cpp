@@ -17,7 +17,7 @@ QCoro::Task<TranscriptDetail> TranscriptsApi::loadDetail(QString recordId) {
     const QByteArray body =
         co_await m_api.getJsonText(QString::fromLatin1(endpoints::kTranscriptsSingle), std::move(query));
     std::optional<TranscriptDetail> detail = TranscriptDetail::fromResponseBytes(body);
-    if (!detail) throw ApiException(QString::fromLatin1(kTranscriptNotFound));
+    if (!detail) throw ApiException(qtTrId(kTranscriptNotFound));
     co_return std::move(*detail);
 }
 

@@ -30,7 +30,7 @@ public:
     // then draws its placeholder.
     QCoro::Task<std::optional<QList<double>>> peaks(QString recordId);
 
-    static constexpr auto kTranscriptNotFound = "Transcript not found.";
+    static constexpr auto kTranscriptNotFound = "transcriptNotFound"; // table key
     static constexpr int kPeakBuckets = 400;
 
     // ---- The library's list operations ----
@@ -51,7 +51,7 @@ public:
     QCoro::Task<std::optional<QString>> audioUrl(QString recordId);
 
     static constexpr int kPageSize = 50;
-    static constexpr auto kNoNameReturned = "No name returned.";
+    static constexpr auto kNoNameReturned = "noNameReturned"; // table key
 
 private:
     ApiClient &m_api;

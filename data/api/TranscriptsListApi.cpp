@@ -65,7 +65,7 @@ QCoro::Task<QString> TranscriptsApi::aiTitle(QString recordId) {
         co_await m_api.postJson(QString::fromLatin1(endpoints::kTranscriptsAiTitle), std::move(body));
     std::optional<QString> name;
     if (answer.isObject()) name = readString(answer.toObject(), {"nameResult", "NameResult", "name"});
-    if (!name || name->isEmpty()) throw ApiException(QString::fromLatin1(kNoNameReturned));
+    if (!name || name->isEmpty()) throw ApiException(qtTrId(kNoNameReturned));
     co_return *name;
 }
 

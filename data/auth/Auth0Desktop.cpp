@@ -1,5 +1,7 @@
 #include "data/auth/Auth0Desktop.h"
 
+#include "core/AppLocalizations.h"
+
 #include "data/api/ApiClient.h"
 #include "data/auth/LoopbackListener.h"
 #include "platform/UrlOpener.h"
@@ -40,8 +42,11 @@ std::optional<QString> textField(const QJsonObject &json, const char *key) {
     return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
 }
 
-QByteArray page(const char *background, const char *heading, const char *text, const char *script) {
-    return QByteArrayLiteral("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+QByteArray page(const char *background, const QString &heading, const QString &text, const char *script) {
+    // The page speaks the window's language; its texts are escaped as they come from the tables.
+    const QByteArray lang = QLocale().bcp47Name().toUtf8();
+    return QByteArrayLiteral("<!DOCTYPE html>\n<html lang=\"") + lang +
+           QByteArrayLiteral("\"><head><meta charset=\"utf-8\">"
                              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
                              "<title>Parlonix</title><style>"
                              "html,body{height:100%;margin:0}"
@@ -52,7 +57,8 @@ QByteArray page(const char *background, const char *heading, const char *text, c
                ";font-family:-apple-system,BlinkMacSystemFont,\"Segoe UI\",system-ui,sans-serif}"
                "h1{font-size:28px;font-weight:600;margin:0 0 12px}p{font-size:16px;margin:0;opacity:.9}"
                "</style></head><body><main><h1>") +
-           heading + "</h1><p>" + text + "</p></main>" + script + "</body></html>\n";
+           heading.toHtmlEscaped().toUtf8() + "</h1><p>" + text.toHtmlEscaped().toUtf8() + "</p></main>" +
+           script + "</body></html>\n";
 }
 
 } // namespace
@@ -105,13 +111,12 @@ QString Auth0Desktop::codeChallenge(const QString &verifier) {
 }
 
 QByteArray Auth0Desktop::successPage() {
-    return page("linear-gradient(135deg,#02487f,#2D6CF6)", "Signed in",
-                "You can close this tab and return to Parlonix.",
+    return page("linear-gradient(135deg,#02487f,#2D6CF6)", qtTrId("signedIn"), qtTrId("signInPageCloseTab"),
                 "<script>setTimeout(function(){window.close();},1500);</script>");
 }
 
 QByteArray Auth0Desktop::failurePage() {
-    return page("#0f172a", "Sign-in failed", "Please return to Parlonix and try again.", "");
+    return page("#0f172a", qtTrId("signInPageFailed"), qtTrId("signInPageTryAgain"), "");
 }
 
 QUrl Auth0Desktop::pendingSignInUrl() const { return m_listener ? m_pendingUrl : QUrl(); }
@@ -121,7 +126,7 @@ void Auth0Desktop::cancelLogin() {
 }
 
 QCoro::Task<Auth0Tokens> Auth0Desktop::login() {
-    if (m_listener) throw std::logic_error("A sign-in is already waiting for the browser.");
+    if (m_listener) throw std::logic_error(qtTrId("signInAlreadyWaiting").toStdString());
     auto *listener = new LoopbackListener(this);
     m_listener = listener;
     // Whatever happens below, the listener is closed before login() returns or raises.
@@ -140,16 +145,17 @@ QCoro::Task<Auth0Tokens> Auth0Desktop::login() {
             //% "Close it and try again."
             throw Auth0Exception(withNumber(qtTrId("signInPortInUse"), m_settings.loopbackPort));
         }
-        throw std::runtime_error(QString::fromLatin1("could not listen on 127.0.0.1:%1 (%2)")
-                                     .arg(m_settings.loopbackPort)
-                                     .arg(error->message)
-                                     .toStdString());
+        throw std::runtime_error(
+            AppLocalizations::substitute(
+                qtTrId("signInListenFailed"),
+                {{u"{port}", QString::number(m_settings.loopbackPort)}, {u"{error}", error->message}})
+                .toStdString());
     }
     const QString redirect = redirectUri(listener->port());
     const QString state = randomToken();
     const QString verifier = randomToken();
     m_pendingUrl = authorizationUrl(redirect, state, codeChallenge(verifier));
-    if (!m_urls.openUrl(m_pendingUrl)) throw Auth0Exception(QString::fromLatin1(kCouldNotOpenBrowser));
+    if (!m_urls.openUrl(m_pendingUrl)) throw Auth0Exception(qtTrId(kCouldNotOpenBrowser));
 
     const auto outcome = co_await listener->waitForRequest(m_settings.browserTimeout);
     if (outcome == LoopbackListener::Outcome::Cancelled)
@@ -172,7 +178,7 @@ QCoro::Task<Auth0Tokens> Auth0Desktop::login() {
     listener->close();
 
     if (error) throw Auth0Exception(description.value_or(*error));
-    if (!code || !stateMatches) throw Auth0Exception(QString::fromLatin1(kNoCode));
+    if (!code || !stateMatches) throw Auth0Exception(qtTrId(kNoCode));
     co_return co_await exchange(*code, redirect, verifier);
 }
 
@@ -193,7 +199,9 @@ QCoro::Task<Auth0Tokens> Auth0Desktop::exchange(QString code, QString redirectUr
     body.insert(QLatin1String("redirect_uri"), redirectUri);
     body.insert(QLatin1String("code_verifier"), verifier);
     const auto [status, answer] = co_await postJson(QString::fromLatin1("/oauth/token"), std::move(body));
-    if (status != 200) throw Auth0Exception(QString::fromLatin1(kTokenExchangeFailed).arg(status));
+    if (status != 200)
+        throw Auth0Exception(
+            qtTrId(kTokenExchangeFailed).replace(QLatin1String("{status}"), QString::number(status)));
     co_return co_await readTokens(answer, std::nullopt);
 }
 
@@ -205,9 +213,8 @@ QCoro::Task<Auth0Tokens> Auth0Desktop::refresh(QString refreshToken) {
     const auto [status, answer] = co_await postJson(QString::fromLatin1("/oauth/token"), std::move(body));
     // A refusal means the refresh token is no good any more; anything else (a 5xx, a broken
     // answer) says nothing about it.
-    if (status == 400 || status == 401 || status == 403)
-        throw Auth0Refused(QString::fromLatin1(kRefreshFailed));
-    if (status != 200) throw Auth0Exception(QString::fromLatin1(kRefreshFailed));
+    if (status == 400 || status == 401 || status == 403) throw Auth0Refused(qtTrId(kRefreshFailed));
+    if (status != 200) throw Auth0Exception(qtTrId(kRefreshFailed));
     const std::optional<QString> rotated = textField(answer, "refresh_token");
     std::optional<Auth0Exception> incomplete;
     try {
@@ -215,7 +222,7 @@ QCoro::Task<Auth0Tokens> Auth0Desktop::refresh(QString refreshToken) {
     } catch (const Auth0Exception &e) {
         incomplete = e;
     } catch (const std::exception &) {
-        incomplete = Auth0Exception(QString::fromLatin1(kProfileFailed));
+        incomplete = Auth0Exception(qtTrId(kProfileFailed));
     }
     incomplete->rotatedRefreshToken = rotated;
     throw *incomplete;
@@ -225,8 +232,7 @@ QCoro::Task<Auth0Tokens> Auth0Desktop::readTokens(QJsonObject answer,
                                                   std::optional<QString> fallbackRefreshToken) {
     Auth0Tokens tokens;
     const auto access = textField(answer, "access_token");
-    if (!access || access->isEmpty())
-        throw std::runtime_error("the identity provider's answer carries no access token");
+    if (!access || access->isEmpty()) throw std::runtime_error(qtTrId("signInNoAccessToken").toStdString());
     tokens.accessToken = *access;
     // The ID token is not needed: the profile comes from the user-information endpoint.
     tokens.refreshToken = textField(answer, "refresh_token");
@@ -245,7 +251,7 @@ QCoro::Task<QJsonObject> Auth0Desktop::userInfo(QString accessToken) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(response.body, &error);
     if (response.status != 200 || error.error != QJsonParseError::NoError || !doc.isObject())
-        throw Auth0Exception(QString::fromLatin1(kProfileFailed));
+        throw Auth0Exception(qtTrId(kProfileFailed));
     co_return doc.object();
 }
 

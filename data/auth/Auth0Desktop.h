@@ -49,11 +49,12 @@ public:
     static QByteArray successPage();
     static QByteArray failurePage();
 
-    static constexpr auto kCouldNotOpenBrowser = "Could not open the browser to sign in.";
-    static constexpr auto kNoCode = "No authorization code returned.";
-    static constexpr auto kTokenExchangeFailed = "Token exchange failed (%1).";
-    static constexpr auto kProfileFailed = "Could not load your profile.";
-    static constexpr auto kRefreshFailed = "Session refresh failed.";
+    // Table keys of the failures shown on the sign-in screen (qtTrId gives the window's language).
+    static constexpr auto kCouldNotOpenBrowser = "couldNotOpenBrowser";
+    static constexpr auto kNoCode = "noAuthorizationCode";
+    static constexpr auto kTokenExchangeFailed = "tokenExchangeFailed"; // {status}
+    static constexpr auto kProfileFailed = "profileFailed";
+    static constexpr auto kRefreshFailed = "sessionRefreshFailed";
 
 private:
     QCoro::Task<Auth0Tokens> exchange(QString code, QString redirectUri, QString verifier);

@@ -145,7 +145,7 @@ QCoro::Task<void> AuthController::restore() {
         error = std::current_exception();
     } catch (...) {
         failure = Failure::Other;
-        failureText = QStringLiteral("unknown error");
+        failureText = QStringLiteral("unknown error"); // literal-text-ok: only logged
         error = std::current_exception();
     }
     if (!self) co_return;
@@ -205,7 +205,8 @@ QCoro::Task<void> AuthController::renewAccessToken(QString staleToken) {
     try {
         const auto refreshToken = co_await m_tokens.readRefreshToken();
         if (!self) co_return;
-        if (!refreshToken) throw Auth0Refused(QStringLiteral("no stored refresh token"));
+        if (!refreshToken)
+            throw Auth0Refused(QStringLiteral("no stored refresh token")); // literal-text-ok: only logged
         ++m_renewals;
         const Auth0Tokens tokens = co_await m_identity.refresh(*refreshToken);
         if (!self) co_return;
@@ -279,7 +280,9 @@ QCoro::Task<void> AuthController::login() {
     } catch (const Auth0Exception &e) {
         if (self) setState(AuthState::unauthenticated(e.message()));
     } catch (const std::exception &e) {
-        if (self) setState(AuthState::unauthenticated(QString::fromLatin1(kSignInFailed).arg(errorText(e))));
+        if (self)
+            setState(AuthState::unauthenticated(
+                qtTrId(kSignInFailed).replace(QLatin1String("{error}"), errorText(e))));
     }
 }
 

@@ -108,7 +108,7 @@ public:
     int signInLinkDelay() const { return m_linkTimer.interval(); }
     void setSignInLinkDelayMs(int ms) { setSignInLinkDelay(std::chrono::milliseconds(ms)); }
 
-    static constexpr auto kSignInFailed = "Sign-in failed: %1";
+    static constexpr auto kSignInFailed = "signInFailedWith"; // table key, {error}
     // The texts of the two session failures, in the window's language.
     static QString sessionEndedText();
     static QString cantReachText();

@@ -36,7 +36,7 @@ QString SessionMessages::restoreFailed(const std::exception_ptr &failure) {
         //% "reached. Check your connection, then sign in again."
         return qtTrId("restoreOffline");
     } catch (const Auth0Exception &e) {
-        if (e.message() == QLatin1String(Auth0Desktop::kRefreshFailed))
+        if (e.message() == qtTrId(Auth0Desktop::kRefreshFailed))
             //: The identity provider refused to renew the stored session.
             //% "Your last session has ended (it may have expired or been signed out elsewhere). "
             //% "Please sign in again."

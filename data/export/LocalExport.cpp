@@ -1,5 +1,7 @@
 #include "data/export/LocalExport.h"
 
+#include "core/TableText.h"
+
 #include "data/models/DocText.h"
 
 #include <QtEndian>
@@ -12,6 +14,10 @@
 namespace parlonix {
 
 namespace {
+
+// literal-text-ok: the English table's texts, for the command-line exporter (tableText)
+constexpr auto kTooLargeForZip = "The export is too large for a ZIP package.";
+constexpr auto kUnknownFormat = "Unknown format: {format}"; // literal-text-ok: as above
 
 // The line of a segment as every text format shows it: "Speaker 2: words" or just the words.
 QString labelledLine(const EditSegment &seg, const QString &joined) {
@@ -75,14 +81,15 @@ constexpr std::array<quint32, 256> makeCrcTable() {
 constexpr auto kCrcTable = makeCrcTable();
 
 void u16(QByteArray &out, quint64 v) {
-    if (v > 0xFFFF) throw std::length_error("The export is too large for a ZIP package.");
+    if (v > 0xFFFF) throw std::length_error(tableText("exportTooLargeForZip", kTooLargeForZip).toStdString());
     char b[2];
     qToLittleEndian(quint16(v), b);
     out.append(b, 2);
 }
 
 void u32(QByteArray &out, quint64 v) {
-    if (v > 0xFFFFFFFFu) throw std::length_error("The export is too large for a ZIP package.");
+    if (v > 0xFFFFFFFFu)
+        throw std::length_error(tableText("exportTooLargeForZip", kTooLargeForZip).toStdString());
     char b[4];
     qToLittleEndian(quint32(v), b);
     out.append(b, 4);
@@ -416,7 +423,9 @@ LocalExportFile renderLocalExport(const EditDoc &doc, const QString &title, cons
     if (f == QLatin1String("srt")) return {_toSrt(doc).toUtf8(), base + QStringLiteral(".srt")};
     if (f == QLatin1String("vtt")) return {_toVtt(doc).toUtf8(), base + QStringLiteral(".vtt")};
     if (f == QLatin1String("docx")) return {_toDocx(doc, base), base + QStringLiteral(".docx")};
-    throw std::invalid_argument(QStringLiteral("Unknown format: %1").arg(format).toStdString());
+    throw std::invalid_argument(tableText("unknownExportFormat", kUnknownFormat)
+                                    .replace(QLatin1String("{format}"), format)
+                                    .toStdString());
 }
 
 } // namespace parlonix

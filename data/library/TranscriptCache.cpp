@@ -24,7 +24,7 @@ void TranscriptCache::userChanged() {
 }
 
 QCoro::Task<TranscriptDetail> TranscriptCache::transcriptDetail(QString recordId) {
-    if (!m_auth.authSub()) throw ApiException(QString::fromLatin1(kNotSignedIn));
+    if (!m_auth.authSub()) throw ApiException(qtTrId(kNotSignedIn));
     if (const auto it = m_details.constFind(recordId); it != m_details.cend()) co_return *it;
     const quint64 generation = m_generation;
     QPointer<TranscriptCache> self(this);

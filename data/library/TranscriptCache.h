@@ -36,7 +36,7 @@ public:
     bool hasTranscriptDetail(const QString &recordId) const { return m_details.contains(recordId); }
     bool hasWaveformPeaks(const QString &recordId) const { return m_peaks.contains(recordId); }
 
-    static constexpr auto kNotSignedIn = "Not signed in.";
+    static constexpr auto kNotSignedIn = "notSignedIn"; // table key
 
 Q_SIGNALS:
     // Observers reload what they show from the cache.

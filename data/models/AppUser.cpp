@@ -31,7 +31,7 @@ QString firstCharacter(const QString &word) {
 
 AppUser AppUser::fromAuth0(const QJsonObject &profile) {
     const auto sub = text(profile, "sub");
-    if (!sub) throw std::invalid_argument("The profile carries no subject identifier.");
+    if (!sub) throw std::invalid_argument(qtTrId("profileWithoutSubject").toStdString());
     AppUser user;
     user.sub = *sub;
     user.email = text(profile, "email");

@@ -10,7 +10,9 @@ namespace parlonix {
 
 QString EditSegment::displayName() const {
     if (speaker.isEmpty()) return {};
-    if (isWholeDecimal(speaker)) return QStringLiteral("Speaker ") + speaker;
+    // Written into export files, which read the same whatever the window's language.
+    if (isWholeDecimal(speaker))
+        return QStringLiteral("Speaker ") + speaker; // literal-text-ok: export file content
     return speaker;
 }
 

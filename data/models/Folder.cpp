@@ -13,7 +13,7 @@ QColor Folder::displayColor() const { return hexColor(color); }
 Folder Folder::fromJson(const QJsonObject &json) {
     Folder f;
     f.id = readString(json, {"recordID", "RecordID"}).value_or(QString());
-    f.name = readString(json, {"name", "Name"}).value_or(QStringLiteral("Folder"));
+    f.name = readString(json, {"name", "Name"}).value_or(qtTrId("folderDefaultName"));
     f.color = readString(json, {"color", "Color"}).value_or(QStringLiteral("#2D6CF6"));
     f.position = readInt(json, {"position", "Position"});
     f.masterFolderId = readString(json, {"masterFolderID", "MasterFolderID"});

@@ -11,7 +11,7 @@ namespace parlonix {
 // A folder of the library. Immutable.
 struct Folder {
     QString id;
-    QString name = QStringLiteral("Folder");
+    QString name = qtTrId("folderDefaultName");
     QString color = QStringLiteral("#2D6CF6");
     qint64 position = 0;
     std::optional<QString> masterFolderId;

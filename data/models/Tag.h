@@ -9,7 +9,7 @@ namespace parlonix {
 // A tag of the library. Immutable.
 struct Tag {
     QString id;
-    QString name = QStringLiteral("Tag");
+    QString name = qtTrId("tagDefaultName");
     QString color = QStringLiteral("#2D6CF6");
     qint64 fileCount = 0;
 

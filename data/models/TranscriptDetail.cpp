@@ -36,7 +36,8 @@ template <typename Obj> TranscriptionItem readItem(const Obj &json, Texts texts 
 template <typename Obj> TranscriptDetail readRecording(const Obj &recording, Texts texts = Texts::Read) {
     TranscriptDetail d;
     d.recordId = readString(recording, {"RecordID", "recordID"}).value_or(QString());
-    d.fileName = readString(recording, {"FileName", "fileName"}).value_or(QStringLiteral("Untitled"));
+    // literal-text-ok: the English table text, for the exporter (tableText)
+    d.fileName = readString(recording, {"FileName", "fileName"}).value_or(tableText("untitled", "Untitled"));
     d.audioLength = readInt(recording, {"AudioLength", "audioLength"});
     d.isLive = readBool(recording, {"IsLive", "isLive"});
     d.fileLocation = readString(recording, {"FileLocation", "fileLocation"});

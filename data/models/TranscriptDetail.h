@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TableText.h"
 #include "data/models/EditDoc.h"
 
 #include <QJsonObject>
@@ -32,7 +33,8 @@ struct TranscriptionItem {
 // One recording with all its transcriptions.
 struct TranscriptDetail {
     QString recordId;
-    QString fileName = QStringLiteral("Untitled");
+    // literal-text-ok: the English table text, for the exporter (tableText)
+    QString fileName = tableText("untitled", "Untitled");
     qint64 audioLength = 0; // whole seconds
     bool isLive = false;
     std::optional<QString> fileLocation;

@@ -43,7 +43,7 @@ int microsOf(const QJsonObject &json) {
 TranscriptListItem TranscriptListItem::fromJson(const QJsonObject &json) {
     TranscriptListItem item;
     item.recordId = readString(json, {"recordID", "RecordID"}).value_or(QString());
-    item.fileName = readString(json, {"fileName", "FileName"}).value_or(QStringLiteral("Untitled"));
+    item.fileName = readString(json, {"fileName", "FileName"}).value_or(qtTrId("untitled"));
     item.createdAt = readDate(json, {"createdAt", "CreatedAt"});
     if (item.createdAt) item.createdAtMicros = microsOf(json);
     item.audioLength = readInt(json, {"audioLength", "AudioLength"});

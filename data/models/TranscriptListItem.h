@@ -24,7 +24,7 @@ QString libraryDateText(const std::optional<QDateTime> &createdAt);
 // One recording as the library lists it. Immutable.
 struct TranscriptListItem {
     QString recordId;
-    QString fileName = QStringLiteral("Untitled");
+    QString fileName = qtTrId("untitled");
     std::optional<QDateTime> createdAt;
     // The microseconds within createdAt's millisecond (0 to 999): QDateTime stops at
     // milliseconds, but the page cursor must carry the time back exactly or the next page

@@ -1,5 +1,7 @@
 #include "data/recordings/LocalRecording.h"
 
+#include "core/AppLocalizations.h"
+
 #include "core/Json.h"
 
 #include <QJsonArray>
@@ -53,7 +55,7 @@ LocalRecording LocalRecording::fromJson(const QJsonObject &json) {
     const QJsonValue id = json.value(QLatin1String("id"));
     r.id = id.isUndefined() ? QStringLiteral("null") : jsonValueText(id);
     const auto name = presentValue(json, "name");
-    r.name = name ? jsonValueText(*name) : QStringLiteral("Recording");
+    r.name = name ? jsonValueText(*name) : qtTrId("recordingFallbackName");
     const auto path = presentValue(json, "filePath");
     r.filePath = path ? jsonValueText(*path) : QString();
     r.durationSeconds = wholeNumber(json, "durationSeconds");
@@ -74,7 +76,9 @@ LocalRecording LocalRecording::fromJson(const QJsonObject &json) {
 }
 
 QString LocalRecording::recorderName(const QDateTime &start) {
-    return QStringLiteral("Recording ") + start.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    // The date stays in the sortable form in every language: the name is kept and uploaded as it is.
+    const QString stamp = start.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return AppLocalizations::substitute(qtTrId("recordingDefaultName"), u"{date}", stamp);
 }
 
 QString LocalRecording::createdAtText() const {

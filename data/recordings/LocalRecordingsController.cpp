@@ -1,5 +1,7 @@
 #include "data/recordings/LocalRecordingsController.h"
 
+#include "core/AppLocalizations.h"
+
 #include "data/recordings/LocalRecordingsModel.h"
 #include "data/recordings/RecordingError.h"
 #include "data/recordings/RecordingStore.h"
@@ -73,9 +75,9 @@ QCoro::Task<void> LocalRecordingsController::add(LocalRecording recording) {
         // Writing now would replace an index that could not be read: try the load once more.
         loadNow();
         if (m_status != Loaded)
-            throw RecordingError(QStringLiteral("The recording %1 was kept on the disk, but the list of "
-                                                "recordings cannot be loaded: %2")
-                                     .arg(recording.filePath, m_error));
+            throw RecordingError(
+                AppLocalizations::substitute(qtTrId("recordingKeptListUnreadable"),
+                                             {{u"{file}", recording.filePath}, {u"{error}", m_error}}));
     }
     // A file is listed once: a list rebuilt from the folder may already hold the new file.
     const QString path = recording.filePath;

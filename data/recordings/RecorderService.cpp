@@ -32,9 +32,8 @@ QCoro::Task<bool> RecorderService::hasPermission() { co_return co_await m_captur
 void RecorderService::openDevice() {
     // The system's default input: the device chosen for live sessions does not apply here.
     if (!m_capture.start(QString()))
-        throw RecordingError(m_capture.errorString().isEmpty()
-                                 ? QStringLiteral("The microphone could not be opened.")
-                                 : m_capture.errorString());
+        throw RecordingError(m_capture.errorString().isEmpty() ? qtTrId("microphoneNotOpened")
+                                                               : m_capture.errorString());
     connect(&m_capture, &MicrophoneCapture::pcm, this, &RecorderService::onPcm, Qt::UniqueConnection);
     connect(&m_capture, &MicrophoneCapture::failed, this, &RecorderService::onCaptureFailed,
             Qt::UniqueConnection);

@@ -20,7 +20,7 @@ private:
 // The microphone may not be used: the recorder does not start.
 class MicPermissionDenied : public std::runtime_error {
 public:
-    MicPermissionDenied() : std::runtime_error("Microphone permission denied") {}
+    MicPermissionDenied() : std::runtime_error(qtTrId("micPermissionDenied").toStdString()) {}
 };
 
 } // namespace parlonix

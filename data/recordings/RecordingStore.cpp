@@ -1,5 +1,7 @@
 #include "data/recordings/RecordingStore.h"
 
+#include "core/AppLocalizations.h"
+
 #include "data/recordings/RecordingError.h"
 #include "data/recordings/RecordingIndex.h"
 #include "data/recordings/WavFile.h"
@@ -159,9 +161,9 @@ void RecordingStore::setUnreadableAside(const QString &index) {
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = index + QLatin1String(kUnreadableSuffix) + stamp + QStringLiteral("-%1").arg(n);
     if (!QFile::rename(index, aside) && !QFile::copy(index, aside))
-        throw RecordingError(QStringLiteral("The recordings index %1 cannot be read, and it cannot be kept "
-                                            "aside as %2; it was left as it is.")
-                                 .arg(native(index), native(aside)));
+        throw RecordingError(
+            AppLocalizations::substitute(qtTrId("recordingsIndexNotKeptAside"),
+                                         {{u"{file}", native(index)}, {u"{aside}", native(aside)}}));
     m_unreadablePending = false;
     m_keptAside = aside;
 }
@@ -169,7 +171,8 @@ void RecordingStore::setUnreadableAside(const QString &index) {
 void RecordingStore::saveAll(const QList<LocalRecording> &recordings) {
     const QString dir = defaultDir();
     if (!QFileInfo(dir).isDir())
-        throw RecordingError(QStringLiteral("Cannot create the folder %1.").arg(native(dir)));
+        throw RecordingError(
+            AppLocalizations::substitute(qtTrId("cannotCreateFolder"), u"{folder}", native(dir)));
     const QString index = QDir(dir).filePath(QLatin1String(kIndexFileName));
     if (m_unreadablePending) setUnreadableAside(index);
 
@@ -178,8 +181,8 @@ void RecordingStore::saveAll(const QList<LocalRecording> &recordings) {
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
         const QString why = out.errorString();
         out.cancelWriting();
-        throw RecordingError(
-            QStringLiteral("Cannot write the recordings index %1: %2").arg(native(index), why));
+        throw RecordingError(AppLocalizations::substitute(qtTrId("cannotWriteRecordingsIndex"),
+                                                          {{u"{file}", native(index)}, {u"{error}", why}}));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "data/recordings/WavFile.h"
 
+#include "core/AppLocalizations.h"
+
 #include "data/recordings/RecordingError.h"
 
 #include <QDir>
@@ -87,23 +89,24 @@ std::optional<WavInfo> readWavInfo(const QString &path) {
 void pcmFileToWav(const QString &pcmPath, const QString &wavPath) {
     QFile in(pcmPath);
     if (!in.open(QIODevice::ReadOnly))
-        throw RecordingError(
-            QStringLiteral("Cannot read the audio file %1: %2").arg(describe(pcmPath), in.errorString()));
+        throw RecordingError(AppLocalizations::substitute(
+            qtTrId("cannotReadAudioFile"), {{u"{file}", describe(pcmPath)}, {u"{error}", in.errorString()}}));
     const qint64 length = in.size();
     if (length > wav::kMaxDataLength)
-        throw RecordingError(QStringLiteral("The audio file %1 is too large for a WAV file (%2 bytes; a WAV "
-                                            "file holds less than 4 GiB of audio).")
-                                 .arg(describe(pcmPath))
-                                 .arg(length));
+        throw RecordingError(AppLocalizations::substitute(
+            qtTrId("audioFileTooLargeForWav"),
+            {{u"{file}", describe(pcmPath)}, {u"{size}", QLocale().toString(length)}}));
 
     const QString folder = QFileInfo(wavPath).absolutePath();
     if (!QDir().mkpath(folder))
-        throw RecordingError(QStringLiteral("Cannot create the folder %1.").arg(describe(folder)));
+        throw RecordingError(
+            AppLocalizations::substitute(qtTrId("cannotCreateFolder"), u"{folder}", describe(folder)));
 
     QSaveFile out(wavPath);
     const auto fail = [&](const QString &why) {
         out.cancelWriting();
-        throw RecordingError(QStringLiteral("Cannot write the WAV file %1: %2").arg(describe(wavPath), why));
+        throw RecordingError(AppLocalizations::substitute(
+            qtTrId("cannotWriteWavFile"), {{u"{file}", describe(wavPath)}, {u"{error}", why}}));
     };
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) fail(out.errorString());
     if (out.write(wavHeader(length)) != wav::kHeaderSize) fail(out.errorString());
@@ -129,9 +132,9 @@ void pcmFileToWav(const QString &pcmPath, const QString &wavPath) {
         const qint64 got = in.read(block.data(), want);
         if (got <= 0) {
             out.cancelWriting();
-            throw RecordingError(
-                QStringLiteral("Cannot read the audio file %1: %2")
-                    .arg(describe(pcmPath), got < 0 ? in.errorString() : QStringLiteral("it ended early")));
+            const QString why = got < 0 ? in.errorString() : qtTrId("audioFileEndedEarly");
+            throw RecordingError(AppLocalizations::substitute(
+                qtTrId("cannotReadAudioFile"), {{u"{file}", describe(pcmPath)}, {u"{error}", why}}));
         }
         if (out.write(block.constData(), got) != got) fail(out.errorString());
         left -= got;

@@ -1,5 +1,7 @@
 #include "data/recordings/WavFileWriter.h"
 
+#include "core/AppLocalizations.h"
+
 #include "data/recordings/RecordingError.h"
 #include "data/recordings/WavFile.h"
 
@@ -17,8 +19,8 @@ void WavFileWriter::open(const QString &path) {
     m_error.clear();
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        throw RecordingError(
-            QStringLiteral("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder)));
+        throw RecordingError(AppLocalizations::substitute(qtTrId("cannotCreateFolder"), u"{folder}",
+                                                          QDir::toNativeSeparators(folder)));
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
         m_file.write(wavHeader(0)) != wav::kHeaderSize) {
@@ -26,14 +28,15 @@ void WavFileWriter::open(const QString &path) {
         m_file.close();
         QFile::remove(path);
         throw RecordingError(
-            QStringLiteral("Cannot write the recording %1: %2").arg(QDir::toNativeSeparators(path), why));
+            AppLocalizations::substitute(qtTrId("cannotWriteRecording"),
+                                         {{u"{file}", QDir::toNativeSeparators(path)}, {u"{error}", why}}));
     }
 }
 
 bool WavFileWriter::append(const QByteArray &pcm) {
     if (!m_file.isOpen() || !m_error.isEmpty()) return false;
     if (m_dataLength + pcm.size() > wav::kMaxDataLength) {
-        m_error = QStringLiteral("The recording reached the largest size a WAV file can hold.");
+        m_error = qtTrId("recordingReachedWavLimit");
         return false;
     }
     const qint64 written = m_file.write(pcm);

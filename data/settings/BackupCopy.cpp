@@ -1,5 +1,7 @@
 #include "data/settings/BackupCopy.h"
 
+#include "core/AppLocalizations.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,13 +18,14 @@ BackupCopy failed(QString error) { return {BackupCopy::Outcome::Failed, {}, std:
 BackupCopy copyFileIntoFolder(const QString &sourcePath, const QString &folder) {
     const QFileInfo source(sourcePath);
     if (!source.isFile())
-        return failed(QStringLiteral("The file to back up does not exist: %1").arg(sourcePath));
+        return failed(AppLocalizations::substitute(qtTrId("backupSourceMissing"), {{u"{file}", sourcePath}}));
 
     const QFileInfo folderInfo(folder);
     if (folderInfo.exists() && !folderInfo.isDir())
-        return failed(QStringLiteral("The backup folder is a file, not a folder: %1").arg(folder));
+        return failed(AppLocalizations::substitute(qtTrId("backupFolderIsFile"), {{u"{folder}", folder}}));
     if (!QDir().mkpath(folder))
-        return failed(QStringLiteral("The backup folder could not be created: %1").arg(folder));
+        return failed(
+            AppLocalizations::substitute(qtTrId("backupFolderNotCreated"), {{u"{folder}", folder}}));
 
     const QString target = QDir(folder).filePath(source.fileName());
     const QFileInfo targetInfo(target);
@@ -30,18 +33,18 @@ BackupCopy copyFileIntoFolder(const QString &sourcePath, const QString &folder) 
     if (targetInfo.exists() && targetInfo.canonicalFilePath() == source.canonicalFilePath())
         return {BackupCopy::Outcome::Skipped, target, {}};
     if (targetInfo.isDir())
-        return failed(QStringLiteral("A folder is in the way of the backup copy: %1").arg(target));
+        return failed(AppLocalizations::substitute(qtTrId("backupTargetIsFolder"), {{u"{file}", target}}));
 
     QFile in(sourcePath);
     if (!in.open(QIODevice::ReadOnly))
-        return failed(
-            QStringLiteral("The file to back up cannot be read: %1 (%2)").arg(sourcePath, in.errorString()));
+        return failed(AppLocalizations::substitute(
+            qtTrId("backupSourceUnreadable"), {{u"{file}", sourcePath}, {u"{error}", in.errorString()}}));
 
     QSaveFile out(target);
     out.setDirectWriteFallback(false);
     if (!out.open(QIODevice::WriteOnly))
-        return failed(
-            QStringLiteral("The backup folder is not writable: %1 (%2)").arg(folder, out.errorString()));
+        return failed(AppLocalizations::substitute(qtTrId("backupFolderNotWritable"),
+                                                   {{u"{folder}", folder}, {u"{error}", out.errorString()}}));
 
     constexpr qint64 kChunk = 1 << 20;
     QByteArray buffer;
@@ -50,18 +53,21 @@ BackupCopy copyFileIntoFolder(const QString &sourcePath, const QString &folder) 
         if (buffer.isEmpty()) {
             if (in.error() != QFileDevice::NoError || !in.atEnd()) {
                 out.cancelWriting();
-                return failed(QStringLiteral("Reading %1 failed: %2").arg(sourcePath, in.errorString()));
+                return failed(AppLocalizations::substitute(
+                    qtTrId("backupReadFailed"), {{u"{file}", sourcePath}, {u"{error}", in.errorString()}}));
             }
             break;
         }
         if (out.write(buffer) != buffer.size()) {
             const QString reason = out.errorString();
             out.cancelWriting();
-            return failed(QStringLiteral("Writing the backup copy %1 failed: %2").arg(target, reason));
+            return failed(AppLocalizations::substitute(qtTrId("backupWriteFailed"),
+                                                       {{u"{file}", target}, {u"{error}", reason}}));
         }
     }
     if (!out.commit())
-        return failed(QStringLiteral("Writing the backup copy %1 failed: %2").arg(target, out.errorString()));
+        return failed(AppLocalizations::substitute(qtTrId("backupWriteFailed"),
+                                                   {{u"{file}", target}, {u"{error}", out.errorString()}}));
     return {BackupCopy::Outcome::Copied, target, {}};
 }
 

@@ -4,6 +4,7 @@
 #include "data/api/TransportError.h"
 #include "data/api/UsersApi.h"
 #include "data/models/AppUser.h"
+#include "support/EnglishTable.h"
 #include "support/StubServer.h"
 #include "support/TestSupport.h"
 
@@ -49,6 +50,9 @@ private:
 class TestApiClient : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Messages worded by the code under test come from the tables.
+    void initTestCase() { test::useEnglishTable(); }
+
     // ---- Response rules (getJson, postJson, postForm, postMultipart) ----
     void responseRules_data() {
         QTest::addColumn<int>("status");
@@ -59,8 +63,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("result"); // expected value when there is no error
 
         const QByteArray json = "application/json";
-        const QString outOfMinutes = QString::fromLatin1(ApiClient::kOutOfMinutes);
-        const QString notSetUp = QString::fromLatin1(ApiClient::kAccountNotSetUp);
+        const QString outOfMinutes = QStringLiteral("Out of minutes or no active subscription.");
+        const QString notSetUp =
+            QStringLiteral("Your account isn't set up yet. Sign in on the web once to finish setup.");
         QTest::newRow("402 ignores its own Error") << 402 << json << QByteArray(R"({"Error":"Plan expired"})")
                                                    << 402 << outOfMinutes << QByteArray();
         QTest::newRow("401 with error text") << 401 << json << QByteArray(R"({"error":"Token expired"})")
@@ -194,8 +199,8 @@ private Q_SLOTS:
             << 404 << QByteArray(R"({"type":"x","title":"Not Found","status":404})") << "Not Found";
         QTest::newRow("401 empty body") << 401 << QByteArray() << "HTTP 401";
         QTest::newRow("401 with Error") << 401 << QByteArray(R"({"Error":"Signed out"})") << "Signed out";
-        QTest::newRow("402 own text ignored")
-            << 402 << QByteArray(R"({"Error":"x"})") << QString::fromLatin1(ApiClient::kOutOfMinutes);
+        QTest::newRow("402 own text ignored") << 402 << QByteArray(R"({"Error":"x"})")
+                                              << QStringLiteral("Out of minutes or no active subscription.");
         QTest::newRow("blank Error keeps HTTP text") << 500 << QByteArray(R"({"Error":"   "})") << "HTTP 500";
         QTest::newRow("message kept untrimmed") << 400 << QByteArray(R"({"error":" spaced "})") << " spaced ";
         QTest::newRow("number as text") << 400 << QByteArray(R"({"Error":7})") << "7";

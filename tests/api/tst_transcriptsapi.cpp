@@ -11,6 +11,7 @@
 #include "data/library/TranscriptCache.h"
 #include "platform/MemorySecureStore.h"
 #include "platform/SecureStore.h"
+#include "support/EnglishTable.h"
 #include "support/StubServer.h"
 #include "support/TestSupport.h"
 
@@ -104,6 +105,9 @@ struct SignedInApp {
 class TestTranscriptsApi : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Messages worded by the code under test come from the tables.
+    void initTestCase() { test::useEnglishTable(); }
+
     // ---- loadDetail ----
     void loadDetailReadsBothSpellings_data() {
         QTest::addColumn<QByteArray>("body");
@@ -173,11 +177,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("errorStatus"); // -1: no status
         QTest::addColumn<QString>("message");
         const QByteArray json = "application/json";
-        const QString notFound = QString::fromLatin1(TranscriptsApi::kTranscriptNotFound);
+        const QString notFound = QStringLiteral("Transcript not found.");
         QTest::newRow("402") << 402 << json << QByteArray("{}") << 402
-                             << QString::fromLatin1(ApiClient::kOutOfMinutes);
-        QTest::newRow("401 empty") << 401 << json << QByteArray() << 401
-                                   << QString::fromLatin1(ApiClient::kAccountNotSetUp);
+                             << QStringLiteral("Out of minutes or no active subscription.");
+        QTest::newRow("401 empty")
+            << 401 << json << QByteArray() << 401
+            << QStringLiteral("Your account isn't set up yet. Sign in on the web once to finish setup.");
         QTest::newRow("404 with error")
             << 404 << json << QByteArray(R"({"error":"No such record"})") << 404 << "No such record";
         QTest::newRow("500 html") << 500 << QByteArray("text/html") << QByteArray("<b>down</b>") << 500

@@ -2,6 +2,7 @@
 #include "platform/MemoryClipboard.h"
 #include "platform/MemorySecureStore.h"
 #include "platform/RecordingUrlOpener.h"
+#include "support/EnglishTable.h"
 #include "support/TestSupport.h"
 
 #include <QCryptographicHash>
@@ -67,6 +68,9 @@ const QString kAdaJson = QString::fromLatin1("{\"sub\":\"auth0|ada\",\"email\":\
 class TestAuth : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Messages worded by the code under test come from the tables.
+    void initTestCase() { test::useEnglishTable(); }
+
     // ---- The authorization request ----
     void authorizationUrl() {
         MemorySecureStore unused;
@@ -164,7 +168,7 @@ private Q_SLOTS:
         const QString ok = QStringLiteral("code=c&state={state}");
         const QByteArray tokens = test::StubIdentityProvider().tokenBody;
         const QByteArray profile = test::StubIdentityProvider().profileBody;
-        const QString noCode = QString::fromLatin1(Auth0Desktop::kNoCode);
+        const QString noCode = QStringLiteral("No authorization code returned.");
         QTest::newRow("provider error with description")
             << "error=access_denied&error_description=User%20did%20not%20authorize&state={state}" << 200
             << tokens << profile << 200 << "User did not authorize" << 400;
@@ -184,14 +188,14 @@ private Q_SLOTS:
             << ok << 403 << tokens << profile << 200 << "Token exchange failed (403)." << 200;
         QTest::newRow("no access token")
             << ok << 200 << QByteArray(R"({"refresh_token":"r"})") << profile << 200
-            << "Sign-in failed: the identity provider's answer carries no access token" << 200;
+            << "Sign-in failed: The sign-in service did not send an access token." << 200;
         QTest::newRow("profile refused")
             << ok << 200 << tokens << profile << 500 << "Could not load your profile." << 200;
         QTest::newRow("profile not an object")
             << ok << 200 << tokens << QByteArray("[1]") << 200 << "Could not load your profile." << 200;
         QTest::newRow("profile without sub")
             << ok << 200 << tokens << QByteArray(R"({"name":"Ada"})") << 200
-            << "Sign-in failed: The profile carries no subject identifier." << 200;
+            << "Sign-in failed: The sign-in service sent a profile without a user ID." << 200;
     }
     void signInFailures() {
         QFETCH(QString, callback);
@@ -233,7 +237,7 @@ private Q_SLOTS:
         QVERIFY(s.start());
         s.signIn();
         QCOMPARE(s.controller->state().message(),
-                 std::optional<QString>(QString::fromLatin1(Auth0Desktop::kCouldNotOpenBrowser)));
+                 std::optional<QString>(QStringLiteral("Could not open the browser to sign in.")));
         QVERIFY(!s.isListening());
     }
 

@@ -3,6 +3,7 @@
 // receives the success page.
 #include "AuthHarness.h"
 #include "platform/MemorySecureStore.h"
+#include "support/EnglishTable.h"
 #include "support/TestSupport.h"
 
 #include <QFileInfo>
@@ -49,6 +50,9 @@ public:
 class TestBrowserSignIn : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Messages worded by the code under test come from the tables.
+    void initTestCase() { test::useEnglishTable(); }
+
     void signInThroughChromium() {
         if (!QFileInfo(QString::fromLatin1(kChromium)).isExecutable()) QSKIP("Chromium is not installed");
 

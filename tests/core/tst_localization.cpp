@@ -2,8 +2,10 @@
 #include "core/AppLocalizations.h"
 #include "core/LanguageCatalog.h"
 #include "core/UiLocale.h"
+#include "shared/OptionFilter.h"
 #include "support/TestSupport.h"
 
+#include <QCollator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -80,7 +82,7 @@ const QRegularExpression &protectedSpans() {
     static const QRegularExpression re(
         QStringLiteral("\\{[A-Za-z0-9_]+\\}|%L?(?:n|\\d+)|https?://\\S+|(?<![\\p{L}])\\.[a-z0-9]{2,5}\\b"
                        "|\\b(?:Parlonix|GNOME "
-                       "Keyring|KWallet|Recordings|Stripe|WebVTT|Word|SRT|CSV|JSON|HTML|WAV|Enter|REC)\\b"));
+                       "Keyring|KWallet|Recordings|Stripe|WebVTT|Word|SRT|CSV|JSON|HTML|WAV|ZIP|GiB|Enter|REC)\\b"));
     return re;
 }
 
@@ -149,8 +151,8 @@ private Q_SLOTS:
             keys << m.id;
             englishMessage.insert(m.id, m);
         }
-        QCOMPARE(keys.size(), 354);
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 354);
+        QCOMPARE(keys.size(), 398);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 398);
         QVERIFY(keys.contains("copy") && keys.contains("back") && keys.contains("signInToContinue") &&
                 keys.contains("signInPortInUse"));
         for (const char *plural : {"words", "viewedTimes", "filesSelected", "deleteFiles", "filesDeleted"})
@@ -471,6 +473,81 @@ private Q_SLOTS:
         QCOMPARE(codes.size(), 60);
         QCOMPARE(languages.first(), (LangOption{"af", "Afrikaans", "🇿🇦"}));
         QCOMPARE(languages.last().code, QStringLiteral("cy"));
+    }
+
+    // A picker in the UI language: each language under its name in that language (the CLDR's),
+    // as a list item, in that language's alphabetical order; the English and native names still
+    // find it.
+    void recognitionLanguagesInTheUiLanguage_data() {
+        QTest::addColumn<Table>("table");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("slovenian");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("En") << Table::En << "German"
+                            << "Slovenian"
+                            << "Afrikaans";
+        QTest::newRow("It") << Table::It << "Tedesco"
+                            << "Sloveno"
+                            << "Afrikaans";
+        QTest::newRow("Sl") << Table::Sl << "Nemščina"
+                            << "Slovenščina"
+                            << "Afrikanščina";
+        QTest::newRow("SrLatn") << Table::SrLatn << "Nemački"
+                                << "Slovenački"
+                                << "Afrikans";
+        QTest::newRow("Sr") << Table::Sr << "Nemački"
+                            << "Slovenački"
+                            << "Afrikans";
+        QTest::newRow("SrCyrl") << Table::SrCyrl << "Немачки"
+                                << "Словеначки"
+                                << "Азербејџански";
+    }
+    void recognitionLanguagesInTheUiLanguage() {
+        QFETCH(Table, table);
+        QFETCH(QString, german);
+        QFETCH(QString, slovenian);
+        QFETCH(QString, first);
+        const QList<LangOption> shown = recognitionLanguages(table);
+        QCOMPARE(shown.size(), recognitionLanguages().size());
+        QHash<QString, LangOption> byCode;
+        for (const LangOption &option : shown)
+            byCode.insert(option.code, option);
+        QCOMPARE(byCode.size(), 60);
+        QCOMPARE(byCode["de"].label, german);
+        QCOMPARE(byCode["sl"].label, slovenian);
+        QCOMPARE(shown.first().label, first);
+        // Every name comes from the data (in English exactly the catalogue's names; elsewhere most
+        // differ from English - some, such as Tamil or Hindi, are the same) and starts with a
+        // capital where the script has one.
+        int translated = 0;
+        for (const LangOption &english : recognitionLanguages()) {
+            const LangOption &option = byCode[english.code];
+            QCOMPARE(option.flag, english.flag);
+            if (table == Table::En) QCOMPARE(option.label, english.label);
+            translated += option.label != english.label;
+            QVERIFY2(!option.label.at(0).isLower(), qPrintable(option.label));
+        }
+        if (table != Table::En) QVERIFY2(translated >= 40, qPrintable(QString::number(translated)));
+        QCollator collator{QLocale(table == Table::SrCyrl                         ? QStringLiteral("sr_Cyrl")
+                                   : table == Table::Sr || table == Table::SrLatn ? QStringLiteral("sr_Latn")
+                                   : table == Table::En                           ? QStringLiteral("en")
+                                   : table == Table::It                           ? QStringLiteral("it")
+                                                                                  : QStringLiteral("sl"))};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        for (qsizetype i = 1; i < shown.size(); ++i)
+            QVERIFY2(collator.compare(shown[i - 1].label, shown[i].label) <= 0, qPrintable(shown[i].label));
+
+        // Typing the English name, the native name or the shown name finds the language.
+        QList<OptionFilter::Option> options;
+        for (const LangOption &option : shown)
+            options.append({option.code, option.label, option.flag, option.keywords});
+        for (const QString &query : {QStringLiteral("german"), QStringLiteral("DEUTSCH"), german.toLower()}) {
+            const QList<OptionFilter::Option> found = OptionFilter::filter(options, query);
+            QVERIFY2(std::any_of(found.begin(), found.end(), [](const auto &o) { return o.code == u"de"; }),
+                     qPrintable(query));
+        }
+        if (table == Table::SrCyrl) // a Serbian reader may type in Latin letters
+            QCOMPARE(OptionFilter::filter(options, QStringLiteral("nemač")).size(), 1);
     }
 
     void flagPictures_data() {

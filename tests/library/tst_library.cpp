@@ -12,6 +12,7 @@
 #include "data/library/LibraryFilters.h"
 #include "data/library/TagsModel.h"
 #include "data/library/TranscriptListModel.h"
+#include "support/EnglishTable.h"
 #include "support/StubServer.h"
 #include "support/TestSupport.h"
 
@@ -77,6 +78,9 @@ bool settle(LibraryController &library) {
 class TestLibrary : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Messages worded by the code under test come from the tables.
+    void initTestCase() { test::useEnglishTable(); }
+
     void listItem_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("recordId");

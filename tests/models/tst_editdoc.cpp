@@ -4,6 +4,7 @@
 #include "data/models/DocText.h"
 #include "data/models/EditDoc.h"
 #include "data/models/TranscriptDetail.h"
+#include "support/EnglishTable.h"
 #include "support/TestSupport.h"
 
 #include <QJsonDocument>
@@ -39,6 +40,9 @@ EditToken tok(const QString &t, double s = 0, double e = 0) { return EditToken{Q
 class TestEditDoc : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Messages worded by the code under test come from the tables.
+    void initTestCase() { test::useEnglishTable(); }
+
     void whitespaceSet() {
         // The set used for trimming: the byte-order mark is in it, a zero-width space is not.
         QCOMPARE(trimDoc(QString::fromUtf16(u"\uFEFF\u3000 a b\u2028\t\u00A0")), QStringLiteral("a b"));

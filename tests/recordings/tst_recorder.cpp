@@ -8,6 +8,7 @@
 #include "data/recordings/RecordingIndex.h"
 #include "data/recordings/WavFile.h"
 #include "platform/FakeMicrophone.h"
+#include "support/EnglishTable.h"
 
 #include <QSignalSpy>
 #include <cmath>
@@ -60,6 +61,9 @@ QByteArray chunkWithPeak(double peak) {
 class TestRecorder : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Messages worded by the code under test come from the tables.
+    void initTestCase() { test::useEnglishTable(); }
+
     void elapsedLabel_data() {
         QTest::addColumn<int>("seconds");
         QTest::addColumn<QString>("label");

@@ -7,6 +7,7 @@
 #include "data/recordings/RecordingError.h"
 #include "data/recordings/RecordingIndex.h"
 #include "data/recordings/ResolvedRecordingDir.h"
+#include "support/EnglishTable.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
@@ -65,6 +66,9 @@ private:
 class TestRecordingStore : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Messages worded by the code under test come from the tables.
+    void initTestCase() { test::useEnglishTable(); }
+
     // ---- LocalRecording ----
     void readsEntriesLeniently_data() {
         QTest::addColumn<QByteArray>("json");

@@ -3,6 +3,7 @@
 #include "data/recordings/RecordingError.h"
 #include "data/recordings/WavFile.h"
 #include "data/recordings/WavFileWriter.h"
+#include "support/EnglishTable.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -50,6 +51,9 @@ QString conversionError(const QString &pcm, const QString &wav) {
 class TestWavFile : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Messages worded by the code under test come from the tables.
+    void initTestCase() { test::useEnglishTable(); }
+
     void headerBytes() {
         QCOMPARE(wavHeader(1000).toHex(' '),
                  QByteArray("52 49 46 46 0c 04 00 00 57 41 56 45 66 6d 74 20 10 00 00 00 01 00 01 00 "

@@ -7,7 +7,8 @@ the string tables.
 
 Every text a user reads comes from l10n/parlonix_*.ts through qtTrId()/qsTrId() (or
 AppLocalizations), so a screen in Italian, Slovenian or Serbian never shows an English word. This
-check reads the QML and C++ files of the layers that show things (app/, features/, shared/) and
+check reads the QML and C++ files of every layer whose texts can reach a screen (core/, data/ -
+the messages of their errors end up in notices and error states - app/, features/, shared/) and
 reports, with file and line:
 
 - QML: a string literal in a binding that people read (text, title, placeholderText, label,
@@ -23,7 +24,9 @@ What it allows, and why:
 - In C++: log and assertion texts (qDebug/qInfo/qWarning/qCritical/qFatal, Q_ASSERT_X, exception
   messages meant for developers are not here: exceptions shown to users take table texts),
   Q_PROPERTY/Q_CLASSINFO lines, JSON keys, routes, MIME types, URLs and file names (no space and
-  no capital letter), and moc-only macros.
+  no capital letter), and moc-only macros. A one-word literal read or written as a JSON member or
+  an HTTP header (`.value("Error")`, `setRawHeader("Content-Type", ...)`), or the capitalised twin
+  of a lower-case key on the same line (`{"name", "Name"}`), is a key of the service's format.
 - A line may opt out with the marker `literal-text-ok: <reason>` (on it or on the line above): for texts a file format or the
   service reads (a JSON key, an export header), never for texts a person reads on screen.
 """
@@ -32,7 +35,7 @@ import os
 import re
 import sys
 
-LAYERS = ("app", "features", "shared")
+LAYERS = ("core", "data", "app", "features", "shared")
 SKIP_DIRS = {".git", "node_modules", "build"}
 MARKER = "literal-text-ok"
 
@@ -43,6 +46,19 @@ ALLOWED = {
     "iOS & Android": "platform names",
     "P": "the avatar's initial for the product when no user is known",
     "REC": "the recorder's badge, the same on devices in every language",
+    "Cyrl": "the ISO 15924 script code of a locale",
+    "Latn": "the ISO 15924 script code of a locale",
+    "Bearer ": "the HTTP authorization scheme",
+    "yyyy-MM-dd HH:mm": "a date pattern, the same in every language",
+    "Parlonix/Recordings": "the recordings folder on the disk, a path",
+    "openid profile email offline_access": "the OAuth scopes the identity provider reads",
+    "Bad Request": "the HTTP reason phrase of the sign-in page's answer",
+}
+
+# Files whose literals are read by a program, with the reason.
+ALLOWED_FILES = {
+    "core/LanguageCatalog.cpp": "English language names, matched when searching a picker; the names shown "
+                                "come from the Unicode CLDR data in each UI language",
 }
 
 QML_BINDINGS = ("text", "title", "placeholderText", "label", "placeholder", "message", "tip",
@@ -59,6 +75,12 @@ PLACEHOLDER = re.compile(r"^\{\w+\}$")
 CPP_SKIP_LINE = re.compile(
     r"^\s*(#\s*include|Q_PROPERTY|Q_CLASSINFO|Q_MOC_INCLUDE|QML_|//|\*|/\*)"
     r"|\b(qDebug|qInfo|qWarning|qCritical|qFatal|Q_ASSERT_X|qCDebug|qCWarning|qCInfo)\b")
+# An HTML/XML fragment of a page or file the program writes (the texts in it come from the tables).
+MARKUP = re.compile(r'^\s*<[!?/A-Za-z]|=\\?"|[;{]\s*font-family:')
+# One word (or a hyphenated header name) used as a JSON member or HTTP header key.
+HEADER = re.compile(r"^(?:Authorization|Accept-Language|Connection|[A-Z][a-z]+(?:-[A-Z][a-z]+)+)(?::.*)?$", re.S)
+KEY_CALL = re.compile(r'(?:\.value|\.contains|\.insert|\.remove|\.take|RawHeader|\bheader)\(\s*'
+                      r'(?:QLatin1String|QStringLiteral|QByteArrayLiteral|u8?)?\(?\s*"([A-Za-z][\w-]*)"')
 # A literal that reads like words: a capitalised word followed by lower case, or two words.
 PROSE = re.compile(r"^[A-Z][a-z]+\b|[A-Za-z]{2,}\s+[A-Za-z]{2,}")
 
@@ -132,8 +154,14 @@ def check_cpp(path, lines):
         line = strip_cpp_comment(line)
         if MARKER in raw or (n > 1 and MARKER in lines[n - 2]) or CPP_SKIP_LINE.search(line):
             continue
-        for text in literals(line):
-            if text in ALLOWED or PLACEHOLDER.match(text) or not PROSE.search(text):
+        keys = set(KEY_CALL.findall(line))
+        found = list(literals(line))
+        for text in found:
+            if text in ALLOWED or PLACEHOLDER.match(text) or not PROSE.search(text) or text in keys:
+                continue
+            if MARKUP.search(text) or HEADER.match(text):
+                continue
+            if re.fullmatch(r"[A-Z]\w*", text) and (text[0].lower() + text[1:]) in found:
                 continue
             problems.append(f"{path}:{n}: literal text \"{text}\" (use a table key)")
     return problems
@@ -147,6 +175,8 @@ def check_tree(root):
             for name in sorted(files):
                 path = os.path.join(folder, name)
                 rel = os.path.relpath(path, root)
+                if rel.replace(os.sep, "/") in ALLOWED_FILES:
+                    continue
                 if name.endswith(".qml"):
                     with open(path, encoding="utf-8") as f:
                         problems += check_qml(rel, f.read().splitlines())
@@ -166,19 +196,24 @@ def self_test():
                 '    icon: "trash"', '    text: "" + count', '    text: "·"',
                 '    // text: "Not a binding"', '    text: "Report" // literal-text-ok: a file name']
     cpp_bad = ['    return QStringLiteral("Transcripts combined successfully");',
-               '    toasts->success(QStringLiteral("%1 files deleted").arg(n));', 'error = "Unknown error";']
+               '    toasts->success(QStringLiteral("%1 files deleted").arg(n));', 'error = "Unknown error";',
+               '    name = json.value(QLatin1String("name")).toString(QStringLiteral("Untitled"));']
     cpp_good = ['#include "core/AppLocalizations.h"', '    return qtTrId("filesDeleted", n);',
                 '    qWarning("Could not open %s", path);', '    obj.insert(QStringLiteral("fileName"), name);',
                 '    go(QStringLiteral("/transcriptions"));', '    // "Speaker 2: words"',
                 '    QStringLiteral("application/json")', '    return QStringLiteral("%1 (*.%2)");',
                 '    {"docx", "wordDocument", "DOC", "#2B579A"},',
-                '    header = "Speaker,Text"; // literal-text-ok: the CSV header a spreadsheet reads']
+                '    header = "Speaker,Text"; // literal-text-ok: the CSV header a spreadsheet reads',
+                '    const QJsonValue v = object.value(QLatin1String("Error"));',
+                '    f.name = readString(json, {"name", "Name"});', '    part.setRawHeader("Content-Type", type);',
+                '    list.append({"Authorization", "Bearer " + token});',
+                '    return QByteArrayLiteral("<!DOCTYPE html>\\n<html lang=\\"") + lang;']
     failures = []
     if len(check_qml("bad.qml", qml_bad)) != 4:
         failures.append(f"QML faults missed: {check_qml('bad.qml', qml_bad)}")
     if check_qml("good.qml", qml_good):
         failures.append(f"QML false alarms: {check_qml('good.qml', qml_good)}")
-    if len(check_cpp("bad.cpp", cpp_bad)) != 3:
+    if len(check_cpp("bad.cpp", cpp_bad)) != 4:
         failures.append(f"C++ faults missed: {check_cpp('bad.cpp', cpp_bad)}")
     if check_cpp("good.cpp", cpp_good):
         failures.append(f"C++ false alarms: {check_cpp('good.cpp', cpp_good)}")

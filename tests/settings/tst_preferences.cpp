@@ -2,6 +2,7 @@
 #include "data/settings/TranscriptPrefsController.h"
 #include "platform/FixedFolders.h"
 #include "platform/MemorySecureStore.h"
+#include "support/EnglishTable.h"
 #include "support/TestSupport.h"
 
 #include <QCoroSignal>
@@ -57,6 +58,9 @@ void writeFile(const QString &path, const QByteArray &content) {
 class TestPreferences : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Messages worded by the code under test come from the tables.
+    void initTestCase() { test::useEnglishTable(); }
+
     void firstStartGivesDefaults() {
         MemorySecureStore store;
         FixedFolders folders(QStringLiteral("/home/u"));

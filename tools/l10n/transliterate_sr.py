@@ -21,7 +21,7 @@ from pathlib import Path
 from xml.sax.saxutils import escape
 
 KEEP_LATIN = ["Parlonix", "GNOME Keyring", "KWallet", "Recordings", "Stripe", "WebVTT", "Word", "SRT", "CSV", "JSON", "HTML",
-              "WAV", "Enter", "REC"]
+              "WAV", "ZIP", "GiB", "Enter", "REC"]
 SPLIT_DIGRAPH = {"injekcija", "konjunkcija", "nadživeti", "odžaliti", "podžanr", "vanjezički"}
 
 DIGRAPHS = {"Lj": "Љ", "LJ": "Љ", "lj": "љ", "Nj": "Њ", "NJ": "Њ", "nj": "њ",

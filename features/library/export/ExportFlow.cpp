@@ -92,7 +92,7 @@ QCoro::Task<std::optional<ExportResult>> ExportFlow::tryServerExport(QString for
 
 QCoro::Task<ExportResult> ExportFlow::localFallback(QString format, QString recordId,
                                                     QString transcriptionId) {
-    if (recordId.isEmpty()) throw ApiException(QString::fromLatin1(TranscriptsApi::kTranscriptNotFound));
+    if (recordId.isEmpty()) throw ApiException(qtTrId(TranscriptsApi::kTranscriptNotFound));
     const TranscriptDetail detail = co_await m_transcripts.loadDetail(recordId);
     const TranscriptionItem *item = detail.pickTranscription(transcriptionId);
     const EditDoc doc = item ? chooseEditDoc(*item) : EditDoc{};

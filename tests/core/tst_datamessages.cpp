@@ -1,0 +1,117 @@
+// Messages worded below the screens (sign-in, recordings, backups, exports, records of the
+// service) come out in the window's language: they reach notices and error states as they are.
+#include "core/AppLocalizations.h"
+#include "data/auth/Auth0Desktop.h"
+#include "data/export/LocalExport.h"
+#include "data/models/TranscriptDetail.h"
+#include "data/recordings/LocalRecording.h"
+#include "data/recordings/RecordingError.h"
+#include "data/settings/BackupCopy.h"
+#include "support/EnglishTable.h"
+#include "support/TestSupport.h"
+
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace parlonix;
+using Table = AppLocalizations::Table;
+
+namespace {
+
+// The message a piece of the data layer words, made while `table` is the window's table.
+QString messageOf(const QString &which, const QString &missingFile) {
+    if (which == u"backup") return copyFileIntoFolder(missingFile, QDir::tempPath()).error;
+    if (which == u"micDenied") return QString::fromUtf8(MicPermissionDenied().what());
+    if (which == u"signInPage") return QString::fromUtf8(Auth0Desktop::failurePage());
+    if (which == u"recordingName")
+        return LocalRecording::recorderName(QDateTime(QDate(2026, 3, 4), QTime(9, 5)));
+    if (which == u"exportFormat") {
+        try {
+            renderLocalExport(EditDoc(), QStringLiteral("t"), QStringLiteral("pdf"));
+        } catch (const std::invalid_argument &e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    }
+    if (which == u"untitled") return TranscriptDetail().fileName;
+    return {};
+}
+
+} // namespace
+
+class TestDataMessages : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { test::useEnglishTable(); }
+
+    void inEachLanguage_data() {
+        QTest::addColumn<Table>("table");
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("expected"); // {file} stands for the missing file's path
+        const QStringList which{"backup",        "micDenied",    "signInPage",
+                                "recordingName", "exportFormat", "untitled"};
+        const QList<std::pair<Table, QStringList>> rows{
+            {Table::En,
+             {"The file to back up does not exist: {file}", "Microphone permission denied",
+              "<h1>Sign-in failed</h1><p>Please return to Parlonix and try again.</p>",
+              "Recording 2026-03-04 09:05", "Unknown format: pdf", "Untitled"}},
+            {Table::It,
+             {"Il file di cui eseguire il backup non esiste: {file}", "Accesso al microfono negato",
+              "<h1>Accesso non riuscito</h1><p>Torna a Parlonix e riprova.</p>",
+              "Registrazione 2026-03-04 09:05", "Formato sconosciuto: pdf", "Senza titolo"}},
+            {Table::Sl,
+             {"Datoteka za varnostno kopijo ne obstaja: {file}", "Dostop do mikrofona je zavrnjen",
+              "<h1>Prijava ni uspela</h1><p>Vrnite se v Parlonix in poskusite znova.</p>",
+              "Posnetek 2026-03-04 09:05", "Neznana oblika: pdf", "Brez naslova"}},
+            {Table::SrCyrl,
+             {"Датотека за резервну копију не постоји: {file}", "Приступ микрофону је одбијен",
+              "<h1>Пријава није успела</h1><p>Вратите се у Parlonix и покушајте поново.</p>",
+              "Снимак 2026-03-04 09:05", "Непознат формат: pdf", "Без наслова"}},
+            {Table::SrLatn,
+             {"Datoteka za rezervnu kopiju ne postoji: {file}", "Pristup mikrofonu je odbijen",
+              "<h1>Prijava nije uspela</h1><p>Vratite se u Parlonix i pokušajte ponovo.</p>",
+              "Snimak 2026-03-04 09:05", "Nepoznat format: pdf", "Bez naslova"}},
+        };
+        for (const auto &[table, texts] : rows)
+            for (int i = 0; i < which.size(); ++i)
+                QTest::addRow("%s %s", QMetaEnum::fromType<Table>().valueToKey(int(table)),
+                              qPrintable(which[i]))
+                    << table << which[i] << texts[i];
+    }
+    void inEachLanguage() {
+        QFETCH(Table, table);
+        QFETCH(QString, which);
+        QFETCH(QString, expected);
+        // The window's table is the last one installed, as the locale controller does it.
+        QTranslator translator;
+        QVERIFY(translator.load(AppLocalizations::resource(table)));
+        QCoreApplication::installTranslator(&translator);
+        const QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("gone {error}.wav"));
+        const QString message = messageOf(which, missing);
+        QCoreApplication::removeTranslator(&translator);
+
+        expected.replace(QStringLiteral("{file}"), missing);
+        if (which == u"signInPage")
+            QVERIFY2(message.contains(expected), qPrintable(message));
+        else
+            QCOMPARE(message, expected);
+    }
+
+    // Two placeholders are filled in one pass: a value holding the other's name stays as it is.
+    void placeholdersFilledOnce() {
+        QCOMPARE(AppLocalizations::substitute(QStringLiteral("Cannot read {file}: {error}"),
+                                              {{u"{file}", QStringLiteral("a {error}.wav")},
+                                               {u"{error}", QStringLiteral("denied {file}")}}),
+                 QStringLiteral("Cannot read a {error}.wav: denied {file}"));
+        QCOMPARE(AppLocalizations::substitute(
+                     QStringLiteral("{error} then {file}"),
+                     {{u"{file}", QStringLiteral("f")}, {u"{error}", QStringLiteral("e")}}),
+                 QStringLiteral("e then f"));
+    }
+};
+
+QTEST_MAIN(TestDataMessages)
+#include "tst_datamessages.moc"
