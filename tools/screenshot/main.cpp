@@ -875,6 +875,9 @@ int main(int argc, char *argv[]) {
                            }
                            rc = 0;
                            if (parser.isSet(checkTextFit)) {
+                               // A text changed since the last frame has its new size only after
+                               // the layouts' polish, which rendering a frame runs: measure after one.
+                               if (!parser.isSet(out)) window->grabWindow();
                                const QStringList cut = cutTexts(window->contentItem());
                                for (const QString &line : cut)
                                    fprintf(stderr, "parlonix-screenshot: cut text: %s\n", qPrintable(line));
