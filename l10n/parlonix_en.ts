@@ -1626,5 +1626,41 @@
         <source>Recording {date}</source>
         <translation>Recording {date}</translation>
     </message>
+    <message id="aiButton">
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message id="liveSession">
+        <source>Live session</source>
+        <translation>Live session</translation>
+    </message>
+    <message id="transcriptMailSubject">
+        <source>Transcript from Parlonix</source>
+        <translation>Transcript from Parlonix</translation>
+    </message>
+    <message id="replaceWith">
+        <source>Replace with</source>
+        <translation>Replace with</translation>
+    </message>
+    <message id="matchCase">
+        <source>Case</source>
+        <translation>Case</translation>
+    </message>
+    <message id="previousMatch">
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="nextMatch">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message id="replaceAll">
+        <source>Replace all</source>
+        <translation>Replace all</translation>
+    </message>
 </context>
 </TS>

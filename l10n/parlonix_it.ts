@@ -1626,5 +1626,41 @@
         <source>Recording {date}</source>
         <translation>Registrazione {date}</translation>
     </message>
+    <message id="aiButton">
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
+    <message id="liveSession">
+        <source>Live session</source>
+        <translation>Sessione dal vivo</translation>
+    </message>
+    <message id="transcriptMailSubject">
+        <source>Transcript from Parlonix</source>
+        <translation>Trascrizione da Parlonix</translation>
+    </message>
+    <message id="replaceWith">
+        <source>Replace with</source>
+        <translation>Sostituisci con</translation>
+    </message>
+    <message id="matchCase">
+        <source>Case</source>
+        <translation>Maiuscole</translation>
+    </message>
+    <message id="previousMatch">
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message id="nextMatch">
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message id="replaceAll">
+        <source>Replace all</source>
+        <translation>Sostituisci tutto</translation>
+    </message>
 </context>
 </TS>

@@ -1646,5 +1646,41 @@
         <source>Recording {date}</source>
         <translation>Posnetek {date}</translation>
     </message>
+    <message id="aiButton">
+        <source>AI</source>
+        <translation>UI</translation>
+    </message>
+    <message id="liveSession">
+        <source>Live session</source>
+        <translation>Seja v živo</translation>
+    </message>
+    <message id="transcriptMailSubject">
+        <source>Transcript from Parlonix</source>
+        <translation>Prepis iz aplikacije Parlonix</translation>
+    </message>
+    <message id="replaceWith">
+        <source>Replace with</source>
+        <translation>Zamenjaj z</translation>
+    </message>
+    <message id="matchCase">
+        <source>Case</source>
+        <translation>Velike črke</translation>
+    </message>
+    <message id="previousMatch">
+        <source>Previous</source>
+        <translation>Prejšnji</translation>
+    </message>
+    <message id="nextMatch">
+        <source>Next</source>
+        <translation>Naslednji</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>Zamenjaj</translation>
+    </message>
+    <message id="replaceAll">
+        <source>Replace all</source>
+        <translation>Zamenjaj vse</translation>
+    </message>
 </context>
 </TS>

@@ -1635,5 +1635,41 @@
         <source>Recording {date}</source>
         <translation>Снимак {date}</translation>
     </message>
+    <message id="aiButton">
+        <source>AI</source>
+        <translation>ВИ</translation>
+    </message>
+    <message id="liveSession">
+        <source>Live session</source>
+        <translation>Сесија уживо</translation>
+    </message>
+    <message id="transcriptMailSubject">
+        <source>Transcript from Parlonix</source>
+        <translation>Транскрипт из апликације Parlonix</translation>
+    </message>
+    <message id="replaceWith">
+        <source>Replace with</source>
+        <translation>Замени са</translation>
+    </message>
+    <message id="matchCase">
+        <source>Case</source>
+        <translation>Велика слова</translation>
+    </message>
+    <message id="previousMatch">
+        <source>Previous</source>
+        <translation>Претходни</translation>
+    </message>
+    <message id="nextMatch">
+        <source>Next</source>
+        <translation>Следећи</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>Замени</translation>
+    </message>
+    <message id="replaceAll">
+        <source>Replace all</source>
+        <translation>Замени све</translation>
+    </message>
 </context>
 </TS>

@@ -1636,5 +1636,41 @@
         <source>Recording {date}</source>
         <translation>Snimak {date}</translation>
     </message>
+    <message id="aiButton">
+        <source>AI</source>
+        <translation>VI</translation>
+    </message>
+    <message id="liveSession">
+        <source>Live session</source>
+        <translation>Sesija uživo</translation>
+    </message>
+    <message id="transcriptMailSubject">
+        <source>Transcript from Parlonix</source>
+        <translation>Transkript iz aplikacije Parlonix</translation>
+    </message>
+    <message id="replaceWith">
+        <source>Replace with</source>
+        <translation>Zameni sa</translation>
+    </message>
+    <message id="matchCase">
+        <source>Case</source>
+        <translation>Velika slova</translation>
+    </message>
+    <message id="previousMatch">
+        <source>Previous</source>
+        <translation>Prethodni</translation>
+    </message>
+    <message id="nextMatch">
+        <source>Next</source>
+        <translation>Sledeći</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>Zameni</translation>
+    </message>
+    <message id="replaceAll">
+        <source>Replace all</source>
+        <translation>Zameni sve</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "shared/SpeakerMarkers.h"
 
+#include "core/AppLocalizations.h"
+
 #include "core/LanguageCatalog.h"
 
 #include <array>
@@ -61,7 +63,9 @@ std::optional<QString> SpeakerMarkers::normalizeLanguage(const std::optional<QSt
     return t;
 }
 
-QString SpeakerMarkers::pillText(const QString &speaker) { return QStringLiteral("Speaker %1").arg(speaker); }
+QString SpeakerMarkers::pillText(const QString &speaker) {
+    return AppLocalizations::substitute(qtTrId("speakerNumber"), u"{n}", speaker);
+}
 
 QColor SpeakerMarkers::pillForeground(const QString &speaker, bool dark) {
     if (!dark) return colors(speaker).foreground;

@@ -30,7 +30,7 @@ QString errorText(std::exception_ptr failure) {
     } catch (const std::exception &e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return qtTrId("unknownError");
     }
 }
 
@@ -87,7 +87,8 @@ QCoro::Task<void> MeetingResult::downloadDocx() {
     Q_EMIT downloadingChanged();
     try {
         GptDocument doc = co_await tools.gpt().downloadArtifact(id);
-        const QStringList filters{QStringLiteral("Word document (*.docx)"), QStringLiteral("All files (*)")};
+        // The format's name and its file pattern, as the export's save dialog shows them.
+        const QStringList filters{QStringLiteral("Word (*.docx)")}; // literal-text-ok: a format name
         const std::optional<QString> path = co_await tools.files().saveFile(title, doc.fileName, filters);
         if (path) {
             ExportFlow::writeFile(*path, doc.bytes);

@@ -62,7 +62,7 @@ Rectangle {
                 objectName: "aiTitleButton"
                 compact: true
                 iconName: "sparkle"
-                text: "AI"
+                text: qsTrId("aiButton")
                 onClicked: bar.editor.startAiTitle()
             }
             ColumnLayout {

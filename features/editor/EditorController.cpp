@@ -184,7 +184,7 @@ QString EditorController::title() const { return m_detail ? m_detail->fileName :
 QString EditorController::subtitle() const {
     if (!m_detail) return {};
     QString text = TimeText::clock(static_cast<qint64>(m_detail->audioLength) * 1000);
-    if (m_detail->isLive) text += QStringLiteral(" · Live session");
+    if (m_detail->isLive) text += QStringLiteral(" · ") + qtTrId("liveSession");
     return text;
 }
 
@@ -693,7 +693,7 @@ void EditorController::email() {
         m_family->toasts()->error(qtTrId("nothingToEmail"), qtTrId("email"));
         return;
     }
-    m_family->urls().openUrl(mailLink(QString::fromLatin1(kMailSubject), text));
+    m_family->urls().openUrl(mailLink(qtTrId("transcriptMailSubject"), text));
 }
 
 QCoro::Task<void> EditorController::emailAi() {
@@ -718,7 +718,7 @@ QCoro::Task<void> EditorController::emailAi() {
         co_return;
     }
     if (!self || !family) co_return;
-    if (subject.isEmpty()) subject = QString::fromLatin1(kMailSubject);
+    if (subject.isEmpty()) subject = qtTrId("transcriptMailSubject");
     family->urls().openUrl(mailLink(subject, text));
 }
 

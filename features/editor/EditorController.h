@@ -135,7 +135,6 @@ public:
     static QString plainText(const EditDoc &doc);
     // "mailto:?subject=…&body=…", both percent-encoded.
     static QUrl mailLink(const QString &subject, const QString &body);
-    static constexpr auto kMailSubject = "Transcript from Parlonix";
 
     // Every token whose text holds `find` (lower-cased on both sides unless matchCase), as
     // (segment, token), in document order; none for an empty find text.

@@ -21,7 +21,7 @@ RowLayout {
         id: findField
         objectName: "findField"
         Layout.preferredWidth: 180
-        placeholderText: "Find"
+        placeholderText: qsTrId("find")
         font.pixelSize: Theme.fontLabel
         text: bar.editor.findText
         onTextEdited: bar.editor.findText = text
@@ -31,7 +31,7 @@ RowLayout {
         id: replaceField
         objectName: "replaceField"
         Layout.preferredWidth: 160
-        placeholderText: "Replace with"
+        placeholderText: qsTrId("replaceWith")
         font.pixelSize: Theme.fontLabel
         text: bar.editor.replaceText
         onTextEdited: bar.editor.replaceText = text
@@ -39,7 +39,7 @@ RowLayout {
     }
     CheckBox {
         objectName: "matchCase"
-        text: "Case"
+        text: qsTrId("matchCase")
         font.pixelSize: Theme.fontCaption
         checked: bar.editor.matchCase
         onToggled: bar.editor.matchCase = checked
@@ -47,13 +47,13 @@ RowLayout {
     IconTextButton {
         objectName: "findPrevious"
         iconName: "arrowUp"
-        tip: "Previous"
+        tip: qsTrId("previousMatch")
         onClicked: bar.editor.findPrevious()
     }
     IconTextButton {
         objectName: "findNext"
         iconName: "arrowDown"
-        tip: "Next"
+        tip: qsTrId("nextMatch")
         onClicked: bar.editor.findNext()
     }
     Label {
@@ -66,13 +66,13 @@ RowLayout {
     TextButton {
         objectName: "replaceOne"
         compact: true
-        text: "Replace"
+        text: qsTrId("replace")
         onClicked: bar.editor.replaceCurrent()
     }
     TextButton {
         objectName: "replaceAll"
         compact: true
-        text: "Replace all"
+        text: qsTrId("replaceAll")
         onClicked: bar.editor.replaceAll()
     }
     Item { Layout.fillWidth: true }

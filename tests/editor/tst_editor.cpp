@@ -18,6 +18,7 @@
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
 #include "support/AdaIdentity.h"
+#include "support/EnglishTable.h"
 #include "support/StubServer.h"
 #include "support/TestSupport.h"
 
@@ -148,6 +149,9 @@ class TestEditor : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Texts made in C++ come from the English table, as in the app.
+    void initTestCase() { test::useEnglishTable(); }
+
     void loads() {
         App app;
         auto editor = app.open();

@@ -59,6 +59,8 @@ ALLOWED = {
 ALLOWED_FILES = {
     "core/LanguageCatalog.cpp": "English language names, matched when searching a picker; the names shown "
                                 "come from the Unicode CLDR data in each UI language",
+    "features/ai/MeetingTool.cpp": "English labels kept only for a tool the tables do not name; every listed "
+                                   "tool is shown through its table key",
 }
 
 QML_BINDINGS = ("text", "title", "placeholderText", "label", "placeholder", "message", "tip",

@@ -1,6 +1,7 @@
 #include "core/LanguageCatalog.h"
 #include "shared/SpeakerMarkers.h"
 #include "shared/StyledTranscriptModel.h"
+#include "support/EnglishTable.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractItemModelTester>
@@ -15,6 +16,9 @@ class TestStyledText : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Texts made in C++ come from the English table, as in the app.
+    void initTestCase() { test::useEnglishTable(); }
+
     void speakerColors_data() {
         QTest::addColumn<QString>("speaker");
         QTest::addColumn<int>("index");
