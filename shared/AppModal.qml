@@ -4,7 +4,8 @@ import Parlonix.Core
 
 // The frame of a modal dialog: white, radius 16, at most `request.maxWidth` wide and 640 high,
 // at least 16 from the window's sides and 24 from its top and bottom. A header with the title and
-// a close button, the child in a scrolling area with a margin of 16, and the footer when given.
+// a close button (none without a title), the child in a scrolling area with a margin of 16, and
+// the footer when given.
 // The barrier is black at 50 %; clicking it, Escape or the close button dismiss the dialog.
 // A child that declares a `request` property receives the dialog's request; its
 // `request.finish(result)` closes the dialog with a result.
@@ -33,10 +34,15 @@ Popup {
     }
 
     contentItem: FocusScope {
+        // A dialog without a title (the meeting tools' busy dialog) has no header at all: an empty
+        // bar with only a close button would read as a broken dialog, and such a dialog closes
+        // through its own buttons.
         Item {
             id: header
+            objectName: "modalHeader"
             width: parent.width
-            height: 52
+            visible: (modal.request?.title ?? "") !== ""
+            height: visible ? 52 : 0
             Label {
                 objectName: "modalTitle"
                 anchors.left: parent.left

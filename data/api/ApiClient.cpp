@@ -289,7 +289,9 @@ QCoro::Task<HttpResponse> readReply(QNetworkReply *raw) {
     ReplyPtr reply(raw);
     co_await reply.get();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) throw TransportError(reply->errorString());
+    // No answer at all: the user reads that the service is out of reach, in their language; the
+    // network layer's words stay with the error for diagnostics.
+    if (!status.isValid()) throw TransportError(qtTrId("cantReachParlonix"), reply->errorString());
     HttpResponse response;
     response.status = status.toInt();
     response.headers = reply->rawHeaderPairs();
@@ -344,7 +346,14 @@ QCoro::Task<HttpResponse> ApiClient::sendFollowing(Outgoing out, bool &sentToken
     for (int hop = 0;; ++hop) {
         ensureOpen();
         if (out.control && out.control->aborted()) throw TransportError(qtTrId("uploadCancelled"));
-        HttpResponse r = co_await readReply(sendOne(out, sentToken));
+        HttpResponse r;
+        try {
+            r = co_await readReply(sendOne(out, sentToken));
+        } catch (const TransportError &) {
+            // An abort the user asked for ends the reply like a lost connection: say which it was.
+            if (out.control && out.control->aborted()) throw TransportError(qtTrId("uploadCancelled"));
+            throw;
+        }
         const int s = r.status;
         const bool redirect = s == 301 || s == 302 || s == 303 || s == 307 || s == 308;
         const QByteArray location = r.header("location");

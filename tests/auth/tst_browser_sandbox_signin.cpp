@@ -6,6 +6,7 @@
 #include "data/api/TranscriptsApi.h"
 #include "data/library/LibraryController.h"
 #include "platform/MemorySecureStore.h"
+#include "support/EnglishTable.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
 
@@ -132,6 +133,9 @@ private:
 class TestBrowserSandboxSignIn : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Messages worded by the code under test (the success page among them) come from the tables.
+    void initTestCase() { test::useEnglishTable(); }
+
     void signInOnTheSandboxPage() {
         if (!test::SandboxProcess::available())
             QSKIP("Node.js or the sandbox's packages (npm ci in sandbox/) are missing");

@@ -3,6 +3,7 @@
 #include "AuthHarness.h"
 #include "data/api/Endpoints.h"
 #include "platform/MemorySecureStore.h"
+#include "support/EnglishTable.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
 
@@ -43,6 +44,9 @@ private:
 class TestSandboxSignIn : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Messages worded by the code under test (the success page among them) come from the tables.
+    void initTestCase() { test::useEnglishTable(); }
+
     void signInAgainstTheSandbox() {
         if (!test::SandboxProcess::available())
             QSKIP("Node.js or the sandbox's packages (npm ci in sandbox/) are missing");

@@ -1,6 +1,8 @@
 // Messages worded below the screens (sign-in, recordings, backups, exports, records of the
 // service) come out in the window's language: they reach notices and error states as they are.
 #include "core/AppLocalizations.h"
+#include "data/api/ApiClient.h"
+#include "data/api/TransportError.h"
 #include "data/auth/Auth0Desktop.h"
 #include "data/export/LocalExport.h"
 #include "data/models/TranscriptDetail.h"
@@ -10,6 +12,7 @@
 #include "support/EnglishTable.h"
 #include "support/TestSupport.h"
 
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -35,6 +38,20 @@ QString messageOf(const QString &which, const QString &missingFile) {
         return {};
     }
     if (which == u"untitled") return TranscriptDetail().fileName;
+    if (which == u"noAnswer") {
+        // A port that was free a moment ago: the connection is refused, no HTTP answer comes.
+        quint16 deadPort = 0;
+        {
+            QTcpServer probe;
+            if (!probe.listen(QHostAddress::LocalHost, 0)) return {};
+            deadPort = probe.serverPort();
+        }
+        ApiClient api(QStringLiteral("http://127.0.0.1:%1").arg(deadPort));
+        const auto e = test::taskError<TransportError>(api.getJson(QStringLiteral("/a")));
+        // The network layer's own words are kept for diagnostics, never shown.
+        if (!e || e->detail().isEmpty()) return {};
+        return e->message();
+    }
     return {};
 }
 
@@ -51,28 +68,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("expected"); // {file} stands for the missing file's path
         const QStringList which{"backup",        "micDenied",    "signInPage",
-                                "recordingName", "exportFormat", "untitled"};
+                                "recordingName", "exportFormat", "untitled",
+                                "noAnswer"};
         const QList<std::pair<Table, QStringList>> rows{
             {Table::En,
              {"The file to back up does not exist: {file}", "Microphone permission denied",
               "<h1>Sign-in failed</h1><p>Please return to Parlonix and try again.</p>",
-              "Recording 2026-03-04 09:05", "Unknown format: pdf", "Untitled"}},
+              "Recording 2026-03-04 09:05", "Unknown format: pdf", "Untitled",
+              "Can't reach Parlonix right now."}},
             {Table::It,
              {"Il file di cui eseguire il backup non esiste: {file}", "Accesso al microfono negato",
               "<h1>Accesso non riuscito</h1><p>Torna a Parlonix e riprova.</p>",
-              "Registrazione 2026-03-04 09:05", "Formato sconosciuto: pdf", "Senza titolo"}},
+              "Registrazione 2026-03-04 09:05", "Formato sconosciuto: pdf", "Senza titolo",
+              "Al momento Parlonix non è raggiungibile."}},
             {Table::Sl,
              {"Datoteka za varnostno kopijo ne obstaja: {file}", "Dostop do mikrofona je zavrnjen",
               "<h1>Prijava ni uspela</h1><p>Vrnite se v Parlonix in poskusite znova.</p>",
-              "Posnetek 2026-03-04 09:05", "Neznana oblika: pdf", "Brez naslova"}},
+              "Posnetek 2026-03-04 09:05", "Neznana oblika: pdf", "Brez naslova",
+              "Parlonix trenutno ni dosegljiv."}},
             {Table::SrCyrl,
              {"Датотека за резервну копију не постоји: {file}", "Приступ микрофону је одбијен",
               "<h1>Пријава није успела</h1><p>Вратите се у Parlonix и покушајте поново.</p>",
-              "Снимак 2026-03-04 09:05", "Непознат формат: pdf", "Без наслова"}},
+              "Снимак 2026-03-04 09:05", "Непознат формат: pdf", "Без наслова",
+              "Parlonix тренутно није доступан."}},
             {Table::SrLatn,
              {"Datoteka za rezervnu kopiju ne postoji: {file}", "Pristup mikrofonu je odbijen",
               "<h1>Prijava nije uspela</h1><p>Vratite se u Parlonix i pokušajte ponovo.</p>",
-              "Snimak 2026-03-04 09:05", "Nepoznat format: pdf", "Bez naslova"}},
+              "Snimak 2026-03-04 09:05", "Nepoznat format: pdf", "Bez naslova",
+              "Parlonix trenutno nije dostupan."}},
         };
         for (const auto &[table, texts] : rows)
             for (int i = 0; i < which.size(); ++i)

@@ -104,8 +104,25 @@ Item {
             verify(child !== null)
             compare(child.greeting, "Hello")
             compare(findChild(modal.contentItem, "modalTitle").text, "New folder")
+            verify(findChild(modal.contentItem, "modalHeader").visible)
             AppRoot.shell.dialogs.pop("created")
             tryCompare(test, "result", "created")
+            tryCompare(host.dialogs, "length", 0)
+        }
+
+        // A dialog without a title (the busy dialog) shows no empty header bar with a lone close
+        // button: its body starts at the top.
+        function test_modalWithoutTitleHasNoHeader() {
+            AppRoot.shell.dialogs.show(childComponent, "", 360, null, answer => test.result = answer)
+            tryCompare(host.dialogs, "length", 1)
+            const modal = host.dialogs[0]
+            tryVerify(() => modal.opened)
+            const header = findChild(modal.contentItem, "modalHeader")
+            verify(!header.visible)
+            compare(header.height, 0)
+            const child = findChild(modal.contentItem, "modalChildRoot")
+            compare(child.mapToItem(modal.contentItem, 0, 0).y, Theme.spacingXl)
+            AppRoot.shell.dialogs.pop()
             tryCompare(host.dialogs, "length", 0)
         }
 
