@@ -11,6 +11,7 @@
 //                       [--recorder recording|paused] [--demo-recordings] [--recordings-dialog rename]
 //                       [--stub-editor [--editor-detail FILE]]
 //                       [--editor-state display|playing|edit|find|leave|busy|result|translation]
+//                       [--org-tab overview|members|billing|settings]
 //
 // --signed-in restores a demo user's session from a stand-in identity provider, so the shell
 // routes can be shown without a network. --sign-in-as EMAIL signs that demo account in on the
@@ -26,6 +27,7 @@
 // --recorder starts the recorder on the in-memory microphone (and pauses it), with a minute of
 // demo level readings in its waveform. --demo-recordings puts demo recordings on the device (WAV
 // files and their index), some uploaded; --recordings-dialog opens the first one's rename dialog.
+// --org-tab selects a tab of the organisation screen (--route /organization).
 // --check-text-fit reports (and exits 3 for) every text on screen that is cut: elided where the
 // design does not elide on purpose, or wider or taller than its box. A text that may elide by
 // design (a file name, a user's name) carries `property bool mayElide: true` in its QML. With
@@ -533,6 +535,11 @@ int main(int argc, char *argv[]) {
                                         QStringLiteral("Open a recordings dialog: rename (first row)."),
                                         QStringLiteral("dialog"));
     parser.addOptions({recorderLook, demoRecordings, recordingsDialog});
+    QCommandLineOption orgTab(QStringLiteral("org-tab"),
+                              QStringLiteral("Select a tab of the organisation screen: overview, members, billing "
+                                             "or settings."),
+                              QStringLiteral("tab"));
+    parser.addOption(orgTab);
     QCommandLineOption checkTextFit(
         QStringLiteral("check-text-fit"),
         QStringLiteral("Report every cut text on screen (elided without a mayElide marker, or larger than "
@@ -549,6 +556,13 @@ int main(int argc, char *argv[]) {
         QStringLiteral("state"), QStringLiteral("display"));
     parser.addOptions({stubEditor, editorDetail, editorState});
     parser.process(app);
+    const QStringList orgTabs{QStringLiteral("overview"), QStringLiteral("members"), QStringLiteral("billing"),
+                              QStringLiteral("settings")};
+    const qsizetype orgTabIndex = parser.isSet(orgTab) ? orgTabs.indexOf(parser.value(orgTab)) : 0;
+    if (orgTabIndex < 0) {
+        fprintf(stderr, "parlonix-screenshot: unknown --org-tab %s\n", qPrintable(parser.value(orgTab)));
+        return 2;
+    }
     if (!parser.isSet(out) && !parser.isSet(checkTextFit)) {
         fprintf(stderr, "parlonix-screenshot: --out is required\n");
         return 2;
@@ -756,6 +770,12 @@ int main(int argc, char *argv[]) {
                 QMetaObject::invokeMethod(screen, "showRename", Q_ARG(QVariant, list.first().id),
                                           Q_ARG(QVariant, list.first().name));
         }
+    });
+    QTimer::singleShot(settle, &app, [&] {
+        if (orgTabIndex <= 0) return;
+        if (QQuickItem *org = findItem(window->contentItem(), QStringLiteral("organizationScreen")))
+            if (auto *controller = org->property("controller").value<QObject *>())
+                controller->setProperty("tab", int(orgTabIndex));
     });
     QTimer::singleShot(settle, &app, [&] {
         const int ticks = parser.value(librarySelect).toInt();
