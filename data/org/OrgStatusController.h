@@ -26,6 +26,7 @@ class OrgStatusController : public QObject {
     Q_PROPERTY(Status status READ status NOTIFY changed)
     // The failure's text in the UI language; empty unless Failed.
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed)
 public:
     enum Status { Loading, Ready, Failed };
     Q_ENUM(Status)

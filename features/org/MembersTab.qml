@@ -30,12 +30,21 @@ ColumnLayout {
             Layout.fillWidth: true
             spacing: Theme.spacingS
             TextField {
+                id: inviteField
                 objectName: "inviteField"
                 Layout.fillWidth: true
                 placeholderText: qsTrId("emailsCommaOrSpaceSeparated")
                 text: tab.controller.inviteText
                 onTextEdited: tab.controller.inviteText = text
                 onAccepted: tab.controller.pressSendInvites()
+                // Typing ends the binding above; the field still empties when the invitations go.
+                Connections {
+                    target: tab.controller
+                    function onInviteTextChanged() {
+                        if (inviteField.text !== tab.controller.inviteText)
+                            inviteField.text = tab.controller.inviteText
+                    }
+                }
             }
             TextButton {
                 objectName: "sendInvitesButton"

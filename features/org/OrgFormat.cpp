@@ -1,6 +1,7 @@
 #include "features/org/OrgFormat.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 
 namespace parlonix {

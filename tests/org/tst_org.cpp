@@ -206,7 +206,7 @@ private Q_SLOTS:
         QCOMPARE(gotMembers, members);
         QStringList gotInvites;
         for (const OrgInvite &i : s.pendingInvites)
-            gotInvites << i.id + u':' + i.email;
+            gotInvites << i.id + QLatin1Char(':') + i.email;
         QCOMPARE(gotInvites, invites);
         if (!hasOrg) QCOMPARE(s, OrgStatus{});
     }
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(o.identificationNumber, std::optional<QString>(QStringLiteral("42")));
         QCOMPARE(o.postalCode, std::optional<QString>(QStringLiteral("1000")));
         QCOMPARE(o.address, std::optional<QString>(QStringLiteral("Main 1")));
-        QCOMPARE(o.billingEmail, std::nullopt);
+        QVERIFY(!o.billingEmail);
     }
 
     // ---- The screen's helpers ----

@@ -67,13 +67,13 @@ struct Person {
     }
     QString lastNotice() const {
         const auto &t = root->toasts()->toasts();
-        return t.isEmpty() ? QString() : t.first().title + u'|' + t.first().message;
+        return t.isEmpty() ? QString() : t.first().title + QLatin1Char('|') + t.first().message;
     }
     // The member rows as "name:role label".
     QStringList members() const {
         QStringList out;
         for (const QVariant &row : screen.members())
-            out << row.toMap().value("name").toString() + u':' + row.toMap().value("roleLabel").toString();
+            out << row.toMap().value("name").toString() + QLatin1Char(':') + row.toMap().value("roleLabel").toString();
         return out;
     }
     QStringList inviteEmails() const {
