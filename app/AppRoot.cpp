@@ -2,6 +2,7 @@
 
 #include "app/EditorGroup.h"
 #include "app/LibraryGroup.h"
+#include "app/OrgGroup.h"
 #include "app/RecorderGroup.h"
 #include "app/Router.h"
 #include "app/SessionGroup.h"
@@ -27,6 +28,7 @@
 #include "data/library/LibraryFilters.h"
 #include "data/library/TagsModel.h"
 #include "data/library/TranscriptCache.h"
+#include "data/org/OrgStatusController.h"
 #include "data/recordings/LocalRecordingsController.h"
 #include "data/recordings/LocalRecordingsModel.h"
 #include "data/recordings/RecorderController.h"
@@ -75,7 +77,7 @@ AppRoot::AppRoot(Platform platform, AppConfig config, QObject *parent)
       m_libraryGroup(std::make_unique<LibraryGroup>(*this)),
       m_editorGroup(std::make_unique<EditorGroup>(*this)),
       m_settingsGroup(std::make_unique<SettingsGroup>(*this)),
-      m_recorderGroup(std::make_unique<RecorderGroup>(*this)) {}
+      m_recorderGroup(std::make_unique<RecorderGroup>(*this)), m_orgGroup(std::make_unique<OrgGroup>(*this)) {}
 
 AppRoot::~AppRoot() = default;
 
@@ -92,6 +94,7 @@ AppRoot *AppRoot::fromEngine(const QQmlEngine *engine) {
 
 LibraryFamily *AppRoot::libraryFamily() { return m_libraryGroup.get(); }
 RecorderFamily *AppRoot::recorderFamily() { return m_recorderGroup.get(); }
+OrgFamily *AppRoot::orgFamily() { return m_orgGroup.get(); }
 EditorFamily *AppRoot::editorFamily() { return m_editorGroup.get(); }
 
 void AppRoot::followLanguage() {
@@ -115,6 +118,8 @@ void AppRoot::retranslateTexts() {
     if (m_uploadDialog) m_uploadDialog->retranslate();
     // The plan's label is a text of the UI language when no plan is named.
     if (m_usage) Q_EMIT m_usage->changed();
+    // A failed organisation status shows its failure in the UI language.
+    if (m_orgStatus) Q_EMIT m_orgStatus->changed();
 }
 
 LocaleController *AppRoot::localeController() {
@@ -177,6 +182,14 @@ UsageController *AppRoot::usage() {
         followSubject(authController(), m_usage.get());
     }
     return m_usage.get();
+}
+
+OrgStatusController *AppRoot::orgStatus() {
+    if (!m_orgStatus) {
+        m_orgStatus = std::make_unique<OrgStatusController>(organizationsApi());
+        followSubject(authController(), m_orgStatus.get());
+    }
+    return m_orgStatus.get();
 }
 
 bool AppRoot::openMobileAppPage() {

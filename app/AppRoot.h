@@ -28,6 +28,9 @@ class LibraryFilters;
 class LibraryGroup;
 class LocaleController;
 class OrganizationsApi;
+class OrgFamily;
+class OrgGroup;
+class OrgStatusController;
 class PackageInfo;
 class PreviewController;
 class LocalRecordingsController;
@@ -64,7 +67,8 @@ class UsersApi;
 // `AppRoot`. Tests build one with in-memory platform seams.
 //
 // QML sees the root by screen family (`AppRoot.session`, `AppRoot.shell`, `AppRoot.library`,
-// `AppRoot.editor`, `AppRoot.settings`, `AppRoot.recorder`); the root view hands each screen the objects of
+// `AppRoot.editor`, `AppRoot.settings`, `AppRoot.recorder`,
+// `AppRoot.org`); the root view hands each screen the objects of
 // its family, never the root itself.
 class AppRoot : public QObject {
     Q_OBJECT
@@ -76,6 +80,8 @@ class AppRoot : public QObject {
     Q_PROPERTY(parlonix::EditorFamily *editor READ editorFamily CONSTANT)
     Q_PROPERTY(parlonix::SettingsGroup *settings READ settingsGroup CONSTANT)
     Q_PROPERTY(parlonix::RecorderFamily *recorder READ recorderFamily CONSTANT)
+    Q_PROPERTY(parlonix::OrgFamily *org READ orgFamily CONSTANT)
+    Q_MOC_INCLUDE("features/org/OrgFamily.h")
     Q_MOC_INCLUDE("features/recorder/RecorderFamily.h")
     Q_MOC_INCLUDE("app/EditorGroup.h")
     Q_MOC_INCLUDE("features/editor/EditorFamily.h")
@@ -104,6 +110,7 @@ public:
     EditorFamily *editorFamily();
     SettingsGroup *settingsGroup() { return m_settingsGroup.get(); }
     RecorderFamily *recorderFamily();
+    OrgFamily *orgFamily();
 
     // ---- Created on first use, alive as long as the root ----
     ApiClient *apiClient();           // closed when the root goes
@@ -115,6 +122,7 @@ public:
     TranscriptCache *transcriptCache();
     OrganizationsApi &organizationsApi();
     UsageController *usage(); // this month's usage, kept on the signed-in user
+    OrgStatusController *orgStatus(); // the organisation status, kept on the signed-in user
     IdentityClient &identityClient();
     TokenStore &tokenStore();
     PackageInfo *packageInfo();
@@ -193,6 +201,7 @@ private:
     std::unique_ptr<TranscriptPrefsController> m_transcriptPrefs;
     std::unique_ptr<StorageSettingsController> m_storageSettings;
     std::unique_ptr<UsageController> m_usage;
+    std::unique_ptr<OrgStatusController> m_orgStatus;
     std::unique_ptr<FoldersApi> m_foldersApi;
     std::unique_ptr<TagsApi> m_tagsApi;
     std::unique_ptr<LibraryController> m_library;
@@ -220,6 +229,7 @@ private:
     std::unique_ptr<EditorGroup> m_editorGroup;
     std::unique_ptr<SettingsGroup> m_settingsGroup;
     std::unique_ptr<RecorderGroup> m_recorderGroup;
+    std::unique_ptr<OrgGroup> m_orgGroup;
 };
 
 } // namespace parlonix

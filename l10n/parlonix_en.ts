@@ -1662,5 +1662,28 @@
         <source>Replace all</source>
         <translation>Replace all</translation>
     </message>
+    <message id="gptTokens">
+        <source>GPT tokens</source>
+        <translation>GPT tokens</translation>
+    </message>
+    <message id="manageMembersLink">
+        <source>Manage members →</source>
+        <translation>Manage members →</translation>
+    </message>
+    <message id="ownerYou">
+        <source>You</source>
+        <translation>You</translation>
+    </message>
+    <message id="percentUsed">
+        <source>{percent}% used</source>
+        <translation>{percent}% used</translation>
+    </message>
+    <message id="orgMemberCount" numerus="yes">
+        <source>%n member(s)</source>
+        <translation>
+            <numerusform>%n member</numerusform>
+            <numerusform>%n members</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

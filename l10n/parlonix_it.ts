@@ -1662,5 +1662,28 @@
         <source>Replace all</source>
         <translation>Sostituisci tutto</translation>
     </message>
+    <message id="gptTokens">
+        <source>GPT tokens</source>
+        <translation>Token GPT</translation>
+    </message>
+    <message id="manageMembersLink">
+        <source>Manage members →</source>
+        <translation>Gestisci membri →</translation>
+    </message>
+    <message id="ownerYou">
+        <source>You</source>
+        <translation>Tu</translation>
+    </message>
+    <message id="percentUsed">
+        <source>{percent}% used</source>
+        <translation>{percent}% utilizzato</translation>
+    </message>
+    <message id="orgMemberCount" numerus="yes">
+        <source>%n member(s)</source>
+        <translation>
+            <numerusform>%n membro</numerusform>
+            <numerusform>%n membri</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1682,5 +1682,30 @@
         <source>Replace all</source>
         <translation>Zamenjaj vse</translation>
     </message>
+    <message id="gptTokens">
+        <source>GPT tokens</source>
+        <translation>Žetoni GPT</translation>
+    </message>
+    <message id="manageMembersLink">
+        <source>Manage members →</source>
+        <translation>Upravljaj člane →</translation>
+    </message>
+    <message id="ownerYou">
+        <source>You</source>
+        <translation>Vi</translation>
+    </message>
+    <message id="percentUsed">
+        <source>{percent}% used</source>
+        <translation>Porabljeno: {percent} %</translation>
+    </message>
+    <message id="orgMemberCount" numerus="yes">
+        <source>%n member(s)</source>
+        <translation>
+            <numerusform>%n član</numerusform>
+            <numerusform>%n člana</numerusform>
+            <numerusform>%n člani</numerusform>
+            <numerusform>%n članov</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

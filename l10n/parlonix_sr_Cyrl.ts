@@ -1671,5 +1671,29 @@
         <source>Replace all</source>
         <translation>Замени све</translation>
     </message>
+    <message id="gptTokens">
+        <source>GPT tokens</source>
+        <translation>ГПТ токени</translation>
+    </message>
+    <message id="manageMembersLink">
+        <source>Manage members →</source>
+        <translation>Управљај члановима →</translation>
+    </message>
+    <message id="ownerYou">
+        <source>You</source>
+        <translation>Ви</translation>
+    </message>
+    <message id="percentUsed">
+        <source>{percent}% used</source>
+        <translation>Искоришћено: {percent}%</translation>
+    </message>
+    <message id="orgMemberCount" numerus="yes">
+        <source>%n member(s)</source>
+        <translation>
+            <numerusform>%n члан</numerusform>
+            <numerusform>%n члана</numerusform>
+            <numerusform>%n чланова</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

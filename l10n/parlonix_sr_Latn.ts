@@ -1672,5 +1672,29 @@
         <source>Replace all</source>
         <translation>Zameni sve</translation>
     </message>
+    <message id="gptTokens">
+        <source>GPT tokens</source>
+        <translation>GPT tokeni</translation>
+    </message>
+    <message id="manageMembersLink">
+        <source>Manage members →</source>
+        <translation>Upravljaj članovima →</translation>
+    </message>
+    <message id="ownerYou">
+        <source>You</source>
+        <translation>Vi</translation>
+    </message>
+    <message id="percentUsed">
+        <source>{percent}% used</source>
+        <translation>Iskorišćeno: {percent}%</translation>
+    </message>
+    <message id="orgMemberCount" numerus="yes">
+        <source>%n member(s)</source>
+        <translation>
+            <numerusform>%n član</numerusform>
+            <numerusform>%n člana</numerusform>
+            <numerusform>%n članova</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@ import Parlonix.Library
 import Parlonix.Editor
 import Parlonix.Ai
 import Parlonix.Recorder
+import Parlonix.Org
 
 // The root view: the main window, the page builder and the screen of the current location.
 ApplicationWindow {
@@ -120,11 +121,12 @@ ApplicationWindow {
             return recordingsComponent
         case "EditorScreen":
             return editorComponent
+        case "OrganizationScreen":
+            return organizationComponent
         case "HomeScreen":
         case "LiveTranslationScreen":
         case "VocabularyScreen":
         case "SettingsScreen":
-        case "OrganizationScreen":
         case "ProfileScreen":
         case "BillingScreen":
             return placeholderComponent
@@ -159,6 +161,13 @@ ApplicationWindow {
         id: recordingsComponent
         RecordingsScreen {
             family: AppRoot.recorder
+        }
+    }
+
+    Component {
+        id: organizationComponent
+        OrganizationScreen {
+            family: AppRoot.org
         }
     }
 

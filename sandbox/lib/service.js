@@ -941,6 +941,21 @@ ${text.split('\n\n').map((p) => `<p>${esc(p)}</p>`).join('\n')}</body></html>`, 
     sendJson(res, 200, { user: u.email, pool: M.pool(S(), u), exhausted: M.exhausted(S(), u) });
   });
 
+  // The person accepts their pending invitation, as following the invitation mail's link does
+  // on the web: they join the inviting organisation as a member and the invitation goes.
+  admin.post('/__sandbox/invites/accept', async (req, res) => {
+    const body = await readJson(req, { anyType: true });
+    const u = adminUser(body);
+    const email = u.email.toLowerCase();
+    const org = Object.values(S().orgs).find((o) => o.invites.some((i) => i.email.toLowerCase() === email));
+    if (!org) throw notFound(`No pending invitation for ${u.email}.`);
+    if (M.orgOf(S(), u)) throw new HttpError(409, `${u.email} already belongs to an organisation.`);
+    org.invites = org.invites.filter((i) => i.email.toLowerCase() !== email);
+    org.members.push({ userId: u.id, role: 'member' });
+    store.save();
+    sendJson(res, 200, { organization: org.name, members: org.members.length });
+  });
+
   // Mints tokens for a user without the browser flow, for client tests that are not about
   // sign-in.
   admin.post('/__sandbox/token', async (req, res) => {

@@ -1,7 +1,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { startSandbox, signIn, client } = require('./helpers');
+const { startSandbox, signIn, client, admin } = require('./helpers');
 
 // The cursor the desktop client sends back: milliseconds, plus microseconds only when they
 // are not zero, plus "Z" when the service's time carried a zone.
@@ -17,6 +17,7 @@ test('library and account endpoints', async (t) => {
   const ada = client(sb, (await signIn(sb, 'ada@parlonix.test')).access_token);
   const grace = client(sb, (await signIn(sb, 'grace@parlonix.test')).access_token);
   const alan = client(sb, (await signIn(sb, 'alan@parlonix.test')).access_token);
+  const ctl = admin(sb);
 
   await t.test('paging by olderThan walks the whole library newest first, without gaps or repeats', async () => {
     const all = (await ada.get('/api/desktop/transcripts?pageSize=500')).json;
@@ -120,6 +121,21 @@ test('library and account endpoints', async (t) => {
     assert.equal(after.members.length, 2);
     assert.equal(after.pendingInvites.length, 3);
     assert.equal((await alan.get('/api/desktop/organizations/status')).json.hasOrg, false);
+  });
+
+  await t.test('an invited person who accepts joins as a member', async () => {
+    // Alan left above; Grace invites him back.
+    assert.equal((await grace.post('/api/desktop/organizations/invite', { emails: 'ALAN@parlonix.test' })).status, 200);
+    const refused = await ctl.post('/__sandbox/invites/accept', { email: 'grace@parlonix.test' });
+    assert.equal(refused.status, 404, 'Grace has no invitation');
+    const accepted = await ctl.post('/__sandbox/invites/accept', { email: 'alan@parlonix.test' });
+    assert.equal(accepted.status, 200, accepted.text);
+    const status = (await alan.get('/api/desktop/organizations/status')).json;
+    assert.equal(status.hasOrg, true);
+    assert.equal(status.role, 'member');
+    assert.ok(!status.pendingInvites.some((i) => i.Email === 'alan@parlonix.test'));
+    assert.equal((await ctl.post('/__sandbox/invites/accept', { email: 'alan@parlonix.test' })).status, 404);
+    assert.equal((await alan.post('/api/desktop/organizations/leave', {})).status, 200);
   });
 
   await t.test('someone who leaves the organisation draws on their own plan again', async () => {

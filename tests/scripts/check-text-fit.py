@@ -48,6 +48,14 @@ SCREENS = [
     ("recorder recording", SIGNED_IN + ["--route", "/recorder", "--recorder", "recording"]),
     ("recorder paused", SIGNED_IN + ["--route", "/recorder", "--recorder", "paused"]),
     ("recordings", SIGNED_IN + ["--route", "/recordings", "--demo-recordings"]),
+    ("organization create", SIGNED_IN + ["--stub-org", "none", "--route", "/organization", "--wait", "800"]),
+    ("organization overview", SIGNED_IN + ["--stub-org", "founder", "--route", "/organization", "--wait", "800"]),
+    ("organization members", SIGNED_IN + ["--stub-org", "founder", "--route", "/organization", "--wait", "800",
+                                          "--org-tab", "members"]),
+    ("organization billing", SIGNED_IN + ["--stub-org", "member", "--route", "/organization", "--wait", "800",
+                                          "--org-tab", "billing"]),
+    ("organization settings", SIGNED_IN + ["--stub-org", "member", "--route", "/organization", "--wait", "800",
+                                           "--org-tab", "settings"]),
     ("recordings rename", SIGNED_IN + ["--route", "/recordings", "--demo-recordings", "--recordings-dialog", "rename"]),
 ]
 

@@ -11,6 +11,7 @@
 //                       [--recorder recording|paused] [--demo-recordings] [--recordings-dialog rename]
 //                       [--stub-editor [--editor-detail FILE]]
 //                       [--editor-state display|playing|edit|find|leave|busy|result|translation]
+//                       [--stub-org founder|admin|member|none] [--org-tab overview|members|billing|settings]
 //
 // --signed-in restores a demo user's session from a stand-in identity provider, so the shell
 // routes can be shown without a network. --sign-in-as EMAIL signs that demo account in on the
@@ -26,6 +27,9 @@
 // --recorder starts the recorder on the in-memory microphone (and pauses it), with a minute of
 // demo level readings in its waveform. --demo-recordings puts demo recordings on the device (WAV
 // files and their index), some uploaded; --recordings-dialog opens the first one's rename dialog.
+// --stub-org answers the organisation status (the signed-in user as founder, admin or member, or
+// without an organisation) and the pooled usage from a demo service on loopback; --org-tab
+// selects a tab of the organisation screen (--route /organization).
 // --check-text-fit reports (and exits 3 for) every text on screen that is cut: elided where the
 // design does not elide on purpose, or wider or taller than its box. A text that may elide by
 // design (a file name, a user's name) carries `property bool mayElide: true` in its QML. With
@@ -243,6 +247,60 @@ QQuickItem *findItem(QQuickItem *item, const QString &name) {
         if (QQuickItem *found = findItem(child, name)) return found;
     return nullptr;
 }
+
+// A demo service on loopback that answers the organisation status (with the signed-in user in
+// `role`, or without an organisation for "none") and this month's pooled usage.
+class DemoOrgService {
+public:
+    explicit DemoOrgService(QString role) {
+        using Response = QHttpServerResponse;
+        m_server.route(QStringLiteral("/api/desktop/organizations/status"), [role] {
+            if (role == QLatin1String("none")) return Response(QJsonObject{{QStringLiteral("hasOrg"), false}});
+            const auto member = [](const char *id, const char *name, const char *email, const char *r) {
+                return QJsonObject{{QStringLiteral("UserID"), QString::fromLatin1(id)},
+                                   {QStringLiteral("Name"), QString::fromUtf8(name)},
+                                   {QStringLiteral("Email"), QString::fromLatin1(email)},
+                                   {QStringLiteral("role"), QString::fromLatin1(r)}};
+            };
+            const QJsonObject org{{QStringLiteral("OrganizationName"), QStringLiteral("Parlonix Demo Team")},
+                                  {QStringLiteral("BillingEmail"), QStringLiteral("billing@parlonix.test")},
+                                  {QStringLiteral("Address"), QStringLiteral("Trubarjeva cesta 1")},
+                                  {QStringLiteral("City"), QStringLiteral("Ljubljana")},
+                                  {QStringLiteral("PostalCode"), QStringLiteral("1000")},
+                                  {QStringLiteral("TaxID"), QStringLiteral("SI12345678")},
+                                  {QStringLiteral("IdentificationNumber"), QStringLiteral("1234567000")}};
+            return Response(QJsonObject{
+                {QStringLiteral("hasOrg"), true},
+                {QStringLiteral("role"), role},
+                {QStringLiteral("org"), org},
+                {QStringLiteral("members"),
+                 QJsonArray{member("u1", "Ada Lovelace", "ada@parlonix.test", "Founder"),
+                            member("u2", "Grace Hopper", "grace@parlonix.test", "Admin"),
+                            member("u3", "Alan Turing", "alan@parlonix.test", "Member"),
+                            member("u4", "Maximiliane Wolkenstein-Rodenegg", "max.wolkenstein@parlonix.test",
+                                   "Member")}},
+                {QStringLiteral("pendingInvites"),
+                 QJsonArray{QJsonObject{{QStringLiteral("RecordID"), QStringLiteral("i1")},
+                                        {QStringLiteral("Email"), QStringLiteral("edsger@parlonix.test")}}}}});
+        });
+        m_server.route(QStringLiteral("/api/desktop/organizations/usage"), [] {
+            return Response(QJsonObject{{QStringLiteral("planName"), QStringLiteral("Team")},
+                                        {QStringLiteral("audioUsedSeconds"), 131400},
+                                        {QStringLiteral("audioCapSeconds"), 360000},
+                                        {QStringLiteral("gptUsedTokens"), 412345},
+                                        {QStringLiteral("gptCapTokens"), 2000000},
+                                        {QStringLiteral("memberCount"), 4}});
+        });
+        auto *tcp = new QTcpServer(&m_server);
+        if (tcp->listen(QHostAddress::LocalHost, 0)) m_server.bind(tcp);
+        m_port = tcp->serverPort();
+    }
+    QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+
+private:
+    QHttpServer m_server;
+    quint16 m_port = 0;
+};
 
 // A demo service on loopback that answers the library's lists, so the library screen shows a
 // populated list.
@@ -533,6 +591,16 @@ int main(int argc, char *argv[]) {
                                         QStringLiteral("Open a recordings dialog: rename (first row)."),
                                         QStringLiteral("dialog"));
     parser.addOptions({recorderLook, demoRecordings, recordingsDialog});
+    QCommandLineOption stubOrg(QStringLiteral("stub-org"),
+                               QStringLiteral("Answer the organisation status from a demo service, with the "
+                                              "signed-in user as founder, admin or member, or none."),
+                               QStringLiteral("role"));
+    parser.addOption(stubOrg);
+    QCommandLineOption orgTab(QStringLiteral("org-tab"),
+                              QStringLiteral("Select a tab of the organisation screen: overview, members, billing "
+                                             "or settings."),
+                              QStringLiteral("tab"));
+    parser.addOption(orgTab);
     QCommandLineOption checkTextFit(
         QStringLiteral("check-text-fit"),
         QStringLiteral("Report every cut text on screen (elided without a mayElide marker, or larger than "
@@ -549,6 +617,13 @@ int main(int argc, char *argv[]) {
         QStringLiteral("state"), QStringLiteral("display"));
     parser.addOptions({stubEditor, editorDetail, editorState});
     parser.process(app);
+    const QStringList orgTabs{QStringLiteral("overview"), QStringLiteral("members"), QStringLiteral("billing"),
+                              QStringLiteral("settings")};
+    const qsizetype orgTabIndex = parser.isSet(orgTab) ? orgTabs.indexOf(parser.value(orgTab)) : 0;
+    if (orgTabIndex < 0) {
+        fprintf(stderr, "parlonix-screenshot: unknown --org-tab %s\n", qPrintable(parser.value(orgTab)));
+        return 2;
+    }
     if (!parser.isSet(out) && !parser.isSet(checkTextFit)) {
         fprintf(stderr, "parlonix-screenshot: --out is required\n");
         return 2;
@@ -623,6 +698,17 @@ int main(int argc, char *argv[]) {
     if (parser.isSet(stubLibrary)) {
         demoService = std::make_unique<DemoLibraryService>();
         config.serviceOrigin = demoService->origin();
+    }
+    std::unique_ptr<DemoOrgService> orgService;
+    if (parser.isSet(stubOrg)) {
+        if (!QStringList{QStringLiteral("founder"), QStringLiteral("admin"), QStringLiteral("member"),
+                         QStringLiteral("none")}
+                 .contains(parser.value(stubOrg))) {
+            fprintf(stderr, "parlonix-screenshot: unknown --stub-org %s\n", qPrintable(parser.value(stubOrg)));
+            return 2;
+        }
+        orgService = std::make_unique<DemoOrgService>(parser.value(stubOrg));
+        config.serviceOrigin = orgService->origin();
     }
     std::unique_ptr<DemoEditorService> editorService;
     const QString editorLook = parser.value(editorState);
@@ -758,6 +844,12 @@ int main(int argc, char *argv[]) {
         }
     });
     QTimer::singleShot(settle, &app, [&] {
+        if (orgTabIndex <= 0) return;
+        if (QQuickItem *org = findItem(window->contentItem(), QStringLiteral("organizationScreen")))
+            if (auto *controller = org->property("controller").value<QObject *>())
+                controller->setProperty("tab", int(orgTabIndex));
+    });
+    QTimer::singleShot(settle, &app, [&] {
         const int ticks = parser.value(librarySelect).toInt();
         QQuickItem *library = findItem(window->contentItem(), QStringLiteral("libraryScreen"));
         const QString libDialog = parser.value(libraryDialog);
@@ -861,7 +953,9 @@ int main(int argc, char *argv[]) {
                                 ? 0
                                 : 500;
     const int recorderDelay = recorderState.isEmpty() ? 0 : 1200;
-    QTimer::singleShot(settle + dialogDelay + recorderDelay +
+    // A tab chosen on the organisation screen is laid out before the picture.
+    const int orgDelay = orgTabIndex > 0 ? 300 : 0;
+    QTimer::singleShot(settle + dialogDelay + recorderDelay + orgDelay +
                            (sidebarLook == QLatin1String("expanded") ? 0 : 400),
                        &app, [&] {
                            if (parser.isSet(out)) {

@@ -1,0 +1,578 @@
+// The organisation: its records as the service writes them, the organisation endpoints' requests,
+// the status cell, and the organisation screen's controller (who may do what, the figures it
+// shows, and each change with its notice), against an in-process service.
+#include "app/AppRoot.h"
+#include "data/api/ApiClient.h"
+#include "data/api/Endpoints.h"
+#include "data/api/OrganizationsApi.h"
+#include "data/auth/AuthController.h"
+#include "data/models/OrgStatus.h"
+#include "data/org/OrgStatusController.h"
+#include "features/org/OrgFamily.h"
+#include "features/org/OrgFormat.h"
+#include "features/org/OrgScreenController.h"
+#include "platform/MemorySecureStore.h"
+#include "platform/RecordingUrlOpener.h"
+#include "shared/DialogRequest.h"
+#include "support/AdaIdentity.h"
+#include "support/EnglishTable.h"
+#include "support/StubServer.h"
+#include "support/TestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+using namespace parlonix;
+using test::RecordedRequest;
+using test::StubResponse;
+
+Q_DECLARE_METATYPE(parlonix::OrgRole)
+
+namespace {
+
+QString path(const char *p) { return QString::fromLatin1(p); }
+
+QJsonValue json(const char *text) {
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(text));
+    return doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
+}
+
+// A status as the service writes it, with me in `role`.
+QByteArray statusAnswer(const char *role) {
+    return QStringLiteral(
+               R"({"hasOrg":true,"role":"%1","org":{"OrganizationName":"Acme Team","BillingEmail":"pay@acme.test",
+                   "City":"Ljubljana","TaxID":"SI1"},
+                   "members":[{"UserID":"u-f","Name":"Fiona Founder","Email":"f@acme.test","role":"Founder"},
+                              {"UserID":"u-a","Name":"Adam Admin","Email":"a@acme.test","role":"Admin"},
+                              {"UserID":"u-m","Email":"m@acme.test","role":"Member"}],
+                   "pendingInvites":[{"RecordID":"i-1","Email":"new@acme.test"}]})")
+        .arg(QString::fromLatin1(role))
+        .toUtf8();
+}
+
+// A signed-in application whose service answers each path from `answers` (404 otherwise) and
+// whose confirmations answer `confirmAnswer`.
+struct App {
+    test::StubServer server;
+    QHash<QString, std::pair<int, QByteArray>> answers;
+    QTemporaryDir scratch;
+    std::unique_ptr<AppRoot> root;
+    RecordingUrlOpener *urls = nullptr;
+    bool confirmAnswer = true;
+    QStringList confirmTitles;
+    OrgScreenController screen;
+
+    explicit App(const QByteArray &status = statusAnswer("founder"), bool signedIn = true) {
+        answers.insert(path(endpoints::kOrganizationsStatus), {200, status});
+        answers.insert(path(endpoints::kOrganizationsUsage),
+                       {200, R"({"planName":"Team","audioUsedSeconds":5400,"audioCapSeconds":36000,
+                                 "gptUsedTokens":1234,"gptCapTokens":200000,"memberCount":4})"});
+        for (const char *p : {endpoints::kOrganizationsCreate, endpoints::kOrganizationsUpdate,
+                              endpoints::kOrganizationsInvite, endpoints::kOrganizationsCancelInvite,
+                              endpoints::kOrganizationsResendInvite, endpoints::kOrganizationsPromote,
+                              endpoints::kOrganizationsDemote, endpoints::kOrganizationsRemoveMember,
+                              endpoints::kOrganizationsLeave})
+            answers.insert(path(p), {200, R"({"IsError":false})"});
+        server.handler = [this](const RecordedRequest &r) {
+            const auto it = answers.constFind(r.path());
+            if (it == answers.constEnd()) return StubResponse{404, {}, "text/plain", {}};
+            return StubResponse::json(it->second, it->first);
+        };
+        Platform platform = Platform::inMemory(scratch.path());
+        auto opener = std::make_unique<RecordingUrlOpener>();
+        urls = opener.get();
+        platform.urls = std::move(opener);
+        if (signedIn)
+            static_cast<MemorySecureStore *>(platform.secureStore.get())
+                ->entries.insert(QStringLiteral("qx_refresh_token"), QStringLiteral("rt"));
+        AppConfig config = AppConfig::fromBuild();
+        config.serviceOrigin = server.origin();
+        root = std::make_unique<AppRoot>(std::move(platform), config);
+        root->setIdentityClient(std::make_unique<test::AdaIdentity>());
+        QObject::connect(root->dialogs(), &DialogService::requested, root.get(),
+                         [this](DialogRequest *request) {
+                             confirmTitles << request->title();
+                             request->finish(confirmAnswer);
+                         });
+        AuthController *auth = root->authController();
+        for (int i = 0; i < 50 && auth->kind() == AuthState::AuthUnknown; ++i)
+            QTest::qWait(20);
+        screen.setFamily(root->orgFamily());
+        settle();
+    }
+
+    // Waits until the status and the usage are loaded (or failed).
+    void settle() {
+        OrgStatusController *status = root->orgStatus();
+        for (int i = 0; i < 100 && (status->status() == OrgStatusController::Loading || status->refreshing()); ++i)
+            QTest::qWait(20);
+        UsageController *usage = root->usage();
+        for (int i = 0; i < 100 && usage->loading(); ++i)
+            QTest::qWait(20);
+    }
+    template <typename Task> void await(Task &&task) {
+        QCoro::waitFor(std::forward<Task>(task));
+        settle();
+    }
+    QJsonObject lastBody(const char *p) const {
+        const auto requests = server.requestsTo(path(p));
+        return requests.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(requests.last().body).object();
+    }
+    int count(const char *p) const { return static_cast<int>(server.requestsTo(path(p)).size()); }
+    // The newest notice as "type|title|message".
+    QString notice() const {
+        const auto &t = root->toasts()->toasts();
+        if (t.isEmpty()) return QString();
+        return QStringLiteral("%1|%2|%3").arg(int(t.first().type)).arg(t.first().title, t.first().message);
+    }
+};
+
+QString notice(ToastType type, const QString &title, const QString &message) {
+    return QStringLiteral("%1|%2|%3").arg(int(type)).arg(title, message);
+}
+
+} // namespace
+
+class TestOrg : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { test::useEnglishTable(); }
+
+    // ---- Records ----
+
+    void roleFrom_data() {
+        QTest::addColumn<QVariant>("text");
+        QTest::addColumn<OrgRole>("role");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("founder, capitalised") << QVariant(QStringLiteral("Founder")) << OrgRole::Founder << "Owner";
+        QTest::newRow("ADMIN") << QVariant(QStringLiteral("ADMIN")) << OrgRole::Admin << "Admin";
+        QTest::newRow("member") << QVariant(QStringLiteral("member")) << OrgRole::Member << "Member";
+        QTest::newRow("owner is not a role") << QVariant(QStringLiteral("owner")) << OrgRole::None << "";
+        QTest::newRow("absent") << QVariant() << OrgRole::None << "";
+    }
+    void roleFrom() {
+        QFETCH(QVariant, text);
+        QFETCH(OrgRole, role);
+        QFETCH(QString, label);
+        const std::optional<QString> given = text.isValid() ? std::optional(text.toString()) : std::nullopt;
+        QCOMPARE(orgRoleFrom(given), role);
+        QCOMPARE(orgRoleLabel(role), label);
+    }
+
+    // The status as the service writes it, in either casing, and broken answers.
+    void statusReader_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("hasOrg");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<OrgRole>("role");
+        QTest::addColumn<QStringList>("members"); // "userId:role:initials"
+        QTest::addColumn<QStringList>("invites"); // "id:email"
+        QTest::newRow("hasOrg as the text True") << R"({"hasOrg":"True","role":"admin","org":{"OrganizationName":"A"}})"
+                                                 << true << "A" << OrgRole::Admin << QStringList() << QStringList();
+        QTest::newRow("hasOrg absent ignores the rest")
+            << R"({"role":"founder","org":{"OrganizationName":"A"},"members":[{"UserID":"x"}]})" << false << ""
+            << OrgRole::None << QStringList() << QStringList();
+        QTest::newRow("hasOrg false") << R"({"HasOrg":false,"role":"founder"})" << false << "" << OrgRole::None
+                                      << QStringList() << QStringList();
+        QTest::newRow("hasOrg as the number 1") << R"({"hasOrg":1,"role":"founder"})" << false << ""
+                                                << OrgRole::None << QStringList() << QStringList();
+        QTest::newRow("null org falls back to Org")
+            << R"({"HasOrg":true,"Role":"Member","org":null,"Org":{"organizationName":"Lower"}})" << true
+            << "Lower" << OrgRole::Member << QStringList() << QStringList();
+        QTest::newRow("PascalCase lists, members without a name or anything")
+            << R"({"hasOrg":true,"Members":[{"userID":"1","Name":"Ada  King Lovelace","Role":"founder"},
+                   {"UserID":"2","email":"bob@x.test","role":"owner"},{"UserID":"3"},7,null],
+                   "PendingInvites":[{"recordID":"i","email":"c@x.test"},"junk"]})"
+            << true << "" << OrgRole::None << QStringList{"1:0:AK", "2:3:B", "3:3:?"} << QStringList{"i:c@x.test"};
+        QTest::newRow("lists of the wrong kind") << R"({"hasOrg":true,"members":{},"pendingInvites":"x"})" << true
+                                                 << "" << OrgRole::None << QStringList() << QStringList();
+        QTest::newRow("an array") << "[1,2]" << false << "" << OrgRole::None << QStringList() << QStringList();
+    }
+    void statusReader() {
+        QFETCH(QString, answer);
+        QFETCH(bool, hasOrg);
+        QFETCH(QString, name);
+        QFETCH(OrgRole, role);
+        QFETCH(QStringList, members);
+        QFETCH(QStringList, invites);
+        const OrgStatus s = OrgStatus::fromJson(json(answer.toUtf8().constData()));
+        QCOMPARE(s.hasOrg, hasOrg);
+        QCOMPARE(s.org ? s.org->name : QString(), name);
+        QCOMPARE(s.role, role);
+        QStringList gotMembers;
+        for (const OrgMember &m : s.members)
+            gotMembers << QStringLiteral("%1:%2:%3").arg(m.userId).arg(int(m.role)).arg(m.initials());
+        QCOMPARE(gotMembers, members);
+        QStringList gotInvites;
+        for (const OrgInvite &i : s.pendingInvites)
+            gotInvites << i.id + QLatin1Char(':') + i.email;
+        QCOMPARE(gotInvites, invites);
+        if (!hasOrg) QCOMPARE(s, OrgStatus{});
+    }
+
+    void organizationReader() {
+        const Organization o = Organization::fromJson(
+            json(R"({"OrganizationName":"Pascal","organizationName":"camel","taxID":"T1","TaxId":"wrong",
+                     "identificationNumber":"42","PostalCode":1000,"Address":null,"address":"Main 1"})")
+                .toObject());
+        QCOMPARE(o.name, QStringLiteral("Pascal"));
+        QCOMPARE(o.taxId, std::optional<QString>(QStringLiteral("T1")));
+        QCOMPARE(o.identificationNumber, std::optional<QString>(QStringLiteral("42")));
+        QCOMPARE(o.postalCode, std::optional<QString>(QStringLiteral("1000")));
+        QCOMPARE(o.address, std::optional<QString>(QStringLiteral("Main 1")));
+        QVERIFY(!o.billingEmail);
+    }
+
+    // ---- The screen's helpers ----
+
+    void initials_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("initials");
+        QTest::newRow("one word of four letters") << "acme" << "AC";
+        QTest::newRow("one word of two letters") << "ab" << "A";
+        QTest::newRow("three words") << "  parlonix  demo team " << "PD";
+        QTest::newRow("empty") << "" << "O";
+        QTest::newRow("only spaces") << "   " << "O";
+        QTest::newRow("tabs between words") << "x\tyz" << "XY";
+    }
+    void initials() {
+        QFETCH(QString, name);
+        QFETCH(QString, initials);
+        QCOMPARE(OrgFormat::initials(name), initials);
+    }
+
+    void avatarColor_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("color");
+        QTest::newRow("empty: the first colour") << "" << "#7c3aed";
+        QTest::newRow("A = 65, 65 mod 6 = 5") << "A" << "#0891b2";
+        QTest::newRow("AB = 65*31+66 = 2081, mod 6 = 5") << "AB" << "#0891b2";
+        QTest::newRow("B = 66, mod 6 = 0") << "B" << "#7c3aed";
+        QTest::newRow("C = 67, mod 6 = 1") << "C" << "#2563eb";
+        // The hash keeps 31 bits: a long name wraps as the rule says, not as a 64-bit sum would.
+        QTest::newRow("Parlonix Demo Team") << "Parlonix Demo Team" << expectedColor(u"Parlonix Demo Team");
+    }
+    void avatarColor() {
+        QFETCH(QString, name);
+        QFETCH(QString, color);
+        QCOMPARE(OrgFormat::avatarColor(name).name(), color);
+    }
+
+    void hm_data() {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("an hour and a half") << qint64(5400) << "1h 30m";
+        QTest::newRow("under a minute") << qint64(59) << "0h 0m";
+        QTest::newRow("100 hours") << qint64(360000) << "100h 0m";
+        QTest::newRow("a second short of two hours") << qint64(7199) << "1h 59m";
+    }
+    void hm() {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(OrgFormat::hm(seconds), text);
+    }
+
+    // ---- Requests ----
+
+    void requests() {
+        test::StubServer server;
+        server.handler = [](const RecordedRequest &) { return StubResponse::json("{}"); };
+        ApiClient api(server.origin());
+        OrganizationsApi orgs(api);
+        QCoro::waitFor(orgs.create(std::nullopt, QStringLiteral("Acme")));
+        QCoro::waitFor(orgs.create(QStringLiteral("pay@acme.test"), QStringLiteral("Acme")));
+        QCoro::waitFor(orgs.update(QStringLiteral("Main 1"), QString(), QStringLiteral("Town"), QStringLiteral("ID"),
+                                   QStringLiteral("Acme"), QStringLiteral("1000"), QStringLiteral("TAX")));
+        QCoro::waitFor(orgs.invite(QStringLiteral("  a@x.test, b@x.test c@x.test ")));
+        QCoro::waitFor(orgs.promote(QStringLiteral("u1")));
+        QCoro::waitFor(orgs.leave());
+        const auto create = server.requestsTo(path(endpoints::kOrganizationsCreate));
+        QCOMPARE(create.size(), 2);
+        QCOMPARE(create[0].body, QByteArray(R"({"organizationName":"Acme"})"));
+        QCOMPARE(QJsonDocument::fromJson(create[1].body).object(),
+                 json(R"({"organizationName":"Acme","billingEmail":"pay@acme.test"})").toObject());
+        QCOMPARE(QJsonDocument::fromJson(server.requestsTo(path(endpoints::kOrganizationsUpdate)).first().body).object(),
+                 json(R"({"organizationName":"Acme","billingEmail":"","address":"Main 1","city":"Town",
+                          "postalCode":"1000","taxId":"TAX","identificationNumber":"ID"})")
+                     .toObject());
+        QCOMPARE(server.requestsTo(path(endpoints::kOrganizationsInvite)).first().body,
+                 QByteArray(R"({"emails":"a@x.test, b@x.test c@x.test"})"));
+        QCOMPARE(server.requestsTo(path(endpoints::kOrganizationsPromote)).first().body,
+                 QByteArray(R"({"memberId":"u1"})"));
+        QCOMPARE(server.requestsTo(path(endpoints::kOrganizationsLeave)).first().body, QByteArray("{}"));
+    }
+
+    // A status answer that is not an object is no organisation; a failure reaches the caller.
+    void statusRequest() {
+        test::StubServer server;
+        int status = 200;
+        QByteArray body = "\"not an object\"";
+        server.handler = [&](const RecordedRequest &) { return StubResponse::json(body, status); };
+        ApiClient api(server.origin());
+        OrganizationsApi orgs(api);
+        QCOMPARE(QCoro::waitFor(orgs.status()), OrgStatus{});
+        status = 500;
+        body = R"({"Error":"down"})";
+        QVERIFY_THROWS_EXCEPTION(ApiException, QCoro::waitFor(orgs.status()));
+    }
+
+    // ---- The status cell ----
+
+    void statusCellFollowsTheUser() {
+        App app;
+        OrgStatusController *status = app.root->orgStatus();
+        QCOMPARE(status->status(), OrgStatusController::Ready);
+        QVERIFY(status->value()->hasOrg);
+        QCOMPARE(app.count(endpoints::kOrganizationsStatus), 1);
+
+        // A reload keeps the shown value until the answer arrives.
+        status->invalidate();
+        QVERIFY(status->refreshing());
+        QVERIFY(status->value().has_value());
+        QCOMPARE(app.screen.view(), OrgScreenController::Home);
+        app.settle();
+        QCOMPARE(app.count(endpoints::kOrganizationsStatus), 2);
+
+        // Signed out: no organisation and no request.
+        QCoro::waitFor(app.root->authController()->logout());
+        QCOMPARE(status->status(), OrgStatusController::Ready);
+        QCOMPARE(*status->value(), OrgStatus{});
+        QCOMPARE(app.count(endpoints::kOrganizationsStatus), 2);
+    }
+
+    void failedStatusShowsItsText() {
+        App app(QByteArray(R"({"Error":"The organisation service is down."})"));
+        app.answers[path(endpoints::kOrganizationsStatus)].first = 503;
+        app.root->orgStatus()->invalidate();
+        app.settle();
+        QCOMPARE(app.screen.view(), OrgScreenController::Failed);
+        QCOMPARE(app.screen.errorText(), QStringLiteral("The organisation service is down."));
+    }
+
+    // ---- Who may do what ----
+
+    void permissions_data() {
+        QTest::addColumn<QByteArray>("role");
+        QTest::addColumn<bool>("manage");
+        QTest::addColumn<bool>("editSettings");
+        QTest::addColumn<bool>("leave");
+        // Per member row (founder, admin, member): "menu promote demote" as 0/1.
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("founder") << QByteArray("founder") << true << true << false
+                                 << QStringList{"000", "101", "110"};
+        QTest::newRow("admin") << QByteArray("admin") << true << false << true << QStringList{"000", "100", "100"};
+        QTest::newRow("member") << QByteArray("member") << false << false << true
+                                << QStringList{"000", "000", "000"};
+    }
+    void permissions() {
+        QFETCH(QByteArray, role);
+        QFETCH(bool, manage);
+        QFETCH(bool, editSettings);
+        QFETCH(bool, leave);
+        QFETCH(QStringList, rows);
+        App app(statusAnswer(role.constData()));
+        QCOMPARE(app.screen.view(), OrgScreenController::Home);
+        QCOMPARE(app.screen.canManageMembers(), manage);
+        QCOMPARE(app.screen.canEditSettings(), editSettings);
+        QCOMPARE(app.screen.canLeave(), leave);
+        QStringList got;
+        for (const QVariant &row : app.screen.members()) {
+            const QVariantMap m = row.toMap();
+            got << QStringLiteral("%1%2%3")
+                       .arg(int(m.value("showMenu").toBool()))
+                       .arg(int(m.value("canPromote").toBool()))
+                       .arg(int(m.value("canDemote").toBool()));
+        }
+        QCOMPARE(got, rows);
+
+        // What the service is not asked for when the role does not allow it.
+        app.screen.selectTab(OrgScreenController::Settings);
+        app.screen.setProperty("settingsName", QStringLiteral("Renamed"));
+        app.await(app.screen.saveSettings());
+        QCOMPARE(app.count(endpoints::kOrganizationsUpdate), editSettings ? 1 : 0);
+        app.await(app.screen.leave());
+        QCOMPARE(app.count(endpoints::kOrganizationsLeave), leave ? 1 : 0);
+    }
+
+    // ---- What the home shows ----
+
+    void overviewFigures() {
+        App app(statusAnswer("admin"));
+        QCOMPARE(app.screen.orgName(), QStringLiteral("Acme Team"));
+        QCOMPARE(app.screen.orgInitials(), QStringLiteral("AT"));
+        QCOMPARE(app.screen.roleLabel(), QStringLiteral("Admin"));
+        QCOMPARE(app.screen.planValue(), QStringLiteral("Team"));
+        QCOMPARE(app.screen.memberCount(), 3);
+        QCOMPARE(app.screen.memberCountText(), QStringLiteral("3 members"));
+        QCOMPARE(app.screen.ownerValue(), QStringLiteral("Fiona Founder"));
+        QCOMPARE(app.screen.audioValue(), QStringLiteral("1h 30m / 10h 0m"));
+        QCOMPARE(app.screen.audioFootnote(), QStringLiteral("15% used"));
+        QCOMPARE(app.screen.gptValue(), QStringLiteral("1,234 / 200,000"));
+        QCOMPARE(app.screen.gptFootnote(), QStringLiteral("1% used"));
+        const QVariantMap third = app.screen.members().at(2).toMap();
+        QCOMPARE(third.value("name").toString(), QString(QChar(0x2014)));
+        QCOMPARE(third.value("initials").toString(), QStringLiteral("M"));
+        QCOMPARE(app.screen.invites().size(), 1);
+    }
+
+    // With an empty member list the usage's count stands in; a cap of 0 is no usage figure; the
+    // founder reads "You"; without usage every figure is a dash.
+    void overviewEdgeCases() {
+        App app(R"({"hasOrg":true,"role":"founder","org":{"OrganizationName":"Solo"},"members":[]})");
+        app.answers[path(endpoints::kOrganizationsUsage)] = {200, R"({"audioCapSeconds":0,"memberCount":4})"};
+        QCoro::waitFor(app.root->authController()->logout());
+        QCoro::waitFor(app.root->authController()->login());
+        app.settle();
+        QCOMPARE(app.screen.memberCount(), 4);
+        QCOMPARE(app.screen.memberCountText(), QStringLiteral("4 members"));
+        QCOMPARE(app.screen.ownerValue(), QStringLiteral("You"));
+        QCOMPARE(app.screen.planValue(), QString(QChar(0x2014)));
+        QCOMPARE(app.screen.audioFraction(), 0.0);
+        QCOMPARE(app.screen.audioFootnote(), QStringLiteral("Usage unavailable"));
+        QCOMPARE(app.screen.gptFootnote(), QStringLiteral("Usage unavailable"));
+
+        app.answers[path(endpoints::kOrganizationsUsage)] = {500, "{}"};
+        QCoro::waitFor(app.root->authController()->logout());
+        QCoro::waitFor(app.root->authController()->login());
+        app.settle();
+        QCOMPARE(app.screen.audioValue(), QString(QChar(0x2014)));
+        QCOMPARE(app.screen.gptValue(), QString(QChar(0x2014)));
+        QCOMPARE(app.screen.memberCount(), 0);
+    }
+
+    // ---- Changes ----
+
+    void createForm() {
+        App app(R"({"hasOrg":false})");
+        QCOMPARE(app.screen.view(), OrgScreenController::Create);
+        app.await(app.screen.create(QStringLiteral("   "), QStringLiteral("pay@x.test")));
+        QCOMPARE(app.notice(), notice(ToastType::Error, "Validation Error", "Organization name is required"));
+        QCOMPARE(app.count(endpoints::kOrganizationsCreate), 0);
+
+        app.answers[path(endpoints::kOrganizationsStatus)] = {200, statusAnswer("founder")};
+        app.await(app.screen.create(QStringLiteral(" Acme Team "), QStringLiteral("  ")));
+        QCOMPARE(app.lastBody(endpoints::kOrganizationsCreate), json(R"({"organizationName":"Acme Team"})").toObject());
+        QCOMPARE(app.notice(), notice(ToastType::Success, "Success", "Organization created"));
+        QCOMPARE(app.screen.view(), OrgScreenController::Home);
+        QVERIFY(!app.screen.busy());
+
+        // A refused creation says why and leaves the form as it was.
+        App refused(R"({"hasOrg":false})");
+        refused.answers[path(endpoints::kOrganizationsCreate)] = {409, R"({"Error":"You already belong to one."})"};
+        refused.await(refused.screen.create(QStringLiteral("Acme"), QStringLiteral("pay@x.test")));
+        QCOMPARE(refused.lastBody(endpoints::kOrganizationsCreate),
+                 json(R"({"organizationName":"Acme","billingEmail":"pay@x.test"})").toObject());
+        QCOMPARE(refused.notice(), notice(ToastType::Error, "Error.", "You already belong to one."));
+        QCOMPARE(refused.screen.view(), OrgScreenController::Create);
+        QVERIFY(!refused.screen.busy());
+    }
+
+    void actions_data() {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("success");
+        QTest::newRow("promote") << int(OrgScreenController::Action::Promote) << endpoints::kOrganizationsPromote
+                                 << R"({"memberId":"u-m"})" << "Promoted to Admin";
+        QTest::newRow("demote") << int(OrgScreenController::Action::Demote) << endpoints::kOrganizationsDemote
+                                << R"({"memberId":"u-a"})" << "Demoted to Member";
+        QTest::newRow("remove") << int(OrgScreenController::Action::Remove) << endpoints::kOrganizationsRemoveMember
+                                << R"({"memberId":"u-m"})" << "Member removed";
+        QTest::newRow("resend") << int(OrgScreenController::Action::Resend) << endpoints::kOrganizationsResendInvite
+                                << R"({"inviteId":"i-1"})" << "Invite resent";
+        QTest::newRow("cancel") << int(OrgScreenController::Action::Cancel) << endpoints::kOrganizationsCancelInvite
+                                << R"({"inviteId":"i-1"})" << "Invite cancelled";
+    }
+    // Each change goes out, reloads the status keeping the tab, and says so; a refused one says
+    // why and reloads nothing.
+    void actions() {
+        QFETCH(int, action);
+        QFETCH(QString, endpoint);
+        QFETCH(QString, body);
+        QFETCH(QString, success);
+        App app;
+        app.screen.selectTab(OrgScreenController::Members);
+        const QString id = json(body.toUtf8().constData()).toObject().begin().value().toString();
+        app.await(app.screen.run(OrgScreenController::Action(action), {id}, success));
+        QCOMPARE(app.server.requestsTo(endpoint).size(), 1);
+        QCOMPARE(QJsonDocument::fromJson(app.server.requestsTo(endpoint).first().body).object(),
+                 json(body.toUtf8().constData()).toObject());
+        QCOMPARE(app.notice(), notice(ToastType::Success, "Success", success));
+        QCOMPARE(app.count(endpoints::kOrganizationsStatus), 2);
+        QCOMPARE(app.screen.tab(), int(OrgScreenController::Members));
+
+        app.answers[endpoint] = {403, R"({"Error":"Your role may not do that."})"};
+        app.await(app.screen.run(OrgScreenController::Action(action), {id}, success));
+        QCOMPARE(app.notice(), notice(ToastType::Error, "Error.", "Your role may not do that."));
+        QCOMPARE(app.count(endpoints::kOrganizationsStatus), 2);
+    }
+
+    void invites() {
+        App app;
+        app.screen.setInviteText(QStringLiteral("   "));
+        app.await(app.screen.sendInvites());
+        QCOMPARE(app.count(endpoints::kOrganizationsInvite), 0);
+
+        app.screen.setInviteText(QStringLiteral(" a@x.test b@x.test "));
+        auto sending = app.screen.sendInvites();
+        QCOMPARE(app.screen.inviteText(), QString()); // at once, before the answer
+        app.await(std::move(sending));
+        QCOMPARE(app.lastBody(endpoints::kOrganizationsInvite), json(R"({"emails":"a@x.test b@x.test"})").toObject());
+        QCOMPARE(app.notice(), notice(ToastType::Success, "Success", "Invites sent"));
+    }
+
+    void leaveAsks() {
+        App app(statusAnswer("member"));
+        app.confirmAnswer = false;
+        app.await(app.screen.leave());
+        QCOMPARE(app.confirmTitles, QStringList{"Leave organization"});
+        QCOMPARE(app.count(endpoints::kOrganizationsLeave), 0);
+
+        app.confirmAnswer = true;
+        app.answers[path(endpoints::kOrganizationsStatus)] = {200, R"({"hasOrg":false})"};
+        app.await(app.screen.leave());
+        QCOMPARE(app.count(endpoints::kOrganizationsLeave), 1);
+        QCOMPARE(app.notice(), notice(ToastType::Success, "Success", "You left the organization"));
+        QCOMPARE(app.screen.view(), OrgScreenController::Create);
+    }
+
+    // The settings fields are filled when the tab is shown, sent trimmed, and not refreshed by the
+    // reload that follows.
+    void settings() {
+        App app;
+        QCOMPARE(app.screen.property("settingsName").toString(), QString());
+        app.screen.selectTab(OrgScreenController::Settings);
+        QCOMPARE(app.screen.property("settingsName").toString(), QStringLiteral("Acme Team"));
+        QCOMPARE(app.screen.property("settingsTaxId").toString(), QStringLiteral("SI1"));
+        QCOMPARE(app.screen.property("settingsAddress").toString(), QString());
+        app.screen.setProperty("settingsName", QStringLiteral("  Acme Ltd "));
+        app.screen.setProperty("settingsAddress", QStringLiteral(" Main 1 "));
+        app.await(app.screen.saveSettings());
+        QCOMPARE(app.lastBody(endpoints::kOrganizationsUpdate),
+                 json(R"({"organizationName":"Acme Ltd","billingEmail":"pay@acme.test","address":"Main 1",
+                          "city":"Ljubljana","postalCode":"","taxId":"SI1","identificationNumber":""})")
+                     .toObject());
+        QCOMPARE(app.notice(), notice(ToastType::Success, "Success", "Settings saved"));
+        QCOMPARE(app.screen.property("settingsName").toString(), QStringLiteral("  Acme Ltd "));
+    }
+
+    void billingPage() {
+        App app;
+        app.screen.openBilling();
+        QCOMPARE(app.urls->opened.size(), 1);
+        QCOMPARE(app.urls->opened.first().toString(), app.server.origin() + "/app/organization/billing");
+    }
+
+private:
+    static QString expectedColor(QStringView name) {
+        static const char *colors[] = {"#7c3aed", "#2563eb", "#059669", "#dc2626", "#d97706", "#0891b2"};
+        qint64 h = 0;
+        for (const QChar c : name)
+            h = (h * 31 + c.unicode()) & 0x7FFFFFFF;
+        return QString::fromLatin1(colors[h % 6]);
+    }
+};
+
+QTEST_MAIN(TestOrg)
+#include "tst_org.moc"
