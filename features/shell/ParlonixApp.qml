@@ -7,6 +7,10 @@ import Parlonix.Library
 import Parlonix.Editor
 import Parlonix.Ai
 import Parlonix.Recorder
+import Parlonix.Settings
+import Parlonix.Profile
+import Parlonix.Billing
+import Parlonix.Vocabulary
 
 // The root view: the main window, the page builder and the screen of the current location.
 ApplicationWindow {
@@ -120,13 +124,17 @@ ApplicationWindow {
             return recordingsComponent
         case "EditorScreen":
             return editorComponent
+        case "SettingsScreen":
+            return settingsComponent
+        case "ProfileScreen":
+            return profileComponent
+        case "BillingScreen":
+            return billingComponent
+        case "VocabularyScreen":
+            return vocabularyComponent
         case "HomeScreen":
         case "LiveTranslationScreen":
-        case "VocabularyScreen":
-        case "SettingsScreen":
         case "OrganizationScreen":
-        case "ProfileScreen":
-        case "BillingScreen":
             return placeholderComponent
         }
         return null
@@ -159,6 +167,35 @@ ApplicationWindow {
         id: recordingsComponent
         RecordingsScreen {
             family: AppRoot.recorder
+        }
+    }
+
+    Component {
+        id: settingsComponent
+        SettingsScreen {
+            controller: AppRoot.settings.screen
+        }
+    }
+
+    Component {
+        id: profileComponent
+        ProfileScreen {
+            controller: AppRoot.account.profile
+        }
+    }
+
+    Component {
+        id: billingComponent
+        BillingScreen {
+            controller: AppRoot.account.billing
+        }
+    }
+
+    Component {
+        id: vocabularyComponent
+        VocabularyScreen {
+            editor: AppRoot.account.vocabularyEditor
+            dialogs: AppRoot.account.dialogs
         }
     }
 
