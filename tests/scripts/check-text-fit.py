@@ -49,6 +49,11 @@ SCREENS = [
     ("recorder paused", SIGNED_IN + ["--route", "/recorder", "--recorder", "paused"]),
     ("recordings", SIGNED_IN + ["--route", "/recordings", "--demo-recordings"]),
     ("recordings rename", SIGNED_IN + ["--route", "/recordings", "--demo-recordings", "--recordings-dialog", "rename"]),
+    ("settings", SIGNED_IN + ["--route", "/settings"]),
+    ("profile", SIGNED_IN + ["--route", "/profile"]),
+    ("billing", SIGNED_IN + ["--route", "/billing"]),
+    ("vocabulary", SIGNED_IN + ["--route", "/vocabulary"]),
+    ("vocabulary dialog", SIGNED_IN + ["--route", "/vocabulary", "--vocabulary-dialog"]),
 ]
 
 
