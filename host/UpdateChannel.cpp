@@ -1,5 +1,6 @@
 #include "host/UpdateChannel.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -37,6 +38,8 @@ void UpdateChannel::showWindow() {
             return;
         }
         QQmlEngine::setObjectOwnership(m_window, QQmlEngine::CppOwnership);
+        // The window goes with the application, before the engine it was made in.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, &m_check, [this] { delete m_window.data(); });
     }
     m_window->show();
     m_window->raise();

@@ -18,7 +18,11 @@ UpdateCheck::UpdateCheck(QUrl feedUrl, QString runningVersion, UrlOpener &urls, 
 }
 
 UpdateCheck::~UpdateCheck() {
-    if (m_reply) m_reply->abort();
+    // A check under way ends here without telling anyone: nothing is left to show it.
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
 }
 
 bool UpdateCheck::eventFilter(QObject *watched, QEvent *event) {

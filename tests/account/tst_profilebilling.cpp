@@ -135,9 +135,11 @@ private slots:
         QFETCH(qint64, minutes);
         QFETCH(QString, text);
         // The same in every UI language.
+        const QLocale before;
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        QCOMPARE(ProfileScreenController::minutesFigure(minutes), text);
-        QLocale::setDefault(QLocale::c());
+        const QString shown = ProfileScreenController::minutesFigure(minutes);
+        QLocale::setDefault(before);
+        QCOMPARE(shown, text);
     }
 };
 
