@@ -46,6 +46,7 @@ Rectangle {
                     font.weight: Font.Bold
                     color: Theme.text
                     elide: Text.ElideRight
+                    property bool mayElide: true // the plan's name, of any length
                 }
                 Label {
                     objectName: "billingMinutes"

@@ -70,6 +70,7 @@ Rectangle {
                             font.weight: Font.DemiBold
                             color: Theme.text
                             elide: Text.ElideRight
+                            property bool mayElide: true // a name or plan of any length
                         }
                         Label {
                             objectName: "profileEmail"
@@ -79,6 +80,7 @@ Rectangle {
                             font.pixelSize: Theme.fontLabel
                             color: Theme.textMuted
                             elide: Text.ElideRight
+                            property bool mayElide: true // a name or plan of any length
                         }
                     }
                 }
@@ -126,6 +128,7 @@ Rectangle {
                             font.weight: Font.DemiBold
                             color: Theme.text
                             elide: Text.ElideRight
+                            property bool mayElide: true // a name or plan of any length
                         }
                         Label {
                             objectName: "profileMinutes"

@@ -65,6 +65,7 @@ Item {
                 font.pixelSize: Theme.fontLabel
                 color: row.pale ? Theme.textFaint : Theme.textSecondary
                 elide: Text.ElideMiddle
+                property bool mayElide: true // a folder path of any length
                 ToolTip.visible: truncated && valueHover.hovered
                 ToolTip.text: row.value
                 ToolTip.delay: Theme.toolTipDelay

@@ -29,6 +29,7 @@ Rectangle {
             color: Theme.accentText
             Layout.maximumWidth: 360
             elide: Text.ElideRight
+            property bool mayElide: true // the user's own term, of any length
         }
         ToolButton {
             id: removeButton
