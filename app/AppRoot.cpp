@@ -1,5 +1,6 @@
 #include "app/AppRoot.h"
 
+#include "app/AccountGroup.h"
 #include "app/EditorGroup.h"
 #include "app/LibraryGroup.h"
 #include "app/OrgGroup.h"
@@ -38,13 +39,18 @@
 #include "data/settings/StorageSettingsController.h"
 #include "data/settings/TranscriptPrefsController.h"
 #include "data/usage/UsageController.h"
+#include "data/vocabulary/VocabularyController.h"
 #include "features/ai/MeetingTools.h"
+#include "features/billing/BillingScreenController.h"
+#include "features/profile/ProfileScreenController.h"
+#include "features/vocabulary/VocabularyEditor.h"
 #include "features/editor/share/ShareLinks.h"
 #include "features/library/export/ExportFlow.h"
 #include "features/library/upload/PreviewController.h"
 #include "features/library/upload/UploadDialogController.h"
 #include "features/library/upload/UploadFlow.h"
 #include "features/recorder/RecordingUploadFlow.h"
+#include "features/settings/SettingsScreenController.h"
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
 
@@ -77,7 +83,8 @@ AppRoot::AppRoot(Platform platform, AppConfig config, QObject *parent)
       m_libraryGroup(std::make_unique<LibraryGroup>(*this)),
       m_editorGroup(std::make_unique<EditorGroup>(*this)),
       m_settingsGroup(std::make_unique<SettingsGroup>(*this)),
-      m_recorderGroup(std::make_unique<RecorderGroup>(*this)), m_orgGroup(std::make_unique<OrgGroup>(*this)) {}
+      m_recorderGroup(std::make_unique<RecorderGroup>(*this)), m_orgGroup(std::make_unique<OrgGroup>(*this)),
+      m_accountGroup(std::make_unique<AccountGroup>(*this)) {}
 
 AppRoot::~AppRoot() = default;
 
@@ -120,6 +127,9 @@ void AppRoot::retranslateTexts() {
     if (m_usage) Q_EMIT m_usage->changed();
     // A failed organisation status shows its failure in the UI language.
     if (m_orgStatus) Q_EMIT m_orgStatus->changed();
+    if (m_settingsScreen) Q_EMIT m_settingsScreen->changed();
+    if (m_profileScreen) Q_EMIT m_profileScreen->changed();
+    if (m_billingScreen) Q_EMIT m_billingScreen->changed();
 }
 
 LocaleController *AppRoot::localeController() {
@@ -435,6 +445,38 @@ RecordingUploadFlow *AppRoot::recordingUpload() {
                 [this] { libraryController()->requestRefresh(); });
     }
     return m_recordingUpload.get();
+}
+
+SettingsScreenController *AppRoot::settingsScreen() {
+    if (!m_settingsScreen)
+        m_settingsScreen = std::make_unique<SettingsScreenController>(
+            *storageSettings(), *resolvedRecordingDir(), *packageInfo(), *m_platform.fileDialogs, m_platform.host);
+    return m_settingsScreen.get();
+}
+
+ProfileScreenController *AppRoot::profileScreen() {
+    if (!m_profileScreen)
+        m_profileScreen = std::make_unique<ProfileScreenController>(*authController(), *usage(), *router());
+    return m_profileScreen.get();
+}
+
+BillingScreenController *AppRoot::billingScreen() {
+    if (!m_billingScreen)
+        m_billingScreen = std::make_unique<BillingScreenController>(*usage(), *m_platform.urls, m_config.serviceOrigin);
+    return m_billingScreen.get();
+}
+
+VocabularyController *AppRoot::vocabulary() {
+    if (!m_vocabulary) {
+        m_vocabulary = std::make_unique<VocabularyController>(gptApi());
+        followSubject(authController(), m_vocabulary.get());
+    }
+    return m_vocabulary.get();
+}
+
+VocabularyEditor *AppRoot::vocabularyEditor() {
+    if (!m_vocabularyEditor) m_vocabularyEditor = std::make_unique<VocabularyEditor>(gptApi(), *vocabulary(), *toasts());
+    return m_vocabularyEditor.get();
 }
 
 } // namespace parlonix

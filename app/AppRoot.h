@@ -11,7 +11,13 @@
 
 namespace parlonix {
 
+class AccountGroup;
 class ApiClient;
+class BillingScreenController;
+class ProfileScreenController;
+class SettingsScreenController;
+class VocabularyController;
+class VocabularyEditor;
 class AudioApi;
 class AuthController;
 class DialogService;
@@ -82,6 +88,8 @@ class AppRoot : public QObject {
     Q_PROPERTY(parlonix::RecorderFamily *recorder READ recorderFamily CONSTANT)
     Q_PROPERTY(parlonix::OrgFamily *org READ orgFamily CONSTANT)
     Q_MOC_INCLUDE("features/org/OrgFamily.h")
+    Q_PROPERTY(parlonix::AccountGroup *account READ accountGroup CONSTANT)
+    Q_MOC_INCLUDE("app/AccountGroup.h")
     Q_MOC_INCLUDE("features/recorder/RecorderFamily.h")
     Q_MOC_INCLUDE("app/EditorGroup.h")
     Q_MOC_INCLUDE("features/editor/EditorFamily.h")
@@ -111,6 +119,7 @@ public:
     SettingsGroup *settingsGroup() { return m_settingsGroup.get(); }
     RecorderFamily *recorderFamily();
     OrgFamily *orgFamily();
+    AccountGroup *accountGroup() { return m_accountGroup.get(); }
 
     // ---- Created on first use, alive as long as the root ----
     ApiClient *apiClient();           // closed when the root goes
@@ -173,6 +182,14 @@ public:
     RecorderController *recorderController();
     RecordingUploadFlow *recordingUpload();
 
+    // ---- Settings, profile, billing and vocabulary ----
+    SettingsScreenController *settingsScreen();
+    ProfileScreenController *profileScreen();
+    BillingScreenController *billingScreen();
+    // The signed-in user's vocabulary (kept on the signed-in user); live sessions take its words.
+    VocabularyController *vocabulary();
+    VocabularyEditor *vocabularyEditor();
+
 private:
     // Once both exist, the service client's UI language follows the shown locale.
     void followLanguage();
@@ -223,6 +240,11 @@ private:
     std::unique_ptr<RecorderService> m_recorderService;
     std::unique_ptr<RecorderController> m_recorder;
     std::unique_ptr<RecordingUploadFlow> m_recordingUpload;
+    std::unique_ptr<SettingsScreenController> m_settingsScreen;
+    std::unique_ptr<ProfileScreenController> m_profileScreen;
+    std::unique_ptr<BillingScreenController> m_billingScreen;
+    std::unique_ptr<VocabularyController> m_vocabulary;
+    std::unique_ptr<VocabularyEditor> m_vocabularyEditor;
     std::unique_ptr<SessionGroup> m_sessionGroup;
     std::unique_ptr<ShellGroup> m_shellGroup;
     std::unique_ptr<LibraryGroup> m_libraryGroup;
@@ -230,6 +252,7 @@ private:
     std::unique_ptr<SettingsGroup> m_settingsGroup;
     std::unique_ptr<RecorderGroup> m_recorderGroup;
     std::unique_ptr<OrgGroup> m_orgGroup;
+    std::unique_ptr<AccountGroup> m_accountGroup;
 };
 
 } // namespace parlonix

@@ -43,7 +43,7 @@ void attachMainWindow(AppRoot &root, QQuickWindow *window) {
     root.platform().fileDialogs->setParentWindow(window);
 }
 
-int runApplication(HostChannel *host) {
+int runApplication(HostChannel *host, const std::function<void(QQmlEngine &)> &withEngine) {
     // 1. The toolkit's binding to the platform: the host created the application object, so the
     //    platform plug-in is loaded; the engine is all that is left.
     QQmlEngine engine;
@@ -53,6 +53,7 @@ int runApplication(HostChannel *host) {
     // 2. The window manager is part of the platform seams and ready once they exist.
     Platform platform = Platform::system(&engine);
     platform.host = host;
+    if (withEngine) withEngine(engine);
     AppRoot root(std::move(platform));
     root.attachTo(&engine);
     // The UI language takes effect before the first screen is built; its stored choice is read

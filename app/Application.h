@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QQmlEngine;
 class QQuickWindow;
 
@@ -23,7 +25,8 @@ void attachMainWindow(AppRoot &root, QQuickWindow *window);
 
 // The application's entry point inside the host: builds the root with the system's facilities,
 // creates the main window, shows and focuses it, and runs the event loop. `host` is the host's
-// update channel (may be null).
-int runApplication(HostChannel *host);
+// update channel (may be null). `withEngine` is called with the engine once it exists, before the
+// main window: a host that shows windows of its own (the update window) creates them in it.
+int runApplication(HostChannel *host, const std::function<void(QQmlEngine &)> &withEngine = {});
 
 } // namespace parlonix

@@ -8,5 +8,6 @@ TranscriptPrefsController *SettingsGroup::transcriptPrefs() { return m_root.tran
 StorageSettingsController *SettingsGroup::storageSettings() { return m_root.storageSettings(); }
 PackageInfo *SettingsGroup::packageInfo() { return m_root.packageInfo(); }
 ResolvedRecordingDir *SettingsGroup::resolvedRecordingDir() { return m_root.resolvedRecordingDir(); }
+SettingsScreenController *SettingsGroup::screen() { return m_root.settingsScreen(); }
 
 } // namespace parlonix

@@ -4,6 +4,7 @@
 #include "data/recordings/ResolvedRecordingDir.h"
 #include "data/settings/StorageSettingsController.h"
 #include "data/settings/TranscriptPrefsController.h"
+#include "features/settings/SettingsScreenController.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -23,6 +24,8 @@ class SettingsGroup : public QObject {
     Q_PROPERTY(parlonix::PackageInfo *packageInfo READ packageInfo CONSTANT)
     // The folder new recordings go to, as the storage settings resolve it.
     Q_PROPERTY(parlonix::ResolvedRecordingDir *resolvedRecordingDir READ resolvedRecordingDir CONSTANT)
+    // The settings screen's controller.
+    Q_PROPERTY(parlonix::SettingsScreenController *screen READ screen CONSTANT)
 public:
     explicit SettingsGroup(AppRoot &root) : m_root(root) {}
 
@@ -30,6 +33,7 @@ public:
     StorageSettingsController *storageSettings();
     PackageInfo *packageInfo();
     ResolvedRecordingDir *resolvedRecordingDir();
+    SettingsScreenController *screen();
 
 private:
     AppRoot &m_root;

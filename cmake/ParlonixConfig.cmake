@@ -10,6 +10,8 @@ set(PARLONIX_API_AUDIENCE "https://api.parlonix.test" CACHE STRING
     "Audience the service's access tokens are issued for")
 set(PARLONIX_MOBILE_APP_LINK "https://apps.apple.com/app/parlonix/id0000000000" CACHE STRING
     "Link to the mobile app's store page")
+set(PARLONIX_UPDATE_FEED "http://127.0.0.1:8780/updates/appcast.xml" CACHE STRING
+    "Address of the update feed (appcast RSS) the Linux host's updater reads")
 set(PARLONIX_BUILD_NUMBER "1" CACHE STRING "Build number shown beside the version")
 
 if(CMAKE_BUILD_TYPE STREQUAL "Release")

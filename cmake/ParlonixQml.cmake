@@ -21,6 +21,15 @@ function(parlonix_qml_module target uri)
     )
     target_link_libraries(${target} PRIVATE App Qt6::Quick)
     set_property(GLOBAL APPEND PROPERTY PARLONIX_QML_TARGETS ${target} ${target}plugin)
+    # Installed beside the program's other QML modules: the library, its plug-in and its qmldir
+    # (the QML files themselves are resources of the library).
+    string(REPLACE "." "/" module_dir "${uri}")
+    install(TARGETS ${target} LIBRARY DESTINATION ${PARLONIX_INSTALL_LIBDIR})
+    install(TARGETS ${target}plugin LIBRARY DESTINATION ${PARLONIX_INSTALL_LIBDIR}/qml/${module_dir})
+    install(FILES ${CMAKE_BINARY_DIR}/qml/${module_dir}/qmldir
+        DESTINATION ${PARLONIX_INSTALL_LIBDIR}/qml/${module_dir})
+    install(DIRECTORY ${CMAKE_BINARY_DIR}/qml/${module_dir}/
+        DESTINATION ${PARLONIX_INSTALL_LIBDIR}/qml/${module_dir} FILES_MATCHING PATTERN "*.qmltypes")
 endfunction()
 
 # Makes a program depend on every QML module, so building it builds the screens it loads.

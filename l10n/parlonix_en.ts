@@ -1421,7 +1421,6 @@
             <numerusform>(%n files)</numerusform>
         </translation>
     </message>
-    <!-- Transcript editor -->
     <message id="done">
         <source>Done</source>
         <translation>Done</translation>
@@ -1684,6 +1683,74 @@
             <numerusform>%n member</numerusform>
             <numerusform>%n members</numerusform>
         </translation>
+    </message>
+    <message id="checkingForUpdates">
+        <source>Checking for updates…</source>
+        <translation>Checking for updates…</translation>
+    </message>
+    <message id="youAreUpToDate">
+        <source>You're up to date!</source>
+        <translation>You're up to date!</translation>
+    </message>
+    <message id="upToDateDetail">
+        <source>Parlonix %1 is the newest version available.</source>
+        <translation>Parlonix %1 is the newest version available.</translation>
+    </message>
+    <message id="newVersionAvailable">
+        <source>A new version of Parlonix is available!</source>
+        <translation>A new version of Parlonix is available!</translation>
+    </message>
+    <message id="newVersionAvailableDetail">
+        <source>Parlonix %1 is now available — you have %2.</source>
+        <translation>Parlonix %1 is now available — you have %2.</translation>
+    </message>
+    <message id="updateCheckFailed">
+        <source>Update check failed</source>
+        <translation>Update check failed</translation>
+    </message>
+    <message id="updateFeedNotSet">
+        <source>This build names no valid update address.</source>
+        <translation>This build names no valid update address.</translation>
+    </message>
+    <message id="updateFeedUnreachable">
+        <source>The update server could not be reached (%1).</source>
+        <translation>The update server could not be reached (%1).</translation>
+    </message>
+    <message id="updateFeedMalformed">
+        <source>The update information could not be read (%1).</source>
+        <translation>The update information could not be read (%1).</translation>
+    </message>
+    <message id="releasedOn">
+        <source>Released %1</source>
+        <translation>Released %1</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release notes</source>
+        <translation>Release notes</translation>
+    </message>
+    <message id="downloadUpdate">
+        <source>Download update</source>
+        <translation>Download update</translation>
+    </message>
+    <message id="softwareUpdate">
+        <source>Software Update</source>
+        <translation>Software Update</translation>
+    </message>
+    <message id="usedOfMaxMinutes">
+        <source>%1 / %2 min</source>
+        <translation>%1 / %2 min</translation>
+    </message>
+    <message id="minutesUsedThisMonth">
+        <source>%1 of %2 minutes used this month</source>
+        <translation>%1 of %2 minutes used this month</translation>
+    </message>
+    <message id="loadingEllipsis">
+        <source>Loading…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message id="removeWord">
+        <source>Remove</source>
+        <translation>Remove</translation>
     </message>
 </context>
 </TS>

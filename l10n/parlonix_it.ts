@@ -1421,7 +1421,6 @@
             <numerusform>(%n file)</numerusform>
         </translation>
     </message>
-    <!-- Transcript editor -->
     <message id="done">
         <source>Done</source>
         <translation>Fine</translation>
@@ -1684,6 +1683,74 @@
             <numerusform>%n membro</numerusform>
             <numerusform>%n membri</numerusform>
         </translation>
+    </message>
+    <message id="checkingForUpdates">
+        <source>Checking for updates…</source>
+        <translation>Ricerca di aggiornamenti…</translation>
+    </message>
+    <message id="youAreUpToDate">
+        <source>You're up to date!</source>
+        <translation>Hai già la versione più recente!</translation>
+    </message>
+    <message id="upToDateDetail">
+        <source>Parlonix %1 is the newest version available.</source>
+        <translation>Parlonix %1 è la versione più recente disponibile.</translation>
+    </message>
+    <message id="newVersionAvailable">
+        <source>A new version of Parlonix is available!</source>
+        <translation>È disponibile una nuova versione di Parlonix!</translation>
+    </message>
+    <message id="newVersionAvailableDetail">
+        <source>Parlonix %1 is now available — you have %2.</source>
+        <translation>Parlonix %1 è ora disponibile: tu hai la %2.</translation>
+    </message>
+    <message id="updateCheckFailed">
+        <source>Update check failed</source>
+        <translation>Controllo degli aggiornamenti non riuscito</translation>
+    </message>
+    <message id="updateFeedNotSet">
+        <source>This build names no valid update address.</source>
+        <translation>Questa versione non indica un indirizzo di aggiornamento valido.</translation>
+    </message>
+    <message id="updateFeedUnreachable">
+        <source>The update server could not be reached (%1).</source>
+        <translation>Impossibile raggiungere il server degli aggiornamenti (%1).</translation>
+    </message>
+    <message id="updateFeedMalformed">
+        <source>The update information could not be read (%1).</source>
+        <translation>Impossibile leggere le informazioni sugli aggiornamenti (%1).</translation>
+    </message>
+    <message id="releasedOn">
+        <source>Released %1</source>
+        <translation>Pubblicata il %1</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release notes</source>
+        <translation>Note di rilascio</translation>
+    </message>
+    <message id="downloadUpdate">
+        <source>Download update</source>
+        <translation>Scarica l'aggiornamento</translation>
+    </message>
+    <message id="softwareUpdate">
+        <source>Software Update</source>
+        <translation>Aggiornamento software</translation>
+    </message>
+    <message id="usedOfMaxMinutes">
+        <source>%1 / %2 min</source>
+        <translation>%1 / %2 min</translation>
+    </message>
+    <message id="minutesUsedThisMonth">
+        <source>%1 of %2 minutes used this month</source>
+        <translation>Minuti usati questo mese: %1 su %2</translation>
+    </message>
+    <message id="loadingEllipsis">
+        <source>Loading…</source>
+        <translation>Caricamento…</translation>
+    </message>
+    <message id="removeWord">
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
     </message>
 </context>
 </TS>

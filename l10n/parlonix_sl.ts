@@ -1441,7 +1441,6 @@
             <numerusform>(%n datotek)</numerusform>
         </translation>
     </message>
-    <!-- Transcript editor -->
     <message id="done">
         <source>Done</source>
         <translation>Končano</translation>
@@ -1706,6 +1705,74 @@
             <numerusform>%n člani</numerusform>
             <numerusform>%n članov</numerusform>
         </translation>
+    </message>
+    <message id="checkingForUpdates">
+        <source>Checking for updates…</source>
+        <translation>Iskanje posodobitev …</translation>
+    </message>
+    <message id="youAreUpToDate">
+        <source>You're up to date!</source>
+        <translation>Imate najnovejšo različico!</translation>
+    </message>
+    <message id="upToDateDetail">
+        <source>Parlonix %1 is the newest version available.</source>
+        <translation>Parlonix %1 je najnovejša razpoložljiva različica.</translation>
+    </message>
+    <message id="newVersionAvailable">
+        <source>A new version of Parlonix is available!</source>
+        <translation>Na voljo je nova različica programa Parlonix!</translation>
+    </message>
+    <message id="newVersionAvailableDetail">
+        <source>Parlonix %1 is now available — you have %2.</source>
+        <translation>Parlonix %1 je zdaj na voljo – vi imate %2.</translation>
+    </message>
+    <message id="updateCheckFailed">
+        <source>Update check failed</source>
+        <translation>Preverjanje posodobitev ni uspelo</translation>
+    </message>
+    <message id="updateFeedNotSet">
+        <source>This build names no valid update address.</source>
+        <translation>Ta različica nima veljavnega naslova za posodobitve.</translation>
+    </message>
+    <message id="updateFeedUnreachable">
+        <source>The update server could not be reached (%1).</source>
+        <translation>Strežnika za posodobitve ni bilo mogoče doseči (%1).</translation>
+    </message>
+    <message id="updateFeedMalformed">
+        <source>The update information could not be read (%1).</source>
+        <translation>Podatkov o posodobitvah ni bilo mogoče prebrati (%1).</translation>
+    </message>
+    <message id="releasedOn">
+        <source>Released %1</source>
+        <translation>Izdano %1</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release notes</source>
+        <translation>Opombe ob izdaji</translation>
+    </message>
+    <message id="downloadUpdate">
+        <source>Download update</source>
+        <translation>Prenesi posodobitev</translation>
+    </message>
+    <message id="softwareUpdate">
+        <source>Software Update</source>
+        <translation>Posodobitev programa</translation>
+    </message>
+    <message id="usedOfMaxMinutes">
+        <source>%1 / %2 min</source>
+        <translation>%1 / %2 min</translation>
+    </message>
+    <message id="minutesUsedThisMonth">
+        <source>%1 of %2 minutes used this month</source>
+        <translation>Porabljene minute ta mesec: %1 od %2</translation>
+    </message>
+    <message id="loadingEllipsis">
+        <source>Loading…</source>
+        <translation>Nalaganje …</translation>
+    </message>
+    <message id="removeWord">
+        <source>Remove</source>
+        <translation>Odstrani</translation>
     </message>
 </context>
 </TS>

@@ -1695,5 +1695,73 @@
             <numerusform>%n чланова</numerusform>
         </translation>
     </message>
+    <message id="checkingForUpdates">
+        <source>Checking for updates…</source>
+        <translation>Траже се ажурирања…</translation>
+    </message>
+    <message id="youAreUpToDate">
+        <source>You're up to date!</source>
+        <translation>Имате најновију верзију!</translation>
+    </message>
+    <message id="upToDateDetail">
+        <source>Parlonix %1 is the newest version available.</source>
+        <translation>Parlonix %1 је најновија доступна верзија.</translation>
+    </message>
+    <message id="newVersionAvailable">
+        <source>A new version of Parlonix is available!</source>
+        <translation>Доступна је нова верзија програма Parlonix!</translation>
+    </message>
+    <message id="newVersionAvailableDetail">
+        <source>Parlonix %1 is now available — you have %2.</source>
+        <translation>Parlonix %1 је сада доступан – ви имате %2.</translation>
+    </message>
+    <message id="updateCheckFailed">
+        <source>Update check failed</source>
+        <translation>Провера ажурирања није успела</translation>
+    </message>
+    <message id="updateFeedNotSet">
+        <source>This build names no valid update address.</source>
+        <translation>Ова верзија нема исправну адресу за ажурирања.</translation>
+    </message>
+    <message id="updateFeedUnreachable">
+        <source>The update server could not be reached (%1).</source>
+        <translation>Сервер за ажурирања није доступан (%1).</translation>
+    </message>
+    <message id="updateFeedMalformed">
+        <source>The update information could not be read (%1).</source>
+        <translation>Подаци о ажурирањима не могу да се прочитају (%1).</translation>
+    </message>
+    <message id="releasedOn">
+        <source>Released %1</source>
+        <translation>Објављено %1</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release notes</source>
+        <translation>Белешке о издању</translation>
+    </message>
+    <message id="downloadUpdate">
+        <source>Download update</source>
+        <translation>Преузми ажурирање</translation>
+    </message>
+    <message id="softwareUpdate">
+        <source>Software Update</source>
+        <translation>Ажурирање програма</translation>
+    </message>
+    <message id="usedOfMaxMinutes">
+        <source>%1 / %2 min</source>
+        <translation>%1 / %2 мин</translation>
+    </message>
+    <message id="minutesUsedThisMonth">
+        <source>%1 of %2 minutes used this month</source>
+        <translation>Искоришћено минута овог месеца: %1 од %2</translation>
+    </message>
+    <message id="loadingEllipsis">
+        <source>Loading…</source>
+        <translation>Учитавање…</translation>
+    </message>
+    <message id="removeWord">
+        <source>Remove</source>
+        <translation>Уклони</translation>
+    </message>
 </context>
 </TS>

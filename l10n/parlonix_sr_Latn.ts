@@ -1431,7 +1431,6 @@
             <numerusform>(%n datoteka)</numerusform>
         </translation>
     </message>
-    <!-- Transcript editor -->
     <message id="done">
         <source>Done</source>
         <translation>Gotovo</translation>
@@ -1695,6 +1694,74 @@
             <numerusform>%n člana</numerusform>
             <numerusform>%n članova</numerusform>
         </translation>
+    </message>
+    <message id="checkingForUpdates">
+        <source>Checking for updates…</source>
+        <translation>Traže se ažuriranja…</translation>
+    </message>
+    <message id="youAreUpToDate">
+        <source>You're up to date!</source>
+        <translation>Imate najnoviju verziju!</translation>
+    </message>
+    <message id="upToDateDetail">
+        <source>Parlonix %1 is the newest version available.</source>
+        <translation>Parlonix %1 je najnovija dostupna verzija.</translation>
+    </message>
+    <message id="newVersionAvailable">
+        <source>A new version of Parlonix is available!</source>
+        <translation>Dostupna je nova verzija programa Parlonix!</translation>
+    </message>
+    <message id="newVersionAvailableDetail">
+        <source>Parlonix %1 is now available — you have %2.</source>
+        <translation>Parlonix %1 je sada dostupan – vi imate %2.</translation>
+    </message>
+    <message id="updateCheckFailed">
+        <source>Update check failed</source>
+        <translation>Provera ažuriranja nije uspela</translation>
+    </message>
+    <message id="updateFeedNotSet">
+        <source>This build names no valid update address.</source>
+        <translation>Ova verzija nema ispravnu adresu za ažuriranja.</translation>
+    </message>
+    <message id="updateFeedUnreachable">
+        <source>The update server could not be reached (%1).</source>
+        <translation>Server za ažuriranja nije dostupan (%1).</translation>
+    </message>
+    <message id="updateFeedMalformed">
+        <source>The update information could not be read (%1).</source>
+        <translation>Podaci o ažuriranjima ne mogu da se pročitaju (%1).</translation>
+    </message>
+    <message id="releasedOn">
+        <source>Released %1</source>
+        <translation>Objavljeno %1</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release notes</source>
+        <translation>Beleške o izdanju</translation>
+    </message>
+    <message id="downloadUpdate">
+        <source>Download update</source>
+        <translation>Preuzmi ažuriranje</translation>
+    </message>
+    <message id="softwareUpdate">
+        <source>Software Update</source>
+        <translation>Ažuriranje programa</translation>
+    </message>
+    <message id="usedOfMaxMinutes">
+        <source>%1 / %2 min</source>
+        <translation>%1 / %2 min</translation>
+    </message>
+    <message id="minutesUsedThisMonth">
+        <source>%1 of %2 minutes used this month</source>
+        <translation>Iskorišćeno minuta ovog meseca: %1 od %2</translation>
+    </message>
+    <message id="loadingEllipsis">
+        <source>Loading…</source>
+        <translation>Učitavanje…</translation>
+    </message>
+    <message id="removeWord">
+        <source>Remove</source>
+        <translation>Ukloni</translation>
     </message>
 </context>
 </TS>

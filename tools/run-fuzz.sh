@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the transcript readers and of the recordings index with clang
+# Builds the libFuzzer targets of the transcript readers, of the recordings index and of the update
+# feed reader with clang
 # and runs each for a share of SECONDS (default 60 in all). Exits non-zero when a target finds a
 # crash, a hang, a leak, a disagreement between the readers and the reference reader over Qt's JSON tree or an index that
 # does not survive a round trip; the input that did it is kept in build/fuzz/artifacts/.
@@ -9,7 +10,7 @@ cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 TOTAL=${1:-60}
 BUILD="$ROOT/build/fuzz"
-TARGETS=(fuzz_result fuzz_edit_json fuzz_detail fuzz_file fuzz_recordings_index)
+TARGETS=(fuzz_result fuzz_edit_json fuzz_detail fuzz_file fuzz_recordings_index fuzz_appcast)
 
 if ! command -v clang++ >/dev/null 2>&1; then
     echo "run-fuzz: clang++ is not installed" >&2
@@ -30,10 +31,13 @@ for t in "${TARGETS[@]}"; do
     corpus="$BUILD/corpus/$t"
     mkdir -p "$corpus"
     echo "run-fuzz: $t for ${each}s"
+    # The update feed is XML: its own tokens and seeds; every other target reads JSON.
+    dict="$ROOT/tests/fuzz/json.dict" seeds="$ROOT/tests/fuzz/corpus"
+    if [ "$t" = fuzz_appcast ]; then dict="$ROOT/tests/fuzz/appcast.dict" seeds="$ROOT/tests/fuzz/corpus-appcast"; fi
     # -timeout: one input taking longer counts as a hang; the corpus grows across runs.
     if ! "$BUILD/$t" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-            -dict="$ROOT/tests/fuzz/json.dict" -artifact_prefix="$BUILD/artifacts/$t-" \
-            -print_final_stats=1 "$corpus" "$ROOT/tests/fuzz/corpus" 2>"$BUILD/$t.log"; then
+            -dict="$dict" -artifact_prefix="$BUILD/artifacts/$t-" \
+            -print_final_stats=1 "$corpus" "$seeds" 2>"$BUILD/$t.log"; then
         echo "run-fuzz: $t FAILED (see $BUILD/$t.log and $BUILD/artifacts/)" >&2
         tail -40 "$BUILD/$t.log" >&2
         status=1

@@ -4,6 +4,7 @@
 #include "data/api/ApiClient.h"
 #include "data/api/Endpoints.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
 
@@ -78,6 +79,40 @@ QCoro::Task<QString> GptApi::emailSubject(QString sub, QString text) {
     co_return readString(answer.toObject(), {"Response", "response", "nameResult", "NameResult"})
         .value_or(QString())
         .trimmed();
+}
+
+QStringList GptApi::vocabularyFrom(const QJsonValue &answer) {
+    QStringList words;
+    if (!answer.isObject()) return words;
+    const QJsonObject o = answer.toObject();
+    // `words`, else `Words`: the first of them that holds a list.
+    QJsonArray list;
+    for (const QString &key : {u"words"_qs, u"Words"_qs}) {
+        const QJsonValue v = o.value(key);
+        if (v.isArray()) {
+            list = v.toArray();
+            break;
+        }
+    }
+    for (const QJsonValue &v : std::as_const(list)) {
+        // Every element in its text form, as the service's other lists are read.
+        const QString text = jsonValueText(v).trimmed();
+        if (!text.isEmpty()) words.append(text);
+    }
+    return words;
+}
+
+QCoro::Task<QStringList> GptApi::getVocabulary() {
+    const QString p = path(endpoints::kVocabulary);
+    const QJsonValue answer = co_await m_api.getJson(p);
+    co_return vocabularyFrom(answer);
+}
+
+QCoro::Task<void> GptApi::setVocabulary(QStringList words) {
+    QJsonObject body;
+    body.insert(u"words"_qs, QJsonArray::fromStringList(words));
+    const QString p = path(endpoints::kVocabulary);
+    co_await m_api.postJson(p, body);
 }
 
 } // namespace parlonix

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QJsonValue>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace parlonix {
@@ -38,6 +40,14 @@ public:
     QCoro::Task<GptDocument> downloadArtifact(QString resultId);
     // A mail subject for the transcript's text, trimmed ("" when the service names none).
     QCoro::Task<QString> emailSubject(QString sub, QString text);
+
+    // The user's vocabulary: the texts under `words` (else `Words`), each trimmed, empty ones left
+    // out, in order. An answer that is not an object or has no such list gives none.
+    QCoro::Task<QStringList> getVocabulary();
+    // Replaces the whole vocabulary with `words`; the answer is not read.
+    QCoro::Task<void> setVocabulary(QStringList words);
+    // The reading of getVocabulary's answer.
+    static QStringList vocabularyFrom(const QJsonValue &answer);
 
     // The name after the first "filename=" (and an optional quote) up to the next quote or the
     // end, without any folder part; "artifact.docx" when there is none.

@@ -8,6 +8,10 @@ import Parlonix.Editor
 import Parlonix.Ai
 import Parlonix.Recorder
 import Parlonix.Org
+import Parlonix.Settings
+import Parlonix.Profile
+import Parlonix.Billing
+import Parlonix.Vocabulary
 
 // The root view: the main window, the page builder and the screen of the current location.
 ApplicationWindow {
@@ -123,12 +127,16 @@ ApplicationWindow {
             return editorComponent
         case "OrganizationScreen":
             return organizationComponent
+        case "SettingsScreen":
+            return settingsComponent
+        case "ProfileScreen":
+            return profileComponent
+        case "BillingScreen":
+            return billingComponent
+        case "VocabularyScreen":
+            return vocabularyComponent
         case "HomeScreen":
         case "LiveTranslationScreen":
-        case "VocabularyScreen":
-        case "SettingsScreen":
-        case "ProfileScreen":
-        case "BillingScreen":
             return placeholderComponent
         }
         return null
@@ -168,6 +176,35 @@ ApplicationWindow {
         id: organizationComponent
         OrganizationScreen {
             family: AppRoot.org
+        }
+    }
+
+    Component {
+        id: settingsComponent
+        SettingsScreen {
+            controller: AppRoot.settings.screen
+        }
+    }
+
+    Component {
+        id: profileComponent
+        ProfileScreen {
+            controller: AppRoot.account.profile
+        }
+    }
+
+    Component {
+        id: billingComponent
+        BillingScreen {
+            controller: AppRoot.account.billing
+        }
+    }
+
+    Component {
+        id: vocabularyComponent
+        VocabularyScreen {
+            editor: AppRoot.account.vocabularyEditor
+            dialogs: AppRoot.account.dialogs
         }
     }
 

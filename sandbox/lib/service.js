@@ -21,6 +21,7 @@ const { generateResult, resultText, countWords } = require('./recognizer');
 const { computePeaks, readWavInfo, voicedWindows } = require('./wav');
 const docs = require('./docs');
 const ai = require('./ai');
+const updates = require('./updates');
 
 const OUT_OF_MINUTES = 'Out of minutes or no active subscription.';
 const MAX_UPLOAD_BYTES = 4 * 1024 * 1024 * 1024;
@@ -869,6 +870,9 @@ ${text.split('\n\n').map((p) => `<p>${esc(p)}</p>`).join('\n')}</body></html>`, 
   const billingPage = (title) => async (req, res) => sendText(res, 200, `<!DOCTYPE html><html><head><meta charset="utf-8"><title>${title}</title></head><body style="font-family:system-ui,sans-serif;margin:40px"><h1>${title}</h1><p>This is the local sandbox: there is nothing to buy. Plans and minutes are set with the sandbox's admin interface.</p></body></html>`, 'text/html; charset=utf-8');
   open.get('/app/billing', billingPage('Billing'));
   open.get('/app/organization/billing', billingPage('Organization billing'));
+  // The desktop host's update feed, and the downloads it names (a page: the sandbox ships no builds).
+  open.get('/updates/appcast.xml', async (req, res) => sendText(res, 200, updates.appcast(ctx.serviceOrigin), 'application/rss+xml; charset=utf-8'));
+  open.get('/updates/*', async (req, res, { url }) => sendText(res, 200, `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Download</title></head><body style="font-family:system-ui,sans-serif;margin:40px"><h1>${url.pathname.split('/').pop().replace(/[<>&"]/g, '')}</h1><p>This is the local sandbox: there is no build to download.</p></body></html>`, 'text/html; charset=utf-8'));
   open.get('/', async (req, res) => sendJson(res, 200, { service: 'Parlonix sandbox', identity: ctx.identityOrigin, docs: 'sandbox/README.md' }));
 
   // --- admin (loopback only) ------------------------------------------------------------

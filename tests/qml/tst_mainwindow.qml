@@ -56,6 +56,14 @@ TestCase {
         verify(first !== second)
         verify(routed(win) === shell)
 
+        // The settings and account screens.
+        for (const [location, name] of [["/settings", "settingsScreen"], ["/profile", "profileScreen"],
+                                        ["/billing", "billingScreen"], ["/vocabulary", "vocabularyScreen"]]) {
+            AppRoot.shell.router.go(location)
+            verify(findChild(win.contentItem, name) !== null, name)
+            verify(routed(win) === shell)
+        }
+
         // A location without a route shows the not-found view, whose button goes home.
         AppRoot.shell.router.go("/nowhere")
         const notFound = routed(win)

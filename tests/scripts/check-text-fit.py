@@ -57,6 +57,11 @@ SCREENS = [
     ("organization settings", SIGNED_IN + ["--stub-org", "member", "--route", "/organization", "--wait", "800",
                                            "--org-tab", "settings"]),
     ("recordings rename", SIGNED_IN + ["--route", "/recordings", "--demo-recordings", "--recordings-dialog", "rename"]),
+    ("settings", SIGNED_IN + ["--route", "/settings"]),
+    ("profile", SIGNED_IN + ["--route", "/profile"]),
+    ("billing", SIGNED_IN + ["--route", "/billing"]),
+    ("vocabulary", SIGNED_IN + ["--route", "/vocabulary"]),
+    ("vocabulary dialog", SIGNED_IN + ["--route", "/vocabulary", "--vocabulary-dialog"]),
 ]
 
 

@@ -40,6 +40,7 @@
 // editor into a state: playing (following playback), edit mode, the find bar with hits, the
 // unsaved-edits question, or a meeting tool's busy, result or styled translation dialog.
 #include "app/AppRoot.h"
+#include "core/AppInfo.h"
 #include "app/Application.h"
 #include "app/Router.h"
 #include "app/ShellGroup.h"
@@ -57,11 +58,14 @@
 #include "data/recordings/RecordingIndex.h"
 #include "data/recordings/WavFile.h"
 #include "features/ai/MeetingTools.h"
+#include "features/settings/SettingsScreenController.h"
+#include "host/UpdateChannel.h"
 #include "features/editor/EditorController.h"
 #include "features/editor/share/ShareLinks.h"
 #include "features/library/export/ExportFlow.h"
 #include "features/library/upload/UploadDialogController.h"
 #include "platform/FakeAudioPlayer.h"
+#include "platform/RecordingUrlOpener.h"
 #include "platform/FakeMicrophone.h"
 #include "platform/MemorySecureStore.h"
 #include "platform/SecureStore.h"
@@ -79,6 +83,7 @@
 #include <QMimeData>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPainter>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -616,6 +621,14 @@ int main(int argc, char *argv[]) {
         QStringLiteral("Editor state: display, playing, edit, find, leave, busy, result or translation."),
         QStringLiteral("state"), QStringLiteral("display"));
     parser.addOptions({stubEditor, editorDetail, editorState});
+    QCommandLineOption updateFeed(QStringLiteral("update-feed"),
+                                  QStringLiteral("Give the app the Linux host's update channel over this feed "
+                                                 "and press the settings screen's update check; the update "
+                                                 "window is drawn over the main window."),
+                                  QStringLiteral("url"));
+    QCommandLineOption vocabularyDialog(QStringLiteral("vocabulary-dialog"),
+                                        QStringLiteral("Open the add-to-vocabulary dialog on the vocabulary screen."));
+    parser.addOptions({updateFeed, vocabularyDialog});
     parser.process(app);
     const QStringList orgTabs{QStringLiteral("overview"), QStringLiteral("members"), QStringLiteral("billing"),
                               QStringLiteral("settings")};
@@ -739,6 +752,15 @@ int main(int argc, char *argv[]) {
     QTcpServer silentService;
     if (!demoService && !dialogName.isEmpty() && silentService.listen(QHostAddress::LocalHost, 0))
         config.serviceOrigin = QStringLiteral("http://127.0.0.1:%1").arg(silentService.serverPort());
+    // The host's update channel, as the Linux program has it (downloads are only recorded).
+    RecordingUrlOpener updateDownloads;
+    std::unique_ptr<host::UpdateChannel> updater;
+    if (parser.isSet(updateFeed)) {
+        updater = std::make_unique<host::UpdateChannel>(QUrl(parser.value(updateFeed)),
+                                                        AppInfo::current().version, updateDownloads);
+        updater->attach(engine);
+        platform.host = updater.get();
+    }
     AppRoot root(std::move(platform), config);
     if (!realSignIn) {
         using Later = DemoIdentityClient::LaterRefresh;
@@ -830,6 +852,12 @@ int main(int argc, char *argv[]) {
         if (sidebarLook == QLatin1String("menu")) bar->setProperty("userMenuOpen", true);
         if (sidebarLook == QLatin1String("language-picker"))
             QMetaObject::invokeMethod(bar, "showLanguagePicker");
+    });
+    QTimer::singleShot(settle, &app, [&] {
+        if (updater) root.settingsScreen()->checkForUpdates();
+        if (parser.isSet(vocabularyDialog))
+            if (QQuickItem *screen = findItem(window->contentItem(), QStringLiteral("vocabularyScreen")))
+                QMetaObject::invokeMethod(screen, "openDialog");
     });
     QTimer::singleShot(settle, &app, [&] {
         if (!recorderState.isEmpty()) {
@@ -955,11 +983,23 @@ int main(int argc, char *argv[]) {
     const int recorderDelay = recorderState.isEmpty() ? 0 : 1200;
     // A tab chosen on the organisation screen is laid out before the picture.
     const int orgDelay = orgTabIndex > 0 ? 300 : 0;
-    QTimer::singleShot(settle + dialogDelay + recorderDelay + orgDelay +
+    const int updateDelay = updater || parser.isSet(vocabularyDialog) ? 1500 : 0;
+    QTimer::singleShot(settle + dialogDelay + recorderDelay + orgDelay + updateDelay +
                            (sidebarLook == QLatin1String("expanded") ? 0 : 400),
                        &app, [&] {
                            if (parser.isSet(out)) {
-                               const QImage image = window->grabWindow();
+                               QImage image = window->grabWindow();
+                               // The update window is a window of its own: drawn over the middle
+                               // of the main window, with a thin frame, as a desktop shows it.
+                               if (updater && updater->window() && !image.isNull()) {
+                                   const QImage over = updater->window()->grabWindow();
+                                   QPainter painter(&image);
+                                   const QPoint at((image.width() - over.width()) / 2,
+                                                   (image.height() - over.height()) / 2);
+                                   painter.fillRect(QRect(at, over.size()).adjusted(-1, -1, 1, 1),
+                                                    QColor(0x47, 0x55, 0x69));
+                                   painter.drawImage(at, over);
+                               }
                                if (image.isNull() || !image.save(parser.value(out))) {
                                    fprintf(stderr, "parlonix-screenshot: could not write %s\n",
                                            qPrintable(parser.value(out)));
@@ -972,7 +1012,11 @@ int main(int argc, char *argv[]) {
                                // A text changed since the last frame has its new size only after
                                // the layouts' polish, which rendering a frame runs: measure after one.
                                if (!parser.isSet(out)) window->grabWindow();
-                               const QStringList cut = cutTexts(window->contentItem());
+                               QStringList cut = cutTexts(window->contentItem());
+                               if (updater && updater->window()) {
+                                   updater->window()->grabWindow();
+                                   cut += cutTexts(updater->window()->contentItem());
+                               }
                                for (const QString &line : cut)
                                    fprintf(stderr, "parlonix-screenshot: cut text: %s\n", qPrintable(line));
                                if (!cut.isEmpty()) rc = 3;
