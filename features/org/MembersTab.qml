@@ -124,6 +124,7 @@ ColumnLayout {
                     id: menuButton
                     objectName: "memberMenuButton_" + memberRow.index
                     visible: memberRow.modelData.showMenu
+                    property alias menu: memberMenu
                     icon.source: "qrc:/assets/icons/more.svg"
                     icon.color: Theme.icon
                     onClicked: memberMenu.open()
