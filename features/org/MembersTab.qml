@@ -124,6 +124,8 @@ ColumnLayout {
                     id: menuButton
                     objectName: "memberMenuButton_" + memberRow.index
                     visible: memberRow.modelData.showMenu
+                    property alias menu: memberMenu
+                    flat: true
                     icon.source: "qrc:/assets/icons/more.svg"
                     icon.color: Theme.icon
                     onClicked: memberMenu.open()

@@ -112,7 +112,7 @@ struct App {
             QTest::qWait(20);
     }
     template <typename Task> void await(Task &&task) {
-        QCoro::waitFor(std::forward<Task>(task));
+        test::runTask(std::forward<Task>(task));
         settle();
     }
     QJsonObject lastBody(const char *p) const {
@@ -280,13 +280,13 @@ private Q_SLOTS:
         server.handler = [](const RecordedRequest &) { return StubResponse::json("{}"); };
         ApiClient api(server.origin());
         OrganizationsApi orgs(api);
-        QCoro::waitFor(orgs.create(std::nullopt, QStringLiteral("Acme")));
-        QCoro::waitFor(orgs.create(QStringLiteral("pay@acme.test"), QStringLiteral("Acme")));
-        QCoro::waitFor(orgs.update(QStringLiteral("Main 1"), QString(), QStringLiteral("Town"), QStringLiteral("ID"),
+        test::runTask(orgs.create(std::nullopt, QStringLiteral("Acme")));
+        test::runTask(orgs.create(QStringLiteral("pay@acme.test"), QStringLiteral("Acme")));
+        test::runTask(orgs.update(QStringLiteral("Main 1"), QString(), QStringLiteral("Town"), QStringLiteral("ID"),
                                    QStringLiteral("Acme"), QStringLiteral("1000"), QStringLiteral("TAX")));
-        QCoro::waitFor(orgs.invite(QStringLiteral("  a@x.test, b@x.test c@x.test ")));
-        QCoro::waitFor(orgs.promote(QStringLiteral("u1")));
-        QCoro::waitFor(orgs.leave());
+        test::runTask(orgs.invite(QStringLiteral("  a@x.test, b@x.test c@x.test ")));
+        test::runTask(orgs.promote(QStringLiteral("u1")));
+        test::runTask(orgs.leave());
         const auto create = server.requestsTo(path(endpoints::kOrganizationsCreate));
         QCOMPARE(create.size(), 2);
         QCOMPARE(create[0].body, QByteArray(R"({"organizationName":"Acme"})"));
@@ -311,10 +311,10 @@ private Q_SLOTS:
         server.handler = [&](const RecordedRequest &) { return StubResponse::json(body, status); };
         ApiClient api(server.origin());
         OrganizationsApi orgs(api);
-        QCOMPARE(QCoro::waitFor(orgs.status()), OrgStatus{});
+        QCOMPARE(test::runTask(orgs.status()), OrgStatus{});
         status = 500;
         body = R"({"Error":"down"})";
-        QVERIFY_THROWS_EXCEPTION(ApiException, QCoro::waitFor(orgs.status()));
+        QVERIFY(test::taskError<ApiException>(orgs.status()).has_value());
     }
 
     // ---- The status cell ----
@@ -335,7 +335,7 @@ private Q_SLOTS:
         QCOMPARE(app.count(endpoints::kOrganizationsStatus), 2);
 
         // Signed out: no organisation and no request.
-        QCoro::waitFor(app.root->authController()->logout());
+        test::runTask(app.root->authController()->logout());
         QCOMPARE(status->status(), OrgStatusController::Ready);
         QCOMPARE(*status->value(), OrgStatus{});
         QCOMPARE(app.count(endpoints::kOrganizationsStatus), 2);
@@ -421,8 +421,8 @@ private Q_SLOTS:
     void overviewEdgeCases() {
         App app(R"({"hasOrg":true,"role":"founder","org":{"OrganizationName":"Solo"},"members":[]})");
         app.answers[path(endpoints::kOrganizationsUsage)] = {200, R"({"audioCapSeconds":0,"memberCount":4})"};
-        QCoro::waitFor(app.root->authController()->logout());
-        QCoro::waitFor(app.root->authController()->login());
+        test::runTask(app.root->authController()->logout());
+        test::runTask(app.root->authController()->login());
         app.settle();
         QCOMPARE(app.screen.memberCount(), 4);
         QCOMPARE(app.screen.memberCountText(), QStringLiteral("4 members"));
@@ -433,8 +433,8 @@ private Q_SLOTS:
         QCOMPARE(app.screen.gptFootnote(), QStringLiteral("Usage unavailable"));
 
         app.answers[path(endpoints::kOrganizationsUsage)] = {500, "{}"};
-        QCoro::waitFor(app.root->authController()->logout());
-        QCoro::waitFor(app.root->authController()->login());
+        test::runTask(app.root->authController()->logout());
+        test::runTask(app.root->authController()->login());
         app.settle();
         QCOMPARE(app.screen.audioValue(), QString(QChar(0x2014)));
         QCOMPARE(app.screen.gptValue(), QString(QChar(0x2014)));

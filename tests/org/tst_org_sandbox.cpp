@@ -62,7 +62,7 @@ struct Person {
             usageSpy.wait(200);
     }
     template <typename Task> void await(Task &&task) {
-        QCoro::waitFor(std::forward<Task>(task));
+        test::runTask(std::forward<Task>(task));
         settle();
     }
     QString lastNotice() const {

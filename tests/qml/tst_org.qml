@@ -105,7 +105,7 @@ TestCase {
             compare(button.visible, data.menus[i], "menu of row " + i)
             if (!button.visible) continue
             mouseClick(button)
-            const menu = findChild(win.contentItem, "memberMenu_" + i)
+            const menu = button.menu
             tryCompare(menu, "opened", true)
             const entries = []
             for (let k = 0; k < menu.count; ++k) {
