@@ -35,6 +35,9 @@ function(parlonix_qml_module target uri)
     # (the QML files themselves are resources of the library).
     string(REPLACE "." "/" module_dir "${uri}")
     install(TARGETS ${target} LIBRARY DESTINATION ${PARLONIX_INSTALL_LIBDIR})
+    # Qt gives a plug-in a run path that expects lib/ beside qml/; ours sit three folders down
+    # from the libraries.
+    set_target_properties(${target}plugin PROPERTIES INSTALL_RPATH "$ORIGIN/../../..")
     install(TARGETS ${target}plugin LIBRARY DESTINATION ${PARLONIX_INSTALL_LIBDIR}/qml/${module_dir})
     install(FILES ${CMAKE_BINARY_DIR}/qml/${module_dir}/qmldir
         DESTINATION ${PARLONIX_INSTALL_LIBDIR}/qml/${module_dir})
