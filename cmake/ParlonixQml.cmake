@@ -1,3 +1,8 @@
+# Ahead-of-time compilation of the QML files into C++ (qmlcachegen). Off, the files load from
+# the modules' resources and compile when first used: the same screens, a shorter build (a debug
+# build on a busy two-core machine spends a third of its time on the generated C++).
+option(PARLONIX_QML_CACHEGEN "Compile the QML files ahead of time" ON)
+
 # One QML module per screen family. Each is a small shared library whose QML files import the
 # C++ types of the App library through Parlonix.Core; the engine loads it by import.
 function(parlonix_qml_module target uri)
@@ -10,8 +15,13 @@ function(parlonix_qml_module target uri)
             set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
         endif()
     endforeach()
+    set(cachegen)
+    if(NOT PARLONIX_QML_CACHEGEN)
+        set(cachegen NO_CACHEGEN)
+    endif()
     qt_add_qml_module(${target}
         URI ${uri}
+        ${cachegen}
         VERSION 1.0
         RESOURCE_PREFIX /
         QML_FILES ${ARG_QML_FILES}
@@ -25,6 +35,9 @@ function(parlonix_qml_module target uri)
     # (the QML files themselves are resources of the library).
     string(REPLACE "." "/" module_dir "${uri}")
     install(TARGETS ${target} LIBRARY DESTINATION ${PARLONIX_INSTALL_LIBDIR})
+    # Qt gives a plug-in a run path that expects lib/ beside qml/; ours sit three folders down
+    # from the libraries.
+    set_target_properties(${target}plugin PROPERTIES INSTALL_RPATH "$ORIGIN/../../..")
     install(TARGETS ${target}plugin LIBRARY DESTINATION ${PARLONIX_INSTALL_LIBDIR}/qml/${module_dir})
     install(FILES ${CMAKE_BINARY_DIR}/qml/${module_dir}/qmldir
         DESTINATION ${PARLONIX_INSTALL_LIBDIR}/qml/${module_dir})

@@ -114,10 +114,10 @@ Window {
             visible: !(window.found && window.updates.releaseNotes.length > 0)
         }
 
-        RowLayout {
-            Layout.fillWidth: true
+        // A plain row: it places the download button again when a check finds an update.
+        Row {
+            Layout.alignment: Qt.AlignRight
             spacing: Theme.spacingM
-            Item { Layout.fillWidth: true }
             TextButton {
                 objectName: "updateCloseButton"
                 text: qsTrId("close")

@@ -43,6 +43,23 @@ Item {
             Accessible.name: row.label
             // The controller stores the change; the binding follows the stored state.
             onToggled: row.toggled(checked)
+            indicator: Rectangle {
+                implicitWidth: 40
+                implicitHeight: 22
+                x: toggle.leftPadding
+                y: (toggle.height - height) / 2
+                radius: height / 2
+                color: toggle.checked ? Theme.brand : Theme.borderStrong
+                Rectangle {
+                    x: toggle.checked ? parent.width - width - 3 : 3
+                    y: 3
+                    width: parent.height - 6
+                    height: width
+                    radius: width / 2
+                    color: Theme.surface
+                    Behavior on x { NumberAnimation { duration: Theme.durationEnter } }
+                }
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 // The profile and billing screens' figures from the signed-in user's usage on the sandbox: the
 // minutes rounded and grouped, the plan's name or "Free plan", a failed usage, and the billing
 // page opened in the browser.
+#include "core/Navigator.h"
 #include "data/api/OrganizationsApi.h"
 #include "data/usage/UsageController.h"
 #include "features/billing/BillingScreenController.h"
@@ -75,7 +76,7 @@ private slots:
 
     void usageWithoutPlanName() {
         QVERIFY(session.fault(
-            R"({"path":"/api/desktop/organizations/usage","body":"{\"CurrentMonthUsageSeconds\":90,\"MaxAllowedSeconds\":3600000}","contentType":"application/json"})"));
+            "{\"path\":\"/api/desktop/organizations/usage\",\"body\":\"{\\\"CurrentMonthUsageSeconds\\\":90,\\\"MaxAllowedSeconds\\\":3600000}\",\"contentType\":\"application/json\"}"));
         auto usage = loadUsage();
         RecordingNavigator nav;
         ProfileScreenController profile(*session.auth, *usage, nav);

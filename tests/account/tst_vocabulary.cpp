@@ -85,10 +85,9 @@ private slots:
         QCOMPARE(serviceList(), QStringList{QStringLiteral("Acme")});
         QCOMPARE(lastToast().message, QStringLiteral("Word added to vocabulary"));
         QCOMPARE(lastToast().title, QStringLiteral("Success"));
-        // The loaded list reloads and shows it.
-        QCOMPARE(vocabulary->status(), VocabularyController::Loading);
-        waitLoaded();
-        QCOMPARE(vocabulary->words(), QStringList{QStringLiteral("Acme")});
+        // The loaded list (empty before) reloads and shows it.
+        QTRY_COMPARE(vocabulary->words(), QStringList{QStringLiteral("Acme")});
+        QCOMPARE(vocabulary->status(), VocabularyController::Ready);
     }
 
     void emptyAndDuplicateSendNothing() {
@@ -116,7 +115,7 @@ private slots:
 
     void refusedSaveChangesNothing() {
         setServiceList({QStringLiteral("Acme")});
-        QVERIFY(session.fault(R"({"path":"/api/desktop/vocabulary","method":"POST","status":500,"body":"{\"Error\":\"Storage is down.\"}","contentType":"application/json"})"));
+        QVERIFY(session.fault("{\"path\":\"/api/desktop/vocabulary\",\"method\":\"POST\",\"status\":500,\"body\":\"{\\\"Error\\\":\\\"Storage is down.\\\"}\",\"contentType\":\"application/json\"}"));
         auto outcome = test::runTask(editor->add(vocabulary->words(), QStringLiteral("Globex")));
         QCOMPARE(outcome.kind, VocabularyEditor::Added::Failed);
         QCOMPARE(outcome.words, QStringList{QStringLiteral("Acme")});
@@ -128,7 +127,7 @@ private slots:
     }
 
     void loadFailureShowsItsText() {
-        QVERIFY(session.fault(R"({"path":"/api/desktop/vocabulary","method":"GET","status":503,"body":"{\"Error\":\"Try later.\"}","contentType":"application/json"})"));
+        QVERIFY(session.fault("{\"path\":\"/api/desktop/vocabulary\",\"method\":\"GET\",\"status\":503,\"body\":\"{\\\"Error\\\":\\\"Try later.\\\"}\",\"contentType\":\"application/json\"}"));
         vocabulary->invalidate();
         QSignalSpy changed(vocabulary.get(), &VocabularyController::changed);
         QVERIFY(changed.wait(10000));

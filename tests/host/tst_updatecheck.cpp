@@ -8,6 +8,7 @@
 #include "support/SandboxProcess.h"
 
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTcpServer>

@@ -78,7 +78,7 @@ private slots:
         const AppcastItem &first = f.items().at(0);
         QCOMPARE(first.version.text(), QStringLiteral("1.1.0"));
         QCOMPARE(first.title, QStringLiteral("Parlonix 1.1.0"));
-        QCOMPARE(first.published, QDateTime(QDate(2026, 12, 1), QTime(9, 0), QTimeZone::UTC));
+        QCOMPARE(first.published, QDateTime(QDate(2026, 12, 1), QTime(9, 0), Qt::UTC));
         QCOMPARE(first.downloadUrl, QUrl(QStringLiteral("https://example.com/Parlonix-1.1.0.tar.gz")));
         QCOMPARE(first.releaseNotes, QStringLiteral("New\n\u2022 Faster & smaller\n\u2022 Fixes\n\nThanks!"));
         // sparkle:version stands in for a missing short version; the link for a missing enclosure.

@@ -13,11 +13,15 @@ TestCase {
     when: windowShown
 
     Component {
-        id: screenComponent
-        SettingsScreen {
+        id: windowComponent
+        ApplicationWindow {
             width: 900
             height: 800
-            controller: AppRoot.settings.screen
+            visible: true
+            SettingsScreen {
+                anchors.fill: parent
+                controller: AppRoot.settings.screen
+            }
         }
     }
 
@@ -30,8 +34,11 @@ TestCase {
         tryCompare(storage, "restored", true)
         storage.backupFolderPath = ""
         storage.recordingFolderPath = ""
-        const screen = createTemporaryObject(screenComponent, testCase)
+        const win = createTemporaryObject(windowComponent, testCase)
+        verify(win)
+        const screen = findChild(win.contentItem, "settingsScreen")
         verify(screen)
+        waitForRendering(screen)
         tryCompare(AppRoot.settings.resolvedRecordingDir, "ready", true)
 
         // No folder chosen: the folder the recordings store uses, and no clear button.
