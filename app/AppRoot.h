@@ -30,7 +30,12 @@ class LocaleController;
 class OrganizationsApi;
 class PackageInfo;
 class PreviewController;
+class LiveController;
+class LiveFamily;
+class LiveGroup;
+class LiveSttService;
 class LocalRecordingsController;
+class MicInputController;
 class RecorderController;
 class RecorderFamily;
 class RecorderGroup;
@@ -64,7 +69,7 @@ class UsersApi;
 // `AppRoot`. Tests build one with in-memory platform seams.
 //
 // QML sees the root by screen family (`AppRoot.session`, `AppRoot.shell`, `AppRoot.library`,
-// `AppRoot.editor`, `AppRoot.settings`, `AppRoot.recorder`); the root view hands each screen the objects of
+// `AppRoot.editor`, `AppRoot.settings`, `AppRoot.recorder`, `AppRoot.live`); the root view hands each screen the objects of
 // its family, never the root itself.
 class AppRoot : public QObject {
     Q_OBJECT
@@ -76,6 +81,8 @@ class AppRoot : public QObject {
     Q_PROPERTY(parlonix::EditorFamily *editor READ editorFamily CONSTANT)
     Q_PROPERTY(parlonix::SettingsGroup *settings READ settingsGroup CONSTANT)
     Q_PROPERTY(parlonix::RecorderFamily *recorder READ recorderFamily CONSTANT)
+    Q_PROPERTY(parlonix::LiveFamily *live READ liveFamily CONSTANT)
+    Q_MOC_INCLUDE("features/live/LiveFamily.h")
     Q_MOC_INCLUDE("features/recorder/RecorderFamily.h")
     Q_MOC_INCLUDE("app/EditorGroup.h")
     Q_MOC_INCLUDE("features/editor/EditorFamily.h")
@@ -104,6 +111,7 @@ public:
     EditorFamily *editorFamily();
     SettingsGroup *settingsGroup() { return m_settingsGroup.get(); }
     RecorderFamily *recorderFamily();
+    LiveFamily *liveFamily();
 
     // ---- Created on first use, alive as long as the root ----
     ApiClient *apiClient();           // closed when the root goes
@@ -165,6 +173,13 @@ public:
     RecorderController *recorderController();
     RecordingUploadFlow *recordingUpload();
 
+    // ---- Live transcription (one session for the whole run) ----
+    LiveSttService &liveService();
+    MicInputController *micInput();
+    LiveController *liveController();
+    // Turns the audio of live sessions that never ended into recordings, with a notice for each.
+    void recoverLiveAudio();
+
 private:
     // Once both exist, the service client's UI language follows the shown locale.
     void followLanguage();
@@ -214,12 +229,16 @@ private:
     std::unique_ptr<RecorderService> m_recorderService;
     std::unique_ptr<RecorderController> m_recorder;
     std::unique_ptr<RecordingUploadFlow> m_recordingUpload;
+    std::unique_ptr<LiveSttService> m_liveService;
+    std::unique_ptr<MicInputController> m_micInput;
+    std::unique_ptr<LiveController> m_liveController;
     std::unique_ptr<SessionGroup> m_sessionGroup;
     std::unique_ptr<ShellGroup> m_shellGroup;
     std::unique_ptr<LibraryGroup> m_libraryGroup;
     std::unique_ptr<EditorGroup> m_editorGroup;
     std::unique_ptr<SettingsGroup> m_settingsGroup;
     std::unique_ptr<RecorderGroup> m_recorderGroup;
+    std::unique_ptr<LiveGroup> m_liveGroup;
 };
 
 } // namespace parlonix
