@@ -1,7 +1,6 @@
 #include "data/live/LiveController.h"
 
 #include "data/api/ApiClient.h"
-#include "data/live/LiveErrors.h"
 #include "data/live/LiveRecovery.h"
 #include "data/live/LiveSttService.h"
 #include "data/live/MicInputController.h"
@@ -76,20 +75,19 @@ QCoro::Task<std::optional<LiveStartError>> LiveController::start(LiveSttConfig c
     config.transcriptToCloud = m_settings.keepTranscriptCloud();
     config.audioToCloud = m_settings.keepAudioCloud();
     const std::optional<AudioInputDevice> device = m_mic.selectedDevice();
-    std::optional<LiveStartError> outcome;
-    try {
-        // Made before the co_await: GCC 12 mishandles temporaries in a co_await expression.
-        QCoro::Task<void> session = m_service.start(*token, config, device);
-        co_await std::move(session);
-    } catch (const LiveMicDenied &) {
-        outcome = LiveStartError::MicDenied;
-        if (self) setState(m_state.copyWith({.status = LiveSttStatus::Error}));
-    } catch (const LiveStartFailure &e) {
-        const QString text = e.message();
-        outcome = text.contains(QLatin1String("402")) ? LiveStartError::OutOfMinutes : LiveStartError::ConnectFailed;
-        if (self) setState(m_state.copyWith({.status = LiveSttStatus::Error, .error = std::optional<QString>(text)}));
+    // Made before the co_await: GCC 12 mishandles temporaries in a co_await expression.
+    QCoro::Task<LiveSttService::StartResult> session = m_service.startSession(*token, config, device);
+    const LiveSttService::StartResult result = co_await std::move(session);
+    if (!self) co_return std::nullopt;
+    switch (result.outcome) {
+    case LiveSttService::StartOutcome::Started: co_return std::nullopt;
+    case LiveSttService::StartOutcome::MicDenied:
+        setState(m_state.copyWith({.status = LiveSttStatus::Error}));
+        co_return LiveStartError::MicDenied;
+    case LiveSttService::StartOutcome::Failed: break;
     }
-    co_return outcome;
+    setState(m_state.copyWith({.status = LiveSttStatus::Error, .error = std::optional<QString>(result.failure)}));
+    co_return result.failure.contains(QLatin1String("402")) ? LiveStartError::OutOfMinutes : LiveStartError::ConnectFailed;
 }
 
 QCoro::Task<void> LiveController::stop() {
@@ -110,32 +108,40 @@ void LiveController::clear() {
 QCoro::Task<void> LiveController::saveOnDevice() {
     QPointer<LiveController> self(this);
     ++m_pendingSaves;
-    try {
-        co_await m_store.whenReady();
+    QCoro::Task<void> ready = m_store.whenReady();
+    co_await std::move(ready);
+    if (!self) co_return;
+    const std::optional<LocalRecording> recording = exportSession();
+    if (recording) {
+        QCoro::Task<void> listing = list(*recording);
+        co_await std::move(listing);
         if (!self) co_return;
+    }
+    --m_pendingSaves;
+    Q_EMIT saveEnded();
+}
+
+std::optional<LocalRecording> LiveController::exportSession() {
+    try {
         const QString dir = m_store.audioDir();
         // Taken before the export, which forgets the session's file.
         const qint64 startMicros = m_service.sessionStartMicros().value_or(m_clock());
         const std::optional<QString> path = m_service.exportLocalWav(dir);
-        if (path) {
-            LocalRecording recording;
-            recording.id = QStringLiteral("live_") + QString::number(startMicros);
-            recording.setCreatedAtMicros(startMicros);
-            QString name = QFileInfo(*path).fileName();
-            recording.name = name.remove(QLatin1String(".wav"));
-            recording.filePath = *path;
-            recording.durationSeconds = std::max<qint64>(0, (m_clock() - startMicros) / 1000000);
-            recording.sizeBytes = QFileInfo(*path).size();
-            recording.uploaded = false;
-            QCoro::Task<void> listing = list(recording);
-            co_await std::move(listing);
-        }
+        if (!path) return std::nullopt;
+        LocalRecording recording;
+        recording.id = QStringLiteral("live_") + QString::number(startMicros);
+        recording.setCreatedAtMicros(startMicros);
+        QString name = QFileInfo(*path).fileName();
+        recording.name = name.remove(QLatin1String(".wav"));
+        recording.filePath = *path;
+        recording.durationSeconds = std::max<qint64>(0, (m_clock() - startMicros) / 1000000);
+        recording.sizeBytes = QFileInfo(*path).size();
+        recording.uploaded = false;
+        return recording;
     } catch (const std::exception &e) {
         qWarning().noquote() << QStringLiteral("on-device live save failed: %1").arg(QString::fromUtf8(e.what()));
     }
-    if (!self) co_return;
-    --m_pendingSaves;
-    Q_EMIT saveEnded();
+    return std::nullopt;
 }
 
 QCoro::Task<void> LiveController::list(LocalRecording recording) {
@@ -147,7 +153,11 @@ QCoro::Task<void> LiveController::list(LocalRecording recording) {
     if (backup.outcome == BackupCopy::Outcome::Failed)
         qWarning().noquote() << QStringLiteral("on-device live save failed: %1").arg(backup.error);
     QCoro::Task<void> adding = m_recordings.add(recording);
-    co_await std::move(adding);
+    try {
+        co_await std::move(adding);
+    } catch (const std::exception &e) {
+        qWarning().noquote() << QStringLiteral("on-device live save failed: %1").arg(QString::fromUtf8(e.what()));
+    }
 }
 
 QCoro::Task<void> LiveController::recoverUnfinished() {

@@ -83,6 +83,8 @@ private:
     void setState(const LiveState &state);
     void onStatus(LiveSttStatus status);
     QCoro::Task<void> saveOnDevice();
+    // Turns the session's audio into a WAV in the recordings folder; none when there is none.
+    std::optional<LocalRecording> exportSession();
     QCoro::Task<void> list(LocalRecording recording);
 
     LiveSttService &m_service;

@@ -7,6 +7,7 @@
 #include "data/recordings/RecordingError.h"
 #include "data/recordings/WavFile.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -38,7 +39,10 @@ struct SocketReady {
             *fired = true;
             *into = ok;
             context->deleteLater();
-            handle.resume();
+            // Resumed from the event loop, not inside the socket's signal: what follows may abort
+            // and drop the socket, which must not happen while it is still emitting.
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); },
+                                      Qt::QueuedConnection);
         };
         QWebSocket *ws = socket.data();
         QObject::connect(ws, &QWebSocket::connected, context, [resume, result] { resume(true, result); });
@@ -93,12 +97,22 @@ double LiveSttService::chunkLevel(const QByteArray &pcm) {
 
 QCoro::Task<void> LiveSttService::start(QString accessToken, LiveSttConfig config,
                                         std::optional<AudioInputDevice> device) {
-    if (m_running || m_disposed) co_return;
+    QCoro::Task<StartResult> starting = startSession(std::move(accessToken), std::move(config), std::move(device));
+    const StartResult result = co_await std::move(starting);
+    if (result.outcome == StartOutcome::MicDenied) throw LiveMicDenied();
+    if (result.outcome == StartOutcome::Failed) throw LiveStartFailure(result.failure);
+}
+
+QCoro::Task<LiveSttService::StartResult> LiveSttService::startSession(QString accessToken, LiveSttConfig config,
+                                                                      std::optional<AudioInputDevice> device) {
+    // Failures come back as a result, not as exceptions: an exception caught across a suspended
+    // coroutine here corrupts the next session's coroutines under GCC 12.
+    if (m_running || m_disposed) co_return StartResult{};
     QPointer<LiveSttService> self(this);
     const bool allowed = co_await m_capture.requestPermission();
-    if (!self) co_return;
-    if (!allowed) throw LiveMicDenied();
-    if (m_running) co_return; // another start won the race while permission was asked
+    if (!self) co_return StartResult{};
+    if (!allowed) co_return StartResult{StartOutcome::MicDenied, {}};
+    if (m_running) co_return StartResult{}; // another start won the race while permission was asked
 
     const quint64 session = ++m_session;
     m_merge.reset();
@@ -114,73 +128,11 @@ QCoro::Task<void> LiveSttService::start(QString accessToken, LiveSttConfig confi
     const QUrl url = config.endpoint(m_origin, accessToken);
     m_capture.stop();
 
-    QString failure;
-    try {
-        // The temporary file of an earlier session that nobody exported goes now.
-        m_audio.remove();
-        const qint64 startMicros = m_wallClock();
-        if (!m_audio.open(m_tempFolder, startMicros))
-            throw LiveStartFailure(AppLocalizations::substitute(
-                qtTrId("cannotWriteRecording"),
-                {{u"{file}", QDir::toNativeSeparators(m_tempFolder)}, {u"{error}", m_audio.error()}}));
-        m_startMicros = startMicros;
-
-        m_preConnect.clear();
-        m_configSent = false;
-        m_lastLevelAt.reset();
-        m_pcmConnection = connect(&m_capture, &MicrophoneCapture::pcm, this, &LiveSttService::onChunk);
-        m_captureFailConnection = connect(&m_capture, &MicrophoneCapture::failed, this,
-                                          [this] { fail(qtTrId("microphoneStreamFailed")); });
-        if (!m_capture.start(device ? device->id : QString()))
-            throw LiveStartFailure(m_capture.errorString().isEmpty() ? qtTrId("microphoneNotOpened") : m_capture.errorString());
-
-        auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-        m_socket = socket;
-        socket->open(url);
-        // The awaiter is a named local: GCC 12 mishandles temporaries with destructors in co_await.
-        SocketReady readiness{socket};
-        const bool ready = co_await readiness;
-        if (!self) co_return;
-        if (session != m_session || !m_running) {
-            // stop() or a failure ended the session while it connected.
-            if (m_stopped) co_return;
-            throw LiveStartFailure(m_lastFailure.value_or(qtTrId("liveDisconnected")));
-        }
-        if (!ready) throw LiveStartFailure(socketError(socket));
-
-        m_socketConnections = {
-            connect(socket, &QWebSocket::textMessageReceived, this, &LiveSttService::onTextMessage),
-            connect(socket, &QWebSocket::binaryMessageReceived, this, &LiveSttService::onBinaryMessage),
-            connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-                    [this, socket] {
-                        fail(AppLocalizations::substitute(qtTrId("liveConnectionLostBecause"), u"{error}", socketError(socket)));
-                    }),
-            connect(socket, &QWebSocket::disconnected, this, &LiveSttService::onSocketClosed),
-        };
-
-        // The configuration, the flag and the flush happen in one go: no chunk can come between
-        // them on this thread, so none is lost, doubled or sent out of order.
-        const QByteArray configuration = config.configurationMessage();
-        qInfo().noquote() << QStringLiteral("STT config model=%1 format=%2")
-                                 .arg(QLatin1String(LiveSttConfig::kModel), QLatin1String(LiveSttConfig::kAudioFormat));
-        if (socket->sendTextMessage(QString::fromUtf8(configuration)) <= 0)
-            throw LiveStartFailure(
-                AppLocalizations::substitute(qtTrId("liveConnectionLostBecause"), u"{error}", socketError(socket)));
-        m_configSent = true;
-        while (!m_preConnect.empty()) {
-            const QByteArray chunk = std::move(m_preConnect.front());
-            m_preConnect.pop_front();
-            if (!sendChunk(chunk))
-                throw LiveStartFailure(
-                    AppLocalizations::substitute(qtTrId("liveConnectionLostBecause"), u"{error}", socketError(socket)));
-        }
-        publishStatus(LiveSttStatus::Streaming);
-        co_return;
-    } catch (const LiveStartFailure &e) {
-        failure = e.message();
-    }
+    QCoro::Task<std::optional<QString>> opening = openSession(session, url, config, device);
+    const std::optional<QString> failure = co_await std::move(opening);
+    if (!self) co_return StartResult{};
+    if (!failure) co_return StartResult{}; // streaming, or stopped while it connected
     // A start that fails takes everything down and leaves no file behind.
-    if (!self) co_return;
     const bool stillOurs = session == m_session && m_running;
     m_running = false;
     tearDown();
@@ -190,7 +142,72 @@ QCoro::Task<void> LiveSttService::start(QString accessToken, LiveSttConfig confi
     }
     // Otherwise a failure of the session (the microphone) ended it while it connected: it has
     // published its error, and the audio captured so far stays for exportLocalWav.
-    throw LiveStartFailure(failure);
+    co_return StartResult{StartOutcome::Failed, *failure};
+}
+
+QCoro::Task<std::optional<QString>> LiveSttService::openSession(quint64 session, QUrl url, LiveSttConfig config,
+                                                                std::optional<AudioInputDevice> device) {
+    QPointer<LiveSttService> self(this);
+    // The temporary file of an earlier session that nobody exported goes now.
+    m_audio.remove();
+    const qint64 startMicros = m_wallClock();
+    if (!m_audio.open(m_tempFolder, startMicros))
+        co_return AppLocalizations::substitute(
+            qtTrId("cannotWriteRecording"),
+            {{u"{file}", QDir::toNativeSeparators(m_tempFolder)}, {u"{error}", m_audio.error()}});
+    m_startMicros = startMicros;
+
+    m_preConnect.clear();
+    m_configSent = false;
+    m_lastLevelAt.reset();
+    m_pcmConnection = connect(&m_capture, &MicrophoneCapture::pcm, this, &LiveSttService::onChunk);
+    m_captureFailConnection = connect(&m_capture, &MicrophoneCapture::failed, this,
+                                      [this] { fail(qtTrId("microphoneStreamFailed")); });
+    if (!m_capture.start(device ? device->id : QString()))
+        co_return m_capture.errorString().isEmpty() ? qtTrId("microphoneNotOpened") : m_capture.errorString();
+
+    auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    m_socket = socket;
+    socket->open(url);
+    // The awaiter is a named local: GCC 12 mishandles temporaries with destructors in co_await.
+    SocketReady readiness{socket};
+    const bool ready = co_await readiness;
+    if (!self) co_return std::nullopt;
+    if (session != m_session || !m_running) {
+        // stop() or a failure ended the session while it connected.
+        if (m_stopped) co_return std::nullopt;
+        co_return m_lastFailure.value_or(qtTrId("liveDisconnected"));
+    }
+    if (!ready) co_return socketError(socket);
+
+    m_socketConnections = {
+        connect(socket, &QWebSocket::textMessageReceived, this, &LiveSttService::onTextMessage),
+        connect(socket, &QWebSocket::binaryMessageReceived, this, &LiveSttService::onBinaryMessage),
+        connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+                [this, socket] {
+                    fail(AppLocalizations::substitute(qtTrId("liveConnectionLostBecause"), u"{error}",
+                                                      socketError(socket)));
+                }),
+        connect(socket, &QWebSocket::disconnected, this, &LiveSttService::onSocketClosed),
+    };
+
+    // The configuration, the flag and the flush happen in one go: no chunk can come between them
+    // on this thread, so none is lost, doubled or sent out of order.
+    const QByteArray configuration = config.configurationMessage();
+    qInfo().noquote() << QStringLiteral("STT config model=%1 format=%2")
+                             .arg(QLatin1String(LiveSttConfig::kModel), QLatin1String(LiveSttConfig::kAudioFormat));
+    const auto lost = [socket] {
+        return AppLocalizations::substitute(qtTrId("liveConnectionLostBecause"), u"{error}", socketError(socket));
+    };
+    if (socket->sendTextMessage(QString::fromUtf8(configuration)) <= 0) co_return lost();
+    m_configSent = true;
+    while (!m_preConnect.empty()) {
+        const QByteArray chunk = std::move(m_preConnect.front());
+        m_preConnect.pop_front();
+        if (!sendChunk(chunk)) co_return lost();
+    }
+    publishStatus(LiveSttStatus::Streaming);
+    co_return std::nullopt;
 }
 
 bool LiveSttService::sendChunk(const QByteArray &chunk) {

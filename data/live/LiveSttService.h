@@ -50,6 +50,14 @@ public:
     // message fails (after tear-down, deletion of the temporary file and status Error). A start
     // while a session runs does nothing.
     QCoro::Task<void> start(QString accessToken, LiveSttConfig config, std::optional<AudioInputDevice> device);
+    // start() with its outcome as a result instead of an exception.
+    enum class StartOutcome { Started, MicDenied, Failed };
+    struct StartResult {
+        StartOutcome outcome = StartOutcome::Started; // Started also when stopped while connecting
+        QString failure;
+    };
+    QCoro::Task<StartResult> startSession(QString accessToken, LiveSttConfig config,
+                                          std::optional<AudioInputDevice> device);
     // Ends the running session: pending interim tokens become final, the end-of-audio frame goes
     // out, the socket closes, the temporary file is closed; status Closed. Nothing when none runs.
     QCoro::Task<void> stop();
@@ -88,6 +96,10 @@ Q_SIGNALS:
     void audioKept(const QString &pcmPath, const QString &error);
 
 private:
+    // Steps from the temporary file to streaming; the failure text, or none once streaming (or
+    // stopped meanwhile).
+    QCoro::Task<std::optional<QString>> openSession(quint64 session, QUrl url, LiveSttConfig config,
+                                                    std::optional<AudioInputDevice> device);
     void onChunk(const QByteArray &chunk);
     void onTextMessage(const QString &text);
     void onBinaryMessage(const QByteArray &bytes);

@@ -133,7 +133,10 @@ private Q_SLOTS:
                       .toString();
         QVERIFY(!m_token.isEmpty());
     }
-    void init() { fault({}); }
+    void init() {
+        fault({});
+        exhausted(false);
+    }
 
     // The address and the first message per kind of session, as the sandbox received them.
     void configurationPerCase_data() {
@@ -381,22 +384,17 @@ private Q_SLOTS:
         rig.mic.permission = false;
         QCOMPARE(runTask(live.start(LiveSttConfig{})), Reason(LiveStartError::MicDenied));
         QCOMPARE(live.status(), LiveSttStatus::Error);
-        rig.mic.permission = true;
+    }
 
-        // No minutes left: the upgrade is refused with 402.
-        exhausted(true);
-        QCOMPARE(runTask(live.start(LiveSttConfig{})), Reason(LiveStartError::OutOfMinutes));
-        exhausted(false);
-        QCOMPARE(live.status(), LiveSttStatus::Error);
-        QVERIFY2(live.errorText().contains(QLatin1String("402")), qPrintable(live.errorText()));
-        QVERIFY(!live.errorText().contains(m_token));
-        QCOMPARE(liveFiles(rig.temp.path()), QStringList());
-        QCOMPARE(liveStartErrorText(LiveStartError::OutOfMinutes), QStringLiteral("Out of minutes or no active subscription."));
-
-        // Another refusal is a failed connection.
-        fault("{\"path\":\"/api/desktop/stt/stream\",\"status\":500,\"body\":\"{}\"}");
-        QCOMPARE(runTask(live.start(LiveSttConfig{})), Reason(LiveStartError::ConnectFailed));
-
+    // Streaming with the storage settings' cloud switches; clear only when no session runs.
+    void controllerSession() {
+        RecordingsFixture files;
+        LocalRecordingsController recordings(files.store);
+        Rig rig(m_sandbox.service);
+        ApiClient api(m_sandbox.service);
+        api.setAccessToken(m_token);
+        MicInputController mic(rig.mic);
+        LiveController live(rig.service, api, files.settings, files.store, recordings, mic);
         // The cloud switches come from the storage settings, whatever the caller asked.
         runTask(files.settings.setKeepTranscriptCloud(false));
         LiveSttConfig asked;
@@ -412,6 +410,37 @@ private Q_SLOTS:
         QCOMPARE(recordings.count(), 0); // no audio, no recording
         live.clear();
         QCOMPARE(live.status(), LiveSttStatus::Idle);
+    }
+
+    // A refused connection: no minutes left (402) is its own reason, any other refusal a failed
+    // connection; the failure's text stays in the state, and no temporary file is left.
+    void controllerRefusals_data() {
+        QTest::addColumn<bool>("outOfMinutes");
+        QTest::addColumn<QByteArray>("rule");
+        QTest::newRow("no minutes left") << true << QByteArray();
+        QTest::newRow("refused by the service")
+            << false << QByteArray("{\"path\":\"/api/desktop/stt/stream\",\"status\":500,\"body\":\"{}\"}");
+    }
+    void controllerRefusals() {
+        QFETCH(bool, outOfMinutes);
+        QFETCH(QByteArray, rule);
+        RecordingsFixture files;
+        LocalRecordingsController recordings(files.store);
+        Rig rig(m_sandbox.service);
+        ApiClient api(m_sandbox.service);
+        api.setAccessToken(m_token);
+        MicInputController mic(rig.mic);
+        LiveController live(rig.service, api, files.settings, files.store, recordings, mic);
+        if (outOfMinutes) exhausted(true);
+        if (!rule.isEmpty()) fault(rule);
+        const Reason reason = runTask(live.start(LiveSttConfig{}));
+        exhausted(false);
+        QCOMPARE(reason, Reason(outOfMinutes ? LiveStartError::OutOfMinutes : LiveStartError::ConnectFailed));
+        QCOMPARE(live.status(), LiveSttStatus::Error);
+        QVERIFY2(live.errorText().contains(QLatin1String(outOfMinutes ? "402" : "500")), qPrintable(live.errorText()));
+        QVERIFY(!live.errorText().contains(m_token));
+        QCOMPARE(liveFiles(rig.temp.path()), QStringList());
+        QCOMPARE(liveStartErrorText(LiveStartError::OutOfMinutes), QStringLiteral("Out of minutes or no active subscription."));
     }
 
     // A session that fails mid-way is saved once, with every captured byte, and copied to the
