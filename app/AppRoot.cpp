@@ -4,8 +4,10 @@
 #include "app/EditorGroup.h"
 #include "app/LibraryGroup.h"
 #include "app/OrgGroup.h"
+#include "app/LiveGroup.h"
 #include "app/RecorderGroup.h"
 #include "app/Router.h"
+#include "core/AppLocalizations.h"
 #include "app/SessionGroup.h"
 #include "app/SettingsGroup.h"
 #include "app/ShellGroup.h"
@@ -30,6 +32,9 @@
 #include "data/library/TagsModel.h"
 #include "data/library/TranscriptCache.h"
 #include "data/org/OrgStatusController.h"
+#include "data/live/LiveController.h"
+#include "data/live/LiveSttService.h"
+#include "data/live/MicInputController.h"
 #include "data/recordings/LocalRecordingsController.h"
 #include "data/recordings/LocalRecordingsModel.h"
 #include "data/recordings/RecorderController.h"
@@ -84,7 +89,8 @@ AppRoot::AppRoot(Platform platform, AppConfig config, QObject *parent)
       m_editorGroup(std::make_unique<EditorGroup>(*this)),
       m_settingsGroup(std::make_unique<SettingsGroup>(*this)),
       m_recorderGroup(std::make_unique<RecorderGroup>(*this)), m_orgGroup(std::make_unique<OrgGroup>(*this)),
-      m_accountGroup(std::make_unique<AccountGroup>(*this)) {}
+      m_accountGroup(std::make_unique<AccountGroup>(*this)),
+      m_liveGroup(std::make_unique<LiveGroup>(*this)) {}
 
 AppRoot::~AppRoot() = default;
 
@@ -102,6 +108,7 @@ AppRoot *AppRoot::fromEngine(const QQmlEngine *engine) {
 LibraryFamily *AppRoot::libraryFamily() { return m_libraryGroup.get(); }
 RecorderFamily *AppRoot::recorderFamily() { return m_recorderGroup.get(); }
 OrgFamily *AppRoot::orgFamily() { return m_orgGroup.get(); }
+LiveFamily *AppRoot::liveFamily() { return m_liveGroup.get(); }
 EditorFamily *AppRoot::editorFamily() { return m_editorGroup.get(); }
 
 void AppRoot::followLanguage() {
@@ -478,5 +485,45 @@ VocabularyEditor *AppRoot::vocabularyEditor() {
     if (!m_vocabularyEditor) m_vocabularyEditor = std::make_unique<VocabularyEditor>(gptApi(), *vocabulary(), *toasts());
     return m_vocabularyEditor.get();
 }
+
+LiveSttService &AppRoot::liveService() {
+    if (!m_liveService) {
+        m_liveService = std::make_unique<LiveSttService>(*m_platform.microphone, apiClient()->baseUrl());
+        m_liveService->setTempFolder(m_platform.folders->temporary());
+    }
+    return *m_liveService;
+}
+
+MicInputController *AppRoot::micInput() {
+    if (!m_micInput) m_micInput = std::make_unique<MicInputController>(*m_platform.microphone);
+    return m_micInput.get();
+}
+
+LiveController *AppRoot::liveController() {
+    if (!m_liveController) {
+        m_liveController = std::make_unique<LiveController>(liveService(), *apiClient(), *storageSettings(),
+                                                            recordingStore(), *localRecordings(), *micInput());
+        // The live audio's notices: the transcription goes on, the user learns where the audio is.
+        LiveController *live = m_liveController.get();
+        connect(live, &LiveController::audioNotSaved, this, [this](const QString &error) {
+            //: A live session's audio cannot be written to the disk; the transcription goes on.
+            //% "Live audio can't be saved: {error}"
+            toasts()->error(AppLocalizations::substitute(qtTrId("liveAudioCantBeSaved"), u"{error}", error));
+        });
+        connect(live, &LiveController::audioKept, this, [this](const QString &path) {
+            //: The WAV of a live session could not be written; its raw audio stays in this file.
+            //% "The live recording could not be saved. Its audio is kept in {file} and becomes a recording at the next start."
+            toasts()->error(AppLocalizations::substitute(qtTrId("liveAudioKeptAt"), u"{file}", path));
+        });
+        connect(live, &LiveController::audioRecovered, this, [this](const QString &name) {
+            //: The audio of a live session that never ended (the program stopped) became a recording.
+            //% "The audio of an unfinished live session was saved as the recording {name}."
+            toasts()->info(AppLocalizations::substitute(qtTrId("liveAudioRecovered"), u"{name}", name));
+        });
+    }
+    return m_liveController.get();
+}
+
+void AppRoot::recoverLiveAudio() { [[maybe_unused]] auto task = liveController()->recoverUnfinished(); }
 
 } // namespace parlonix

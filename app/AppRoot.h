@@ -39,7 +39,12 @@ class OrgGroup;
 class OrgStatusController;
 class PackageInfo;
 class PreviewController;
+class LiveController;
+class LiveFamily;
+class LiveGroup;
+class LiveSttService;
 class LocalRecordingsController;
+class MicInputController;
 class RecorderController;
 class RecorderFamily;
 class RecorderGroup;
@@ -74,7 +79,7 @@ class UsersApi;
 //
 // QML sees the root by screen family (`AppRoot.session`, `AppRoot.shell`, `AppRoot.library`,
 // `AppRoot.editor`, `AppRoot.settings`, `AppRoot.recorder`,
-// `AppRoot.org`); the root view hands each screen the objects of
+// `AppRoot.org`, `AppRoot.live`); the root view hands each screen the objects of
 // its family, never the root itself.
 class AppRoot : public QObject {
     Q_OBJECT
@@ -90,6 +95,8 @@ class AppRoot : public QObject {
     Q_MOC_INCLUDE("features/org/OrgFamily.h")
     Q_PROPERTY(parlonix::AccountGroup *account READ accountGroup CONSTANT)
     Q_MOC_INCLUDE("app/AccountGroup.h")
+    Q_PROPERTY(parlonix::LiveFamily *live READ liveFamily CONSTANT)
+    Q_MOC_INCLUDE("features/live/LiveFamily.h")
     Q_MOC_INCLUDE("features/recorder/RecorderFamily.h")
     Q_MOC_INCLUDE("app/EditorGroup.h")
     Q_MOC_INCLUDE("features/editor/EditorFamily.h")
@@ -120,6 +127,7 @@ public:
     RecorderFamily *recorderFamily();
     OrgFamily *orgFamily();
     AccountGroup *accountGroup() { return m_accountGroup.get(); }
+    LiveFamily *liveFamily();
 
     // ---- Created on first use, alive as long as the root ----
     ApiClient *apiClient();           // closed when the root goes
@@ -189,6 +197,12 @@ public:
     // The signed-in user's vocabulary (kept on the signed-in user); live sessions take its words.
     VocabularyController *vocabulary();
     VocabularyEditor *vocabularyEditor();
+    // ---- Live transcription (one session for the whole run) ----
+    LiveSttService &liveService();
+    MicInputController *micInput();
+    LiveController *liveController();
+    // Turns the audio of live sessions that never ended into recordings, with a notice for each.
+    void recoverLiveAudio();
 
 private:
     // Once both exist, the service client's UI language follows the shown locale.
@@ -245,6 +259,9 @@ private:
     std::unique_ptr<BillingScreenController> m_billingScreen;
     std::unique_ptr<VocabularyController> m_vocabulary;
     std::unique_ptr<VocabularyEditor> m_vocabularyEditor;
+    std::unique_ptr<LiveSttService> m_liveService;
+    std::unique_ptr<MicInputController> m_micInput;
+    std::unique_ptr<LiveController> m_liveController;
     std::unique_ptr<SessionGroup> m_sessionGroup;
     std::unique_ptr<ShellGroup> m_shellGroup;
     std::unique_ptr<LibraryGroup> m_libraryGroup;
@@ -253,6 +270,7 @@ private:
     std::unique_ptr<RecorderGroup> m_recorderGroup;
     std::unique_ptr<OrgGroup> m_orgGroup;
     std::unique_ptr<AccountGroup> m_accountGroup;
+    std::unique_ptr<LiveGroup> m_liveGroup;
 };
 
 } // namespace parlonix

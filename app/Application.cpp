@@ -56,6 +56,9 @@ int runApplication(HostChannel *host, const std::function<void(QQmlEngine &)> &w
     if (withEngine) withEngine(engine);
     AppRoot root(std::move(platform));
     root.attachTo(&engine);
+    // Audio of a live session that never ended (the program was killed mid-session) becomes a
+    // recording before anything else can start a session.
+    root.recoverLiveAudio();
     // The UI language takes effect before the first screen is built; its stored choice is read
     // meanwhile.
     root.localeController()->setEngine(&engine);

@@ -1752,5 +1752,37 @@
         <source>Remove</source>
         <translation>Remove</translation>
     </message>
+    <message id="liveAudioCantBeSaved">
+        <source>Live audio can't be saved: {error}</source>
+        <translation>Live audio can't be saved: {error}</translation>
+    </message>
+    <message id="liveAudioKeptAt">
+        <source>The live recording could not be saved. Its audio is kept in {file} and becomes a recording at the next start.</source>
+        <translation>The live recording could not be saved. Its audio is kept in {file} and becomes a recording at the next start.</translation>
+    </message>
+    <message id="liveAudioRecovered">
+        <source>The audio of an unfinished live session was saved as the recording {name}.</source>
+        <translation>The audio of an unfinished live session was saved as the recording {name}.</translation>
+    </message>
+    <message id="liveTranscriptionFailed">
+        <source>Live transcription failed.</source>
+        <translation>Live transcription failed.</translation>
+    </message>
+    <message id="microphoneStreamFailed">
+        <source>Microphone stream failed.</source>
+        <translation>Microphone stream failed.</translation>
+    </message>
+    <message id="liveConnectionLost">
+        <source>Live transcription connection lost.</source>
+        <translation>Live transcription connection lost.</translation>
+    </message>
+    <message id="liveConnectionLostBecause">
+        <source>Live transcription connection lost. {error}</source>
+        <translation>Live transcription connection lost. {error}</translation>
+    </message>
+    <message id="liveDisconnected">
+        <source>Live transcription disconnected.</source>
+        <translation>Live transcription disconnected.</translation>
+    </message>
 </context>
 </TS>

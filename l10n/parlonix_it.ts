@@ -1752,5 +1752,37 @@
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
+    <message id="liveAudioCantBeSaved">
+        <source>Live audio can't be saved: {error}</source>
+        <translation>Impossibile salvare l'audio dal vivo: {error}</translation>
+    </message>
+    <message id="liveAudioKeptAt">
+        <source>The live recording could not be saved. Its audio is kept in {file} and becomes a recording at the next start.</source>
+        <translation>Impossibile salvare la registrazione dal vivo. Il suo audio è conservato in {file} e diventerà una registrazione al prossimo avvio.</translation>
+    </message>
+    <message id="liveAudioRecovered">
+        <source>The audio of an unfinished live session was saved as the recording {name}.</source>
+        <translation>L'audio di una sessione dal vivo non conclusa è stato salvato come registrazione {name}.</translation>
+    </message>
+    <message id="liveTranscriptionFailed">
+        <source>Live transcription failed.</source>
+        <translation>La trascrizione dal vivo non è riuscita.</translation>
+    </message>
+    <message id="microphoneStreamFailed">
+        <source>Microphone stream failed.</source>
+        <translation>Il flusso del microfono si è interrotto.</translation>
+    </message>
+    <message id="liveConnectionLost">
+        <source>Live transcription connection lost.</source>
+        <translation>Connessione alla trascrizione dal vivo persa.</translation>
+    </message>
+    <message id="liveConnectionLostBecause">
+        <source>Live transcription connection lost. {error}</source>
+        <translation>Connessione alla trascrizione dal vivo persa. {error}</translation>
+    </message>
+    <message id="liveDisconnected">
+        <source>Live transcription disconnected.</source>
+        <translation>Trascrizione dal vivo disconnessa.</translation>
+    </message>
 </context>
 </TS>

@@ -1774,5 +1774,37 @@
         <source>Remove</source>
         <translation>Odstrani</translation>
     </message>
+    <message id="liveAudioCantBeSaved">
+        <source>Live audio can't be saved: {error}</source>
+        <translation>Zvoka v živo ni mogoče shraniti: {error}</translation>
+    </message>
+    <message id="liveAudioKeptAt">
+        <source>The live recording could not be saved. Its audio is kept in {file} and becomes a recording at the next start.</source>
+        <translation>Posnetka v živo ni bilo mogoče shraniti. Njegov zvok je shranjen v {file} in ob naslednjem zagonu postane posnetek.</translation>
+    </message>
+    <message id="liveAudioRecovered">
+        <source>The audio of an unfinished live session was saved as the recording {name}.</source>
+        <translation>Zvok nedokončane seje v živo je bil shranjen kot posnetek {name}.</translation>
+    </message>
+    <message id="liveTranscriptionFailed">
+        <source>Live transcription failed.</source>
+        <translation>Prepis v živo ni uspel.</translation>
+    </message>
+    <message id="microphoneStreamFailed">
+        <source>Microphone stream failed.</source>
+        <translation>Tok mikrofona se je prekinil.</translation>
+    </message>
+    <message id="liveConnectionLost">
+        <source>Live transcription connection lost.</source>
+        <translation>Povezava s prepisom v živo je prekinjena.</translation>
+    </message>
+    <message id="liveConnectionLostBecause">
+        <source>Live transcription connection lost. {error}</source>
+        <translation>Povezava s prepisom v živo je prekinjena. {error}</translation>
+    </message>
+    <message id="liveDisconnected">
+        <source>Live transcription disconnected.</source>
+        <translation>Prepis v živo je bil odklopljen.</translation>
+    </message>
 </context>
 </TS>

@@ -1763,5 +1763,37 @@
         <source>Remove</source>
         <translation>Уклони</translation>
     </message>
+    <message id="liveAudioCantBeSaved">
+        <source>Live audio can't be saved: {error}</source>
+        <translation>Звук уживо не може да се сачува: {error}</translation>
+    </message>
+    <message id="liveAudioKeptAt">
+        <source>The live recording could not be saved. Its audio is kept in {file} and becomes a recording at the next start.</source>
+        <translation>Снимак уживо није могао да се сачува. Његов звук је сачуван у {file} и постаће снимак при следећем покретању.</translation>
+    </message>
+    <message id="liveAudioRecovered">
+        <source>The audio of an unfinished live session was saved as the recording {name}.</source>
+        <translation>Звук незавршене сесије уживо сачуван је као снимак {name}.</translation>
+    </message>
+    <message id="liveTranscriptionFailed">
+        <source>Live transcription failed.</source>
+        <translation>Транскрипција уживо није успела.</translation>
+    </message>
+    <message id="microphoneStreamFailed">
+        <source>Microphone stream failed.</source>
+        <translation>Ток микрофона је прекинут.</translation>
+    </message>
+    <message id="liveConnectionLost">
+        <source>Live transcription connection lost.</source>
+        <translation>Веза са транскрипцијом уживо је изгубљена.</translation>
+    </message>
+    <message id="liveConnectionLostBecause">
+        <source>Live transcription connection lost. {error}</source>
+        <translation>Веза са транскрипцијом уживо је изгубљена. {error}</translation>
+    </message>
+    <message id="liveDisconnected">
+        <source>Live transcription disconnected.</source>
+        <translation>Транскрипција уживо је прекинута.</translation>
+    </message>
 </context>
 </TS>

@@ -1763,5 +1763,37 @@
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
+    <message id="liveAudioCantBeSaved">
+        <source>Live audio can't be saved: {error}</source>
+        <translation>Zvuk uživo ne može da se sačuva: {error}</translation>
+    </message>
+    <message id="liveAudioKeptAt">
+        <source>The live recording could not be saved. Its audio is kept in {file} and becomes a recording at the next start.</source>
+        <translation>Snimak uživo nije mogao da se sačuva. Njegov zvuk je sačuvan u {file} i postaće snimak pri sledećem pokretanju.</translation>
+    </message>
+    <message id="liveAudioRecovered">
+        <source>The audio of an unfinished live session was saved as the recording {name}.</source>
+        <translation>Zvuk nezavršene sesije uživo sačuvan je kao snimak {name}.</translation>
+    </message>
+    <message id="liveTranscriptionFailed">
+        <source>Live transcription failed.</source>
+        <translation>Transkripcija uživo nije uspela.</translation>
+    </message>
+    <message id="microphoneStreamFailed">
+        <source>Microphone stream failed.</source>
+        <translation>Tok mikrofona je prekinut.</translation>
+    </message>
+    <message id="liveConnectionLost">
+        <source>Live transcription connection lost.</source>
+        <translation>Veza sa transkripcijom uživo je izgubljena.</translation>
+    </message>
+    <message id="liveConnectionLostBecause">
+        <source>Live transcription connection lost. {error}</source>
+        <translation>Veza sa transkripcijom uživo je izgubljena. {error}</translation>
+    </message>
+    <message id="liveDisconnected">
+        <source>Live transcription disconnected.</source>
+        <translation>Transkripcija uživo je prekinuta.</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the transcript readers, of the recordings index and of the update
-# feed reader with clang
+# Builds the libFuzzer targets of the transcript readers, of the recordings index, of the update
+# feed reader and of the live socket's messages with clang
 # and runs each for a share of SECONDS (default 60 in all). Exits non-zero when a target finds a
 # crash, a hang, a leak, a disagreement between the readers and the reference reader over Qt's JSON tree or an index that
 # does not survive a round trip; the input that did it is kept in build/fuzz/artifacts/.
@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 TOTAL=${1:-60}
 BUILD="$ROOT/build/fuzz"
-TARGETS=(fuzz_result fuzz_edit_json fuzz_detail fuzz_file fuzz_recordings_index fuzz_appcast)
+TARGETS=(fuzz_result fuzz_edit_json fuzz_detail fuzz_file fuzz_recordings_index fuzz_appcast fuzz_live_messages)
 
 if ! command -v clang++ >/dev/null 2>&1; then
     echo "run-fuzz: clang++ is not installed" >&2

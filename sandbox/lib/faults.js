@@ -2,7 +2,8 @@
 // Fault injection for client tests. A rule names a path (exact, case-insensitive, or a
 // prefix ending in "*") and what to do with the next `count` requests to it: answer with
 // a status and/or a raw body (which may be malformed on purpose), answer late, or, for the
-// live WebSocket, drop the connection mid-session or send an engine error. Rules live in
+// live WebSocket, drop the connection mid-session, send an engine error, or close the socket
+// with a code and reason ("close": `status` is the close code, `body` the reason, both optional). Rules live in
 // memory only: a restart or a reset clears them.
 
 const { badRequest } = require('./http');
@@ -18,12 +19,14 @@ class Faults {
     if (!input || typeof input !== 'object' || Array.isArray(input)) throw badRequest('A fault must be a JSON object.');
     const { path, status, body, contentType, delayMs, count, ws, method, afterMs, afterBytes, headers, resItem, resBytes, padBytes } = input;
     if (typeof path !== 'string' || !path.startsWith('/')) throw badRequest('"path" must be a path starting with "/", optionally ending in "*".');
-    if (status !== undefined && !(Number.isInteger(status) && status >= 100 && status <= 599)) throw badRequest('"status" must be an HTTP status code (100-599).');
+    if (status !== undefined && ws !== 'close' && !(Number.isInteger(status) && status >= 100 && status <= 599)) throw badRequest('"status" must be an HTTP status code (100-599).');
     if (body !== undefined && typeof body !== 'string') throw badRequest('"body" must be a text (sent raw, so it may be malformed JSON).');
     if (contentType !== undefined && typeof contentType !== 'string') throw badRequest('"contentType" must be a text.');
     if (delayMs !== undefined && !(Number.isInteger(delayMs) && delayMs >= 0 && delayMs <= 600000)) throw badRequest('"delayMs" must be an integer from 0 to 600000.');
     if (count !== undefined && !(Number.isInteger(count) && (count >= 1 || count === -1))) throw badRequest('"count" must be a positive integer, or -1 for every request until cleared.');
-    if (ws !== undefined && ws !== 'drop' && ws !== 'engine-error') throw badRequest('"ws" must be "drop" or "engine-error".');
+    if (ws !== undefined && ws !== 'drop' && ws !== 'engine-error' && ws !== 'close') throw badRequest('"ws" must be "drop", "engine-error" or "close".');
+    if (ws === 'close' && status !== undefined && !(Number.isInteger(status) && (status === 1000 || (status >= 3000 && status <= 4999)))) throw badRequest('A "close" fault\'s "status" is its close code: 1000 or 3000-4999.');
+    if (ws === 'close' && body !== undefined && Buffer.byteLength(body) > 123) throw badRequest('A close reason holds at most 123 bytes.');
     if (method !== undefined && typeof method !== 'string') throw badRequest('"method" must be a text such as "GET".');
     if (afterMs !== undefined && !(Number.isInteger(afterMs) && afterMs >= 0)) throw badRequest('"afterMs" must be a non-negative integer.');
     if (afterBytes !== undefined && !(Number.isInteger(afterBytes) && afterBytes >= 0)) throw badRequest('"afterBytes" must be a non-negative integer.');

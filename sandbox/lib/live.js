@@ -227,6 +227,12 @@ function createLive(ctx) {
   const S = () => store.state;
   const wss = new WebSocketServer({ noServer: true, maxPayload: 16 * 1024 * 1024 });
   const active = new Map();
+  // What the last sessions' clients sent, for tests of the client: the endpoint, the query's
+  // keys in order (the token's value is never kept), the configuration message as sent, and the
+  // first audio frames (size and first sample, so a test can tell its chunks apart).
+  const recent = [];
+  const MAX_RECENT = 20;
+  const MAX_FRAMES = 200;
 
   async function handleUpgrade(req, socket, head) {
     socket.on('error', () => {});
@@ -265,7 +271,15 @@ function createLive(ctx) {
       targets = String(url.searchParams.get('targets') || '').split(',').map((x) => x.trim()).filter(Boolean);
       if (targets.length < 1 || targets.some((t) => !LANG_RE.test(t))) return rejectUpgrade(socket, 400, 'The multi-target endpoint needs targets=<code>,<code>.');
     }
-    wss.handleUpgrade(req, socket, head, (ws) => runSession(ws, { user, multi, targets, transcriptToCloud: tc.value, audioToCloud: ac.value, fault: fault && fault.ws ? { ...fault } : null }));
+    const record = {
+      endpoint: url.pathname,
+      queryKeys: [...url.searchParams.keys()],
+      query: Object.fromEntries([...url.searchParams.entries()].filter(([k]) => k !== 'token')),
+      config: null, configKeys: null, audioBytes: 0, frames: [], endOfAudio: false, closedBy: null,
+    };
+    recent.push(record);
+    if (recent.length > MAX_RECENT) recent.shift();
+    wss.handleUpgrade(req, socket, head, (ws) => runSession(ws, { user, multi, targets, transcriptToCloud: tc.value, audioToCloud: ac.value, fault: fault && fault.ws ? { ...fault } : null, record }));
     return undefined;
   }
 
@@ -293,6 +307,10 @@ function createLive(ctx) {
       if (faultTimer) clearTimeout(faultTimer);
       if (f.ws === 'drop') {
         ws.terminate();
+      } else if (f.ws === 'close') {
+        // The service ends the session without an engine error: a close with or without reason.
+        sess.ended = true;
+        try { ws.close(f.status || 1000, f.body || ''); } catch { /* gone */ }
       } else {
         engineError(f.status || 503, 'internal_error', f.body || 'The recognition engine failed (injected fault).');
       }
@@ -429,6 +447,15 @@ function createLive(ctx) {
     }
 
     ws.on('message', (data, isBinary) => {
+      const rec = opts.record;
+      if (rec.config === null && !isBinary) {
+        rec.config = data.toString('utf8');
+        try { const c = JSON.parse(rec.config); rec.configKeys = c && typeof c === 'object' ? Object.keys(c) : null; } catch { rec.configKeys = null; }
+      } else if (isBinary) {
+        if (data.length === 0) rec.endOfAudio = true;
+        rec.audioBytes += data.length;
+        if (data.length && rec.frames.length < MAX_FRAMES) rec.frames.push({ size: data.length, head: data.length >= 2 ? data.readInt16LE(0) : null });
+      }
       try {
         if (sess.ended) return;
         if (!sess.cfg) {
@@ -468,7 +495,8 @@ function createLive(ctx) {
       return undefined;
     });
 
-    ws.on('close', () => {
+    ws.on('close', (code) => {
+      if (!opts.record.closedBy) opts.record.closedBy = { code };
       if (faultTimer) clearTimeout(faultTimer);
       active.delete(token);
       // A dropped connection keeps what was final so far, like the real service.
@@ -479,6 +507,7 @@ function createLive(ctx) {
 
   return {
     handleUpgrade,
+    recent: () => recent.map((r) => ({ ...r, frames: r.frames.slice() })),
     sessions: () => [...active.values()].map(({ sess, ...rest }) => ({ ...rest, audioMs: sess.posMs, finalTokens: sess.finals.length })),
     close: () => { for (const c of wss.clients) c.terminate(); wss.close(); },
   };

@@ -985,6 +985,7 @@ ${text.split('\n\n').map((p) => `<p>${esc(p)}</p>`).join('\n')}</body></html>`, 
       folders: Object.keys(s.folders).length,
       tags: Object.keys(s.tags).length,
       liveSessions: ctx.live ? ctx.live.sessions() : [],
+      liveRecent: ctx.live ? ctx.live.recent() : [],
       faults: faults.list(),
     });
   });

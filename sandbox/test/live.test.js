@@ -119,6 +119,8 @@ test('live session', async (t) => {
       { name: 'wrong audio format', send: (l) => l.config({ audio_format: 'mp3' }), error: /audio_format/ },
       { name: 'audio before the configuration', send: (l) => l.ws.send(tone(100)), error: /first message/ },
       { name: 'bad language hints', send: (l) => l.config({ language_hints: [5] }), error: /language_hints/ },
+      { name: 'missing model', send: (l) => l.config({ model: undefined }), error: /"model" is required/ },
+      { name: 'wrong sample rate type', send: (l) => l.config({ sample_rate: '16000' }), error: /sample_rate/ },
     ];
     for (const c of cases) {
       await tt.test(c.name, async () => {
@@ -143,5 +145,85 @@ test('live session', async (t) => {
         assert.equal(live.upgradeStatus, u.status);
       }
     });
+  });
+
+  await t.test('switches under /__sandbox/ make each ending happen on demand', async (tt) => {
+    const admin = client(sb);
+    const fault = (rule) => admin.post('/__sandbox/faults', rule);
+    const run = async (rule) => {
+      await admin.call('DELETE', '/__sandbox/faults');
+      if (rule) assert.equal((await fault(rule)).status, 200);
+      const live = openLive(sb, token);
+      await live.opened;
+      live.config();
+      await live.next((m) => m._qx === 'session');
+      live.sendAudio(tone(2000));
+      return live;
+    };
+
+    await tt.test('engine error, then a close', async () => {
+      const live = await run({ path: '/api/desktop/stt/stream', ws: 'engine-error', status: 503, body: 'Engine overloaded', afterBytes: 8000 });
+      const err = await live.next((m) => m.error_code !== undefined);
+      assert.deepEqual([err.error_code, err.error_message], [503, 'Engine overloaded']);
+      const closed = await live.waitClosed();
+      assert.equal(closed.code, 1011);
+    });
+
+    await tt.test('a close with a reason and one without', async () => {
+      let live = await run({ path: '/api/desktop/stt/stream', ws: 'close', status: 4000, body: 'Session limit reached', afterBytes: 8000 });
+      assert.deepEqual(await live.waitClosed(), { code: 4000, reason: 'Session limit reached' });
+      assert.ok(!live.messages.some((m) => m.error_code !== undefined), 'no engine error before the close');
+      live = await run({ path: '/api/desktop/stt/stream', ws: 'close', afterBytes: 8000 });
+      assert.deepEqual(await live.waitClosed(), { code: 1000, reason: '' });
+    });
+
+    await tt.test('a drop mid-stream ends the connection without a close frame', async () => {
+      const live = await run({ path: '/api/desktop/stt/stream', ws: 'drop', afterBytes: 16000 });
+      const closed = await live.waitClosed();
+      assert.equal(closed.code, 1006);
+    });
+
+    await tt.test('402 at connect, by switch and by an exhausted allowance', async () => {
+      await admin.call('DELETE', '/__sandbox/faults');
+      await fault({ path: '/api/desktop/stt/stream', status: 402, body: '{"Error":"Out of minutes"}' });
+      let live = openLive(sb, token);
+      assert.equal(await live.opened, false);
+      assert.equal(live.upgradeStatus, 402);
+      await admin.post('/__sandbox/usage', { email: 'ada@parlonix.test', usedSeconds: 10 ** 9 });
+      live = openLive(sb, token);
+      assert.equal(await live.opened, false);
+      assert.equal(live.upgradeStatus, 402);
+      await admin.post('/__sandbox/usage', { email: 'ada@parlonix.test', usedSeconds: 0 });
+    });
+
+    await tt.test('bad switches are refused', async () => {
+      assert.equal((await fault({ path: '/api/desktop/stt/stream', ws: 'close', status: 1006 })).status, 400);
+      assert.equal((await fault({ path: '/api/desktop/stt/stream', ws: 'close', body: 'x'.repeat(124) })).status, 400);
+      assert.equal((await fault({ path: '/api/desktop/stt/stream', ws: 'explode' })).status, 400);
+    });
+  });
+
+  await t.test('the state tells what the client sent, without its token', async () => {
+    const live = openLive(sb, token, { multi: true, query: { targets: 'de,fr' } });
+    await live.opened;
+    live.config({ language_hints: ['en'] });
+    await live.next((m) => m._qx === 'session');
+    const a = Buffer.alloc(3200); a.writeInt16LE(111, 0);
+    const b = Buffer.alloc(1600); b.writeInt16LE(-222, 0);
+    live.ws.send(a);
+    live.ws.send(b);
+    live.ws.send(Buffer.alloc(0));
+    await live.next((m) => m.finished === true);
+    const state = (await client(sb).get('/__sandbox/state')).json;
+    const last = state.liveRecent[state.liveRecent.length - 1];
+    assert.equal(last.endpoint, '/api/desktop/stt/streammulti');
+    assert.deepEqual(last.queryKeys, ['token', 'transcriptToCloud', 'audioToCloud', 'targets']);
+    assert.equal(last.query.token, undefined);
+    assert.equal(JSON.stringify(state).includes(token), false, 'the access token is nowhere in the state');
+    assert.equal(last.configKeys[0], 'model');
+    assert.ok(last.configKeys.includes('language_hints'));
+    assert.deepEqual(last.frames, [{ size: 3200, head: 111 }, { size: 1600, head: -222 }]);
+    assert.equal(last.audioBytes, 4800);
+    assert.equal(last.endOfAudio, true);
   });
 });

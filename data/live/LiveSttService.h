@@ -1,0 +1,144 @@
+#pragma once
+
+#include "data/live/LiveAudioFile.h"
+#include "data/live/LiveSttConfig.h"
+#include "data/live/LiveSttStatus.h"
+#include "data/live/LiveTokenMerge.h"
+#include "data/live/LiveTranscript.h"
+#include "platform/MicrophoneCapture.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWebSocket;
+
+namespace parlonix {
+
+
+// One live transcription session at a time: the microphone's raw 16 kHz PCM goes over a
+// WebSocket to the service, recognised tokens come back and are merged into a LiveTranscript,
+// and every captured byte also goes to a temporary PCM file, which exportLocalWav turns into a
+// WAV recording when the session has ended. Four signals carry what the session publishes:
+// status, transcript, microphone level and error text; a session publishes at most one error
+// text. Everything runs on the thread that owns the object.
+class LiveSttService : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kPreConnectChunks = 32;
+    static constexpr qint64 kLevelIntervalMicros = 80000;
+    // How long a socket that is done with may wait for the service to close it.
+    static constexpr int kCloseGraceMs = 10000;
+    // Microseconds since the epoch (session start, file names) and a monotonic microsecond count
+    // (level pacing); tests set their own.
+    using Clock = std::function<qint64()>;
+
+    // The capture must outlive the service. `serviceOrigin` is the service client's origin.
+    LiveSttService(MicrophoneCapture &capture, QString serviceOrigin, QObject *parent = nullptr);
+    ~LiveSttService() override; // dispose()
+
+    // Opens a session and completes once streaming. Raises LiveMicDenied without microphone
+    // permission (nothing published), LiveStartFailure when connecting, the device or the first
+    // message fails (after tear-down, deletion of the temporary file and status Error). A start
+    // while a session runs does nothing.
+    QCoro::Task<void> start(QString accessToken, LiveSttConfig config, std::optional<AudioInputDevice> device);
+    // start() with its outcome as a result instead of an exception.
+    enum class StartOutcome { Started, MicDenied, Failed };
+    struct StartResult {
+        StartOutcome outcome = StartOutcome::Started; // Started also when stopped while connecting
+        QString failure;
+    };
+    QCoro::Task<StartResult> startSession(QString accessToken, LiveSttConfig config,
+                                          std::optional<AudioInputDevice> device);
+    // Ends the running session: pending interim tokens become final, the end-of-audio frame goes
+    // out, the socket closes, the temporary file is closed; status Closed. Nothing when none runs.
+    QCoro::Task<void> stop();
+    // Turns the last session's temporary audio into "Live {yyyy-MM-dd HH.mm}.wav" in `directory`
+    // (never replacing a file: a taken name gets " (2)", ...). None when there is no audio or it
+    // was exported already. When the conversion fails the temporary file is kept where it is
+    // (audioKept says where) and the next start of the application recovers it.
+    std::optional<QString> exportLocalWav(const QString &directory);
+    // Stops, deletes any temporary file, and publishes nothing more.
+    void dispose();
+
+    bool isRunning() const { return m_running; }
+    std::optional<QString> sessionToken() const { return m_sessionToken; }
+    // When the last session opened its temporary file (microseconds since the epoch).
+    std::optional<qint64> sessionStartMicros() const { return m_startMicros; }
+    LiveTranscript transcript() const;
+
+    // Where temporary files go: the system's temporary folder unless set.
+    void setTempFolder(const QString &folder) { m_tempFolder = folder; }
+    QString tempFolder() const { return m_tempFolder; }
+    void setClock(Clock wallMicros) { m_wallClock = std::move(wallMicros); }
+    void setMonotonicClock(Clock micros) { m_monotonic = std::move(micros); }
+
+    // The level of a PCM chunk as the meter shows it: 5 × RMS of the samples, clamped to 0..1.
+    static double chunkLevel(const QByteArray &pcm);
+
+Q_SIGNALS:
+    void statusChanged(parlonix::LiveSttStatus status);
+    void transcriptChanged(const parlonix::LiveTranscript &transcript);
+    void amplitudeChanged(double level);
+    void errorOccurred(const QString &text);
+    // The temporary audio could not be written (full disk); said once per session, the
+    // transcription goes on.
+    void audioWriteFailed(const QString &error);
+    // The WAV could not be written; the session's audio stays at `pcmPath`.
+    void audioKept(const QString &pcmPath, const QString &error);
+
+private:
+    // Steps from the temporary file to streaming; the failure text, or none once streaming (or
+    // stopped meanwhile).
+    QCoro::Task<std::optional<QString>> openSession(quint64 session, QUrl url, LiveSttConfig config,
+                                                    std::optional<AudioInputDevice> device);
+    void onChunk(const QByteArray &chunk);
+    void onTextMessage(const QString &text);
+    void onBinaryMessage(const QByteArray &bytes);
+    void handleMessage(const QByteArray &utf8);
+    void mergeTokens(const LiveMessage &message);
+    void onSocketClosed();
+    void fail(const QString &text);
+    void tearDown();
+    void publishStatus(LiveSttStatus status);
+    void publishTranscript();
+    void publishLevel(double level);
+    void forgetSocket();
+    bool sendChunk(const QByteArray &chunk);
+
+    MicrophoneCapture &m_capture;
+    QString m_origin;
+    QString m_tempFolder;
+    Clock m_wallClock;
+    Clock m_monotonic;
+
+    bool m_running = false;
+    bool m_disposed = false;
+    quint64 m_session = 0; // counts starts, so a late continuation knows its session has gone
+    bool m_stopped = false; // the running session was ended by stop()
+    bool m_configSent = false;
+    bool m_firstTokensLogged = false;
+    bool m_writeFailureSaid = false;
+    std::optional<QString> m_lastEngineError;
+    std::optional<QString> m_lastFailure;
+    std::optional<QString> m_sessionToken;
+    std::optional<qint64> m_lastLevelAt;
+    std::optional<qint64> m_startMicros;
+    LiveTokenMerge m_merge;
+    std::deque<QByteArray> m_preConnect;
+    QPointer<QWebSocket> m_socket;
+    QList<QMetaObject::Connection> m_socketConnections;
+    QMetaObject::Connection m_pcmConnection;
+    QMetaObject::Connection m_captureFailConnection;
+    LiveAudioFile m_audio;
+};
+
+} // namespace parlonix

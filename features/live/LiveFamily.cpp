@@ -1,0 +1,7 @@
+#include "LiveFamily.h"
+
+namespace parlonix {
+
+QString LiveFamily::startErrorText(LiveStartError reason) const { return liveStartErrorText(reason); }
+
+} // namespace parlonix

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/LocaleController.h"
+#include "data/live/LiveController.h"
+#include "data/live/MicInputController.h"
+#include "shared/ToastController.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace parlonix {
+
+// Everything the live screens reach: the application's live session (it goes on while the user
+// is elsewhere), the microphone choice, the window's notices and the UI language. The
+// application root implements it, so the screens never see the rest of the application.
+class LiveFamily : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application root supplies the live family.")
+    Q_PROPERTY(parlonix::LiveController *live READ live CONSTANT)
+    Q_PROPERTY(parlonix::MicInputController *micInput READ micInput CONSTANT)
+    Q_PROPERTY(parlonix::ToastController *toasts READ toasts CONSTANT)
+    Q_PROPERTY(parlonix::LocaleController *locale READ locale CONSTANT)
+public:
+    using QObject::QObject;
+
+    virtual LiveController *live() = 0;
+    virtual MicInputController *micInput() = 0;
+    virtual ToastController *toasts() = 0;
+    virtual LocaleController *locale() = 0;
+
+    // The reason a start failed, in the UI language.
+    Q_INVOKABLE QString startErrorText(parlonix::LiveStartErrorNs::LiveStartError reason) const;
+};
+
+} // namespace parlonix
