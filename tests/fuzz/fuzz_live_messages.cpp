@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         if (message.kind != LiveMessage::Kind::Tokens) continue;
         const QJsonObject object = QJsonDocument::fromJson(line).object();
         const QStringList keys = message.keys;
-        check(QSet<QString>(keys.begin(), keys.end()) == QSet<QString>(object.keys().begin(), object.keys().end()),
+        const QStringList objectKeys = object.keys();
+        check(QSet<QString>(keys.begin(), keys.end()) == QSet<QString>(objectKeys.begin(), objectKeys.end()),
               "top-level keys differ from the message's");
         for (const LiveMessage::Token &t : message.tokens) check(!LiveMessage::isMarker(t.token.text), "a marker kept");
         merge.merge(message);
