@@ -118,7 +118,10 @@ QCoro::Task<std::optional<QString>> ApiClient::freshAccessToken() {
             // The provider is out of reach; the old token may still serve until it ends.
         }
     }
-    co_return m_accessToken;
+    // A copy first: GCC 12 moves from a member named in `co_return`, which left the client with an
+    // empty token after the first live session asked for it.
+    std::optional<QString> token = m_accessToken;
+    co_return token;
 }
 
 namespace {

@@ -65,7 +65,9 @@ void LiveController::onStatus(LiveSttStatus status) {
 
 QCoro::Task<std::optional<LiveStartError>> LiveController::start(LiveSttConfig config) {
     QPointer<LiveController> self(this);
-    const std::optional<QString> token = co_await m_api.freshAccessToken();
+    // Named locals around every co_await: GCC 12 mishandles temporaries in a co_await expression.
+    QCoro::Task<std::optional<QString>> fresh = m_api.freshAccessToken();
+    const std::optional<QString> token = co_await std::move(fresh);
     if (!self) co_return std::nullopt;
     if (!token || token->isEmpty()) co_return LiveStartError::NotSignedIn;
 

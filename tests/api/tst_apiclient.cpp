@@ -495,6 +495,11 @@ private Q_SLOTS:
         QCOMPARE(server.requests.last().header("Authorization"), QByteArray("Bearer fresh"));
         QCOMPARE(server.requests.size(), 2);
         QCOMPARE(test::runTask(api.freshAccessToken()), std::optional<QString>(QStringLiteral("fresh")));
+        // Handing the token out leaves it with the client: the next request and the next live
+        // session carry it too.
+        QCOMPARE(test::runTask(api.freshAccessToken()), std::optional<QString>(QStringLiteral("fresh")));
+        test::runTask(api.getJson(QStringLiteral("/c")));
+        QCOMPARE(server.requests.last().header("Authorization"), QByteArray("Bearer fresh"));
     }
 
     // ---- Large answers are decoded and read on a worker thread ----

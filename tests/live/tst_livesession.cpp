@@ -443,6 +443,34 @@ private Q_SLOTS:
         QCOMPARE(liveStartErrorText(LiveStartError::OutOfMinutes), QStringLiteral("Out of minutes or no active subscription."));
     }
 
+    // One controller serves every session of a run: a refusal, another refusal and a session that
+    // streams, one after another, each give their own outcome.
+    void controllerStartsAgain() {
+        RecordingsFixture files;
+        LocalRecordingsController recordings(files.store);
+        Rig rig(m_sandbox.service);
+        ApiClient api(m_sandbox.service);
+        api.setAccessToken(m_token);
+        MicInputController mic(rig.mic);
+        LiveController live(rig.service, api, files.settings, files.store, recordings, mic);
+
+        fault({});
+        exhausted(true);
+        QCOMPARE(runTask(live.start(LiveSttConfig{})), Reason(LiveStartError::OutOfMinutes));
+        exhausted(false);
+        fault("{\"path\":\"/api/desktop/stt/stream\",\"status\":500,\"body\":\"{}\"}");
+        QCOMPARE(runTask(live.start(LiveSttConfig{})), Reason(LiveStartError::ConnectFailed));
+        QVERIFY2(live.errorText().contains(QLatin1String("500")), qPrintable(live.errorText()));
+        fault({});
+        QCOMPARE(runTask(live.start(LiveSttConfig{})), Reason());
+        QCOMPARE(live.status(), LiveSttStatus::Streaming);
+        runTask(live.stop());
+        QCOMPARE(live.status(), LiveSttStatus::Closed);
+        QCOMPARE(runTask(live.start(LiveSttConfig{})), Reason());
+        QCOMPARE(live.status(), LiveSttStatus::Streaming);
+        runTask(live.stop());
+    }
+
     // A session that fails mid-way is saved once, with every captured byte, and copied to the
     // backup folder; stop afterwards adds nothing.
     void controllerSavesAFailedSessionOnce() {
