@@ -56,37 +56,6 @@ QString AppLocalizations::fill(const char *key, QStringView placeholder, const Q
     return substitute(text(key), placeholder, value);
 }
 
-QString AppLocalizations::substitute(const QString &pattern, QStringView placeholder, const QString &value) {
-    // A single pass, so a value that itself contains "{file}" is left alone.
-    const qsizetype at = pattern.indexOf(placeholder);
-    if (at < 0) return pattern;
-    return pattern.left(at) + value + pattern.mid(at + placeholder.size());
-}
-
-QString AppLocalizations::substitute(const QString &pattern,
-                                     std::initializer_list<std::pair<QStringView, QString>> values) {
-    QString out;
-    out.reserve(pattern.size());
-    qsizetype from = 0;
-    for (;;) {
-        qsizetype at = -1;
-        const std::pair<QStringView, QString> *found = nullptr;
-        for (const auto &value : values) {
-            const qsizetype i = pattern.indexOf(value.first, from);
-            if (i >= 0 && (at < 0 || i < at)) {
-                at = i;
-                found = &value;
-            }
-        }
-        if (!found) break;
-        out += QStringView(pattern).mid(from, at - from);
-        out += found->second;
-        from = at + found->first.size();
-    }
-    out += QStringView(pattern).mid(from);
-    return out;
-}
-
 QString AppLocalizations::movingFile(const QString &file) const {
     return fill("movingFile", u"{file}", file);
 }
