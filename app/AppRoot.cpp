@@ -3,14 +3,14 @@
 #include "app/AccountGroup.h"
 #include "app/EditorGroup.h"
 #include "app/LibraryGroup.h"
-#include "app/OrgGroup.h"
 #include "app/LiveGroup.h"
+#include "app/OrgGroup.h"
 #include "app/RecorderGroup.h"
 #include "app/Router.h"
-#include "core/AppLocalizations.h"
 #include "app/SessionGroup.h"
 #include "app/SettingsGroup.h"
 #include "app/ShellGroup.h"
+#include "core/AppLocalizations.h"
 #include "core/LanguageCatalog.h"
 #include "core/LocaleController.h"
 #include "core/PackageInfo.h"
@@ -31,10 +31,10 @@
 #include "data/library/LibraryFilters.h"
 #include "data/library/TagsModel.h"
 #include "data/library/TranscriptCache.h"
-#include "data/org/OrgStatusController.h"
 #include "data/live/LiveController.h"
 #include "data/live/LiveSttService.h"
 #include "data/live/MicInputController.h"
+#include "data/org/OrgStatusController.h"
 #include "data/recordings/LocalRecordingsController.h"
 #include "data/recordings/LocalRecordingsModel.h"
 #include "data/recordings/RecorderController.h"
@@ -47,15 +47,15 @@
 #include "data/vocabulary/VocabularyController.h"
 #include "features/ai/MeetingTools.h"
 #include "features/billing/BillingScreenController.h"
-#include "features/profile/ProfileScreenController.h"
-#include "features/vocabulary/VocabularyEditor.h"
 #include "features/editor/share/ShareLinks.h"
 #include "features/library/export/ExportFlow.h"
 #include "features/library/upload/PreviewController.h"
 #include "features/library/upload/UploadDialogController.h"
 #include "features/library/upload/UploadFlow.h"
+#include "features/profile/ProfileScreenController.h"
 #include "features/recorder/RecordingUploadFlow.h"
 #include "features/settings/SettingsScreenController.h"
+#include "features/vocabulary/VocabularyEditor.h"
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
 
@@ -89,8 +89,8 @@ AppRoot::AppRoot(Platform platform, AppConfig config, QObject *parent)
       m_editorGroup(std::make_unique<EditorGroup>(*this)),
       m_settingsGroup(std::make_unique<SettingsGroup>(*this)),
       m_recorderGroup(std::make_unique<RecorderGroup>(*this)), m_orgGroup(std::make_unique<OrgGroup>(*this)),
-      m_accountGroup(std::make_unique<AccountGroup>(*this)),
-      m_liveGroup(std::make_unique<LiveGroup>(*this)) {}
+      m_accountGroup(std::make_unique<AccountGroup>(*this)), m_liveGroup(std::make_unique<LiveGroup>(*this)) {
+}
 
 AppRoot::~AppRoot() = default;
 
@@ -457,7 +457,8 @@ RecordingUploadFlow *AppRoot::recordingUpload() {
 SettingsScreenController *AppRoot::settingsScreen() {
     if (!m_settingsScreen)
         m_settingsScreen = std::make_unique<SettingsScreenController>(
-            *storageSettings(), *resolvedRecordingDir(), *packageInfo(), *m_platform.fileDialogs, m_platform.host);
+            *storageSettings(), *resolvedRecordingDir(), *packageInfo(), *m_platform.fileDialogs,
+            m_platform.host);
     return m_settingsScreen.get();
 }
 
@@ -469,7 +470,8 @@ ProfileScreenController *AppRoot::profileScreen() {
 
 BillingScreenController *AppRoot::billingScreen() {
     if (!m_billingScreen)
-        m_billingScreen = std::make_unique<BillingScreenController>(*usage(), *m_platform.urls, m_config.serviceOrigin);
+        m_billingScreen =
+            std::make_unique<BillingScreenController>(*usage(), *m_platform.urls, m_config.serviceOrigin);
     return m_billingScreen.get();
 }
 
@@ -482,7 +484,8 @@ VocabularyController *AppRoot::vocabulary() {
 }
 
 VocabularyEditor *AppRoot::vocabularyEditor() {
-    if (!m_vocabularyEditor) m_vocabularyEditor = std::make_unique<VocabularyEditor>(gptApi(), *vocabulary(), *toasts());
+    if (!m_vocabularyEditor)
+        m_vocabularyEditor = std::make_unique<VocabularyEditor>(gptApi(), *vocabulary(), *toasts());
     return m_vocabularyEditor.get();
 }
 
@@ -501,8 +504,9 @@ MicInputController *AppRoot::micInput() {
 
 LiveController *AppRoot::liveController() {
     if (!m_liveController) {
-        m_liveController = std::make_unique<LiveController>(liveService(), *apiClient(), *storageSettings(),
-                                                            recordingStore(), *localRecordings(), *micInput());
+        m_liveController =
+            std::make_unique<LiveController>(liveService(), *apiClient(), *storageSettings(),
+                                             recordingStore(), *localRecordings(), *micInput());
         // The live audio's notices: the transcription goes on, the user learns where the audio is.
         LiveController *live = m_liveController.get();
         connect(live, &LiveController::audioNotSaved, this, [this](const QString &error) {
@@ -512,7 +516,8 @@ LiveController *AppRoot::liveController() {
         });
         connect(live, &LiveController::audioKept, this, [this](const QString &path) {
             //: The WAV of a live session could not be written; its raw audio stays in this file.
-            //% "The live recording could not be saved. Its audio is kept in {file} and becomes a recording at the next start."
+            //% "The live recording could not be saved. Its audio is kept in {file} "
+            //% "and becomes a recording at the next start."
             toasts()->error(AppLocalizations::substitute(qtTrId("liveAudioKeptAt"), u"{file}", path));
         });
         connect(live, &LiveController::audioRecovered, this, [this](const QString &name) {

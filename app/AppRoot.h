@@ -138,7 +138,7 @@ public:
     // The editor's values per recording (detail, waveform), for the signed-in user.
     TranscriptCache *transcriptCache();
     OrganizationsApi &organizationsApi();
-    UsageController *usage(); // this month's usage, kept on the signed-in user
+    UsageController *usage();         // this month's usage, kept on the signed-in user
     OrgStatusController *orgStatus(); // the organisation status, kept on the signed-in user
     IdentityClient &identityClient();
     TokenStore &tokenStore();

@@ -17,19 +17,21 @@ QByteArray tokenMessage(int n) {
     QByteArray m = "{\"tokens\":[";
     for (int i = 0; i < 6; ++i) {
         if (i) m += ',';
-        m += "{\"text\":\" word" + QByteArray::number(n * 6 + i) + "\",\"start_ms\":" + QByteArray::number(n * 600 + i * 100) +
-             ",\"end_ms\":" + QByteArray::number(n * 600 + i * 100 + 90) + ",\"confidence\":0.93,\"is_final\":" +
-             (i < 2 ? "true" : "false") + ",\"speaker\":\"" + QByteArray::number(1 + (n / 40) % 2) +
-             "\",\"language\":\"en\"}";
+        m += "{\"text\":\" word" + QByteArray::number(n * 6 + i) +
+             "\",\"start_ms\":" + QByteArray::number(n * 600 + i * 100) +
+             ",\"end_ms\":" + QByteArray::number(n * 600 + i * 100 + 90) +
+             ",\"confidence\":0.93,\"is_final\":" + (i < 2 ? "true" : "false") + ",\"speaker\":\"" +
+             QByteArray::number(1 + (n / 40) % 2) + "\",\"language\":\"en\"}";
     }
-    return m + "],\"final_audio_proc_ms\":" + QByteArray::number(n * 600) + ",\"total_audio_proc_ms\":" +
-           QByteArray::number(n * 600 + 400) + '}';
+    return m + "],\"final_audio_proc_ms\":" + QByteArray::number(n * 600) +
+           ",\"total_audio_proc_ms\":" + QByteArray::number(n * 600 + 400) + '}';
 }
 
 // A session that has merged messages until it holds `finals` final tokens.
 LiveTokenMerge sessionWith(int finals) {
     LiveTokenMerge merge;
-    for (int n = 0; merge.snapshot().finalCount() < finals; ++n) merge.merge(LiveMessage::parse(tokenMessage(n)));
+    for (int n = 0; merge.snapshot().finalCount() < finals; ++n)
+        merge.merge(LiveMessage::parse(tokenMessage(n)));
     return merge;
 }
 
@@ -76,9 +78,7 @@ private Q_SLOTS:
         QFETCH(int, finals);
         const LiveTokenMerge merge = sessionWith(finals);
         const LiveTranscript published = merge.snapshot();
-        QBENCHMARK {
-            QVERIFY(!published.text().isEmpty());
-        }
+        QBENCHMARK { QVERIFY(!published.text().isEmpty()); }
     }
 
     // Both figures side by side, medians of five runs, with their ratio.
@@ -93,7 +93,8 @@ private Q_SLOTS:
         std::sort(late.begin(), late.end());
         const double a = early[2];
         const double b = late[2];
-        qInfo().noquote() << QStringLiteral("one token message: %1 ns at 100 session tokens, %2 ns at 20000; ratio %3")
+        qInfo().noquote() << QStringLiteral(
+                                 "one token message: %1 ns at 100 session tokens, %2 ns at 20000; ratio %3")
                                  .arg(a, 0, 'f', 0)
                                  .arg(b, 0, 'f', 0)
                                  .arg(b / a, 0, 'f', 2);

@@ -65,28 +65,38 @@ AppcastFeed AppcastFeed::parse(const QByteArray &xml) {
         if (token == QXmlStreamReader::StartElement) {
             const QStringView name = reader.name();
             const QStringView ns = reader.namespaceUri();
-            if (reader.qualifiedName() == QLatin1String("rss") && !sawRss) sawRss = true;
-            else if (name == QLatin1String("channel") && ns.isEmpty() && sawRss) sawChannel = true;
+            if (reader.qualifiedName() == QLatin1String("rss") && !sawRss)
+                sawRss = true;
+            else if (name == QLatin1String("channel") && ns.isEmpty() && sawRss)
+                sawChannel = true;
             else if (name == QLatin1String("item") && ns.isEmpty() && sawChannel && !current) {
                 current.emplace();
                 ++itemCount;
             } else if (current) {
                 textTarget = nullptr;
                 if (ns.isEmpty()) {
-                    if (name == QLatin1String("title")) textTarget = &current->title;
-                    else if (name == QLatin1String("pubDate")) textTarget = &current->pubDate;
-                    else if (name == QLatin1String("description")) textTarget = &current->description;
-                    else if (name == QLatin1String("link")) textTarget = &current->link;
+                    if (name == QLatin1String("title"))
+                        textTarget = &current->title;
+                    else if (name == QLatin1String("pubDate"))
+                        textTarget = &current->pubDate;
+                    else if (name == QLatin1String("description"))
+                        textTarget = &current->description;
+                    else if (name == QLatin1String("link"))
+                        textTarget = &current->link;
                     else if (name == QLatin1String("enclosure")) {
                         const QXmlStreamAttributes a = reader.attributes();
                         current->enclosureUrl = a.value(QLatin1String("url")).toString();
-                        current->enclosureVersion = a.value(QLatin1String(kSparkleNs), QLatin1String("version")).toString();
+                        current->enclosureVersion =
+                            a.value(QLatin1String(kSparkleNs), QLatin1String("version")).toString();
                         current->enclosureShortVersion =
-                            a.value(QLatin1String(kSparkleNs), QLatin1String("shortVersionString")).toString();
+                            a.value(QLatin1String(kSparkleNs), QLatin1String("shortVersionString"))
+                                .toString();
                     }
                 } else if (isSparkle(ns)) {
-                    if (name == QLatin1String("version")) textTarget = &current->version;
-                    else if (name == QLatin1String("shortVersionString")) textTarget = &current->shortVersion;
+                    if (name == QLatin1String("version"))
+                        textTarget = &current->version;
+                    else if (name == QLatin1String("shortVersionString"))
+                        textTarget = &current->shortVersion;
                 }
                 if (textTarget) {
                     // Text of nested markup (an unescaped <p> in a description) is kept as text.
@@ -148,8 +158,8 @@ QString notesAsText(const QString &html) {
             i = end + 1;
         } else if (c == QLatin1Char('&')) {
             static const std::pair<const char *, const char *> entities[] = {
-                {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"},
-                {"&apos;", "'"}, {"&nbsp;", " "}};
+                {"&amp;", "&"}, {"&lt;", "<"},   {"&gt;", ">"},  {"&quot;", "\""},
+                {"&#39;", "'"}, {"&apos;", "'"}, {"&nbsp;", " "}};
             bool matched = false;
             for (const auto &[from, to] : entities) {
                 const QLatin1String f(from);

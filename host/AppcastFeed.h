@@ -15,7 +15,7 @@ namespace parlonix::host {
 struct AppcastItem {
     DottedVersion version;
     QString title;
-    QDateTime published; // invalid when the feed gives no readable date
+    QDateTime published;  // invalid when the feed gives no readable date
     QString releaseNotes; // plain text (markup in the feed is reduced to text)
     QUrl downloadUrl;     // http or https only; empty when the item names none
 };

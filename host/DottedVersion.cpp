@@ -80,9 +80,12 @@ int DottedVersion::compare(const DottedVersion &other) const {
         const QString &b = other.m_preRelease.at(i);
         const bool an = allDigits(a), bn = allDigits(b);
         int c = 0;
-        if (an && bn) c = compareNumbers(withoutLeadingZeros(a), withoutLeadingZeros(b));
-        else if (an != bn) c = an ? -1 : 1;
-        else c = a.compare(b) < 0 ? -1 : a.compare(b) > 0 ? 1 : 0;
+        if (an && bn)
+            c = compareNumbers(withoutLeadingZeros(a), withoutLeadingZeros(b));
+        else if (an != bn)
+            c = an ? -1 : 1;
+        else
+            c = a.compare(b) < 0 ? -1 : a.compare(b) > 0 ? 1 : 0;
         if (c) return c;
     }
     if (m_preRelease.size() != other.m_preRelease.size())

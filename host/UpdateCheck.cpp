@@ -65,7 +65,8 @@ void UpdateCheck::onFinished() {
     reply->deleteLater();
     m_reply.clear();
     if (m_tooLarge) {
-        fail(Failure::Malformed, QStringLiteral("the feed is larger than %1 bytes").arg(AppcastFeed::kMaxBytes));
+        fail(Failure::Malformed,
+             QStringLiteral("the feed is larger than %1 bytes").arg(AppcastFeed::kMaxBytes));
         return;
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -85,7 +86,8 @@ void UpdateCheck::onFinished() {
     const auto running = DottedVersion::parse(m_running);
     if (!running) {
         // A build without a readable version cannot be compared: say so rather than guess.
-        fail(Failure::Malformed, QStringLiteral("the running version \"%1\" is not a version").arg(m_running));
+        fail(Failure::Malformed,
+             QStringLiteral("the running version \"%1\" is not a version").arg(m_running));
         return;
     }
     m_found = feed.newerThan(*running);
@@ -147,7 +149,8 @@ QString UpdateCheck::detail() const {
 QString UpdateCheck::publishedText() const {
     if (!m_found || !m_found->published.isValid()) return {};
     const QLocale locale;
-    return qtTrId("releasedOn").arg(locale.toString(m_found->published.toLocalTime().date(), QLocale::LongFormat));
+    return qtTrId("releasedOn")
+        .arg(locale.toString(m_found->published.toLocalTime().date(), QLocale::LongFormat));
 }
 
 bool UpdateCheck::openDownload() {

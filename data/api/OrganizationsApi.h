@@ -27,8 +27,8 @@ public:
     // The body carries billingEmail only when one is given.
     QCoro::Task<void> create(std::optional<QString> billingEmail, QString name);
     // All seven fields are always sent, empty ones as empty texts.
-    QCoro::Task<void> update(QString address, QString billingEmail, QString city, QString identificationNumber,
-                             QString name, QString postalCode, QString taxId);
+    QCoro::Task<void> update(QString address, QString billingEmail, QString city,
+                             QString identificationNumber, QString name, QString postalCode, QString taxId);
     // The addresses as the user typed them, separated by commas or spaces.
     QCoro::Task<void> invite(QString emails);
     QCoro::Task<QJsonValue> cancelInvite(QString inviteId);

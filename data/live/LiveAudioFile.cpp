@@ -14,8 +14,8 @@ bool LiveAudioFile::open(const QString &folder, qint64 startMicros) {
     remove();
     m_error.clear();
     QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(QLatin1String(kPrefix) + QString::number(startMicros) +
-                                               QLatin1String(kSuffix));
+    const QString path =
+        QDir(folder).filePath(QLatin1String(kPrefix) + QString::number(startMicros) + QLatin1String(kSuffix));
     // The lock comes first, so no other process ever sees this file without its owner.
     auto lock = std::make_unique<QLockFile>(lockPathOf(path));
     lock->setStaleLockTime(0);
@@ -79,7 +79,8 @@ void LiveAudioFile::remove() {
 
 QString LiveAudioFile::wavName(const QDateTime &start) {
     // literal-text-ok: the file name of live recordings, the same in every language
-    return QStringLiteral("Live ") + start.toString(QStringLiteral("yyyy-MM-dd HH.mm")) + QStringLiteral(".wav");
+    return QStringLiteral("Live ") + start.toString(QStringLiteral("yyyy-MM-dd HH.mm")) +
+           QStringLiteral(".wav");
 }
 
 QString LiveAudioFile::freeTarget(const QString &folder, const QString &name) {
@@ -96,7 +97,8 @@ std::optional<qint64> LiveAudioFile::startMicrosOfName(const QString &fileName) 
     const QString suffix = QLatin1String(kSuffix);
     if (!fileName.startsWith(prefix) || !fileName.endsWith(suffix)) return std::nullopt;
     bool ok = false;
-    const qint64 micros = fileName.mid(prefix.size(), fileName.size() - prefix.size() - suffix.size()).toLongLong(&ok);
+    const qint64 micros =
+        fileName.mid(prefix.size(), fileName.size() - prefix.size() - suffix.size()).toLongLong(&ok);
     if (!ok || micros <= 0) return std::nullopt;
     return micros;
 }

@@ -39,7 +39,8 @@ LiveController::LiveController(LiveSttService &service, ApiClient &api, StorageS
         setState(m_state.copyWith({.status = LiveSttStatus::Error, .error = std::optional<QString>(text)}));
     });
     connect(&m_service, &LiveSttService::audioWriteFailed, this, &LiveController::audioNotSaved);
-    connect(&m_service, &LiveSttService::audioKept, this, [this](const QString &path) { Q_EMIT audioKept(path); });
+    connect(&m_service, &LiveSttService::audioKept, this,
+            [this](const QString &path) { Q_EMIT audioKept(path); });
 }
 
 LiveController::~LiveController() = default;
@@ -82,14 +83,18 @@ QCoro::Task<std::optional<LiveStartError>> LiveController::start(LiveSttConfig c
     const LiveSttService::StartResult result = co_await std::move(session);
     if (!self) co_return std::nullopt;
     switch (result.outcome) {
-    case LiveSttService::StartOutcome::Started: co_return std::nullopt;
+    case LiveSttService::StartOutcome::Started:
+        co_return std::nullopt;
     case LiveSttService::StartOutcome::MicDenied:
         setState(m_state.copyWith({.status = LiveSttStatus::Error}));
         co_return LiveStartError::MicDenied;
-    case LiveSttService::StartOutcome::Failed: break;
+    case LiveSttService::StartOutcome::Failed:
+        break;
     }
-    setState(m_state.copyWith({.status = LiveSttStatus::Error, .error = std::optional<QString>(result.failure)}));
-    co_return result.failure.contains(QLatin1String("402")) ? LiveStartError::OutOfMinutes : LiveStartError::ConnectFailed;
+    setState(
+        m_state.copyWith({.status = LiveSttStatus::Error, .error = std::optional<QString>(result.failure)}));
+    co_return result.failure.contains(QLatin1String("402")) ? LiveStartError::OutOfMinutes
+                                                            : LiveStartError::ConnectFailed;
 }
 
 QCoro::Task<void> LiveController::stop() {
@@ -141,7 +146,7 @@ std::optional<LocalRecording> LiveController::exportSession() {
         recording.uploaded = false;
         return recording;
     } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("on-device live save failed: %1").arg(QString::fromUtf8(e.what()));
+        qWarning("on-device live save failed: %s", e.what());
     }
     return std::nullopt;
 }
@@ -153,12 +158,12 @@ QCoro::Task<void> LiveController::list(LocalRecording recording) {
     const BackupCopy backup = co_await std::move(copying);
     if (!self) co_return;
     if (backup.outcome == BackupCopy::Outcome::Failed)
-        qWarning().noquote() << QStringLiteral("on-device live save failed: %1").arg(backup.error);
+        qWarning("on-device live save failed: %s", qPrintable(backup.error));
     QCoro::Task<void> adding = m_recordings.add(recording);
     try {
         co_await std::move(adding);
     } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("on-device live save failed: %1").arg(QString::fromUtf8(e.what()));
+        qWarning("on-device live save failed: %s", e.what());
     }
 }
 
@@ -167,7 +172,8 @@ QCoro::Task<void> LiveController::recoverUnfinished() {
     try {
         co_await m_store.whenReady();
         if (!self) co_return;
-        const LiveRecovery::Outcome outcome = LiveRecovery::recover(m_service.tempFolder(), m_store.audioDir());
+        const LiveRecovery::Outcome outcome =
+            LiveRecovery::recover(m_service.tempFolder(), m_store.audioDir());
         for (const LocalRecording &recording : outcome.recovered) {
             QCoro::Task<void> listing = list(recording);
             co_await std::move(listing);
@@ -175,7 +181,7 @@ QCoro::Task<void> LiveController::recoverUnfinished() {
             Q_EMIT audioRecovered(recording.name);
         }
     } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("live audio recovery failed: %1").arg(QString::fromUtf8(e.what()));
+        qWarning("live audio recovery failed: %s", e.what());
     }
 }
 

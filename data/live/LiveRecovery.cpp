@@ -31,8 +31,8 @@ LiveRecovery::Outcome LiveRecovery::recover(const QString &tempFolder, const QSt
             QFile::remove(pcmPath);
             continue;
         }
-        const qint64 startMicros = LiveAudioFile::startMicrosOfName(name).value_or(
-            info.lastModified().toMSecsSinceEpoch() * 1000);
+        const qint64 startMicros =
+            LiveAudioFile::startMicrosOfName(name).value_or(info.lastModified().toMSecsSinceEpoch() * 1000);
         const QDateTime start = QDateTime::fromMSecsSinceEpoch(startMicros / 1000);
         const QString target = LiveAudioFile::freeTarget(audioDir, LiveAudioFile::wavName(start));
         try {

@@ -6,10 +6,14 @@ namespace parlonix {
 
 QString liveStartErrorText(LiveStartError reason) {
     switch (reason) {
-    case LiveStartError::NotSignedIn: return qtTrId("notSignedIn");
-    case LiveStartError::MicDenied: return qtTrId("microphoneAccessIsDeniedEnableItIn");
-    case LiveStartError::ConnectFailed: return qtTrId("couldNotConnectToLive");
-    case LiveStartError::OutOfMinutes: return qtTrId("outOfMinutes");
+    case LiveStartError::NotSignedIn:
+        return qtTrId("notSignedIn");
+    case LiveStartError::MicDenied:
+        return qtTrId("microphoneAccessIsDeniedEnableItIn");
+    case LiveStartError::ConnectFailed:
+        return qtTrId("couldNotConnectToLive");
+    case LiveStartError::OutOfMinutes:
+        return qtTrId("outOfMinutes");
     }
     return qtTrId("couldNotConnectToLive");
 }

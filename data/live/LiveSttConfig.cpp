@@ -10,11 +10,21 @@ QByteArray jsonText(const QString &text) {
     QByteArray out = "\"";
     for (const char32_t c : text.toStdU32String()) {
         switch (c) {
-        case U'"': out += "\\\""; break;
-        case U'\\': out += "\\\\"; break;
-        case U'\n': out += "\\n"; break;
-        case U'\r': out += "\\r"; break;
-        case U'\t': out += "\\t"; break;
+        case U'"':
+            out += "\\\"";
+            break;
+        case U'\\':
+            out += "\\\\";
+            break;
+        case U'\n':
+            out += "\\n";
+            break;
+        case U'\r':
+            out += "\\r";
+            break;
+        case U'\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20)
                 out += QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0')).toLatin1();
@@ -41,16 +51,17 @@ QUrl LiveSttConfig::endpoint(const QString &serviceOrigin, const QString &access
     QUrl url(serviceOrigin);
     url.setScheme(url.scheme() == QLatin1String("http") ? QStringLiteral("ws") : QStringLiteral("wss"));
     QString path = url.path();
-    while (path.endsWith(u'/')) path.chop(1);
+    while (path.endsWith(u'/'))
+        path.chop(1);
     url.setPath(path + (isMulti() ? QStringLiteral("/api/desktop/stt/streammulti")
                                   : QStringLiteral("/api/desktop/stt/stream")));
     // Every value percent-encoded, including the characters a query would otherwise keep.
     const auto encode = [](const QString &value) {
         return QString::fromLatin1(QUrl::toPercentEncoding(value));
     };
-    QString query = QStringLiteral("token=") + encode(accessToken) +
-                    QStringLiteral("&transcriptToCloud=") + QLatin1String(jsonBool(transcriptToCloud)) +
-                    QStringLiteral("&audioToCloud=") + QLatin1String(jsonBool(audioToCloud));
+    QString query = QStringLiteral("token=") + encode(accessToken) + QStringLiteral("&transcriptToCloud=") +
+                    QLatin1String(jsonBool(transcriptToCloud)) + QStringLiteral("&audioToCloud=") +
+                    QLatin1String(jsonBool(audioToCloud));
     if (isMulti()) query += QStringLiteral("&targets=") + encode(targets.join(u','));
     url.setQuery(query, QUrl::StrictMode);
     return url;
@@ -67,7 +78,8 @@ QByteArray LiveSttConfig::configurationMessage() const {
     if (!languageHints.isEmpty()) out += ",\"language_hints\":" + jsonList(languageHints);
     if (!contextTerms.isEmpty()) out += ",\"context\":{\"terms\":" + jsonList(contextTerms) + '}';
     if (targets.size() == 1)
-        out += ",\"translation\":{\"type\":\"one_way\",\"target_language\":" + jsonText(targets.first()) + '}';
+        out +=
+            ",\"translation\":{\"type\":\"one_way\",\"target_language\":" + jsonText(targets.first()) + '}';
     return out + '}';
 }
 

@@ -41,13 +41,14 @@ struct SocketReady {
             context->deleteLater();
             // Resumed from the event loop, not inside the socket's signal: what follows may abort
             // and drop the socket, which must not happen while it is still emitting.
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
         };
         QWebSocket *ws = socket.data();
         QObject::connect(ws, &QWebSocket::connected, context, [resume, result] { resume(true, result); });
         QObject::connect(ws, &QWebSocket::disconnected, context, [resume, result] { resume(false, result); });
-        QObject::connect(ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), context, [resume, result] { resume(false, result); });
+        QObject::connect(ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), context,
+                         [resume, result] { resume(false, result); });
         QObject::connect(ws, &QObject::destroyed, context, [resume, result] { resume(false, result); });
     }
     bool await_resume() const {
@@ -68,9 +69,7 @@ qint64 monotonicMicrosNow() {
 }
 
 // The socket's failure in words, without its address (the address carries the access token).
-QString socketError(const QWebSocket *socket) {
-    return socket ? socket->errorString() : QString();
-}
+QString socketError(const QWebSocket *socket) { return socket ? socket->errorString() : QString(); }
 
 } // namespace
 
@@ -97,14 +96,16 @@ double LiveSttService::chunkLevel(const QByteArray &pcm) {
 
 QCoro::Task<void> LiveSttService::start(QString accessToken, LiveSttConfig config,
                                         std::optional<AudioInputDevice> device) {
-    QCoro::Task<StartResult> starting = startSession(std::move(accessToken), std::move(config), std::move(device));
+    QCoro::Task<StartResult> starting =
+        startSession(std::move(accessToken), std::move(config), std::move(device));
     const StartResult result = co_await std::move(starting);
     if (result.outcome == StartOutcome::MicDenied) throw LiveMicDenied();
     if (result.outcome == StartOutcome::Failed) throw LiveStartFailure(result.failure);
 }
 
-QCoro::Task<LiveSttService::StartResult> LiveSttService::startSession(QString accessToken, LiveSttConfig config,
-                                                                      std::optional<AudioInputDevice> device) {
+QCoro::Task<LiveSttService::StartResult>
+LiveSttService::startSession(QString accessToken, LiveSttConfig config,
+                             std::optional<AudioInputDevice> device) {
     // Failures come back as a result, not as exceptions: an exception caught across a suspended
     // coroutine here corrupts the next session's coroutines under GCC 12.
     if (m_running || m_disposed) co_return StartResult{};
@@ -145,7 +146,8 @@ QCoro::Task<LiveSttService::StartResult> LiveSttService::startSession(QString ac
     co_return StartResult{StartOutcome::Failed, *failure};
 }
 
-QCoro::Task<std::optional<QString>> LiveSttService::openSession(quint64 session, QUrl url, LiveSttConfig config,
+QCoro::Task<std::optional<QString>> LiveSttService::openSession(quint64 session, QUrl url,
+                                                                LiveSttConfig config,
                                                                 std::optional<AudioInputDevice> device) {
     QPointer<LiveSttService> self(this);
     // The temporary file of an earlier session that nobody exported goes now.
@@ -195,9 +197,11 @@ QCoro::Task<std::optional<QString>> LiveSttService::openSession(quint64 session,
     // on this thread, so none is lost, doubled or sent out of order.
     const QByteArray configuration = config.configurationMessage();
     qInfo().noquote() << QStringLiteral("STT config model=%1 format=%2")
-                             .arg(QLatin1String(LiveSttConfig::kModel), QLatin1String(LiveSttConfig::kAudioFormat));
+                             .arg(QLatin1String(LiveSttConfig::kModel),
+                                  QLatin1String(LiveSttConfig::kAudioFormat));
     const auto lost = [socket] {
-        return AppLocalizations::substitute(qtTrId("liveConnectionLostBecause"), u"{error}", socketError(socket));
+        return AppLocalizations::substitute(qtTrId("liveConnectionLostBecause"), u"{error}",
+                                            socketError(socket));
     };
     if (socket->sendTextMessage(QString::fromUtf8(configuration)) <= 0) co_return lost();
     m_configSent = true;
@@ -234,7 +238,8 @@ void LiveSttService::onChunk(const QByteArray &chunk) {
         if (!sendChunk(copy)) fail(qtTrId("liveConnectionLost"));
     } else {
         m_preConnect.push_back(copy);
-        while (m_preConnect.size() > size_t(kPreConnectChunks)) m_preConnect.pop_front();
+        while (m_preConnect.size() > size_t(kPreConnectChunks))
+            m_preConnect.pop_front();
     }
 }
 
@@ -266,8 +271,12 @@ void LiveSttService::handleMessage(const QByteArray &utf8) {
         m_lastEngineError = message.errorText;
         fail(message.errorText);
         break;
-    case LiveMessage::Kind::Finished: publishTranscript(); break;
-    case LiveMessage::Kind::Tokens: mergeTokens(message); break;
+    case LiveMessage::Kind::Finished:
+        publishTranscript();
+        break;
+    case LiveMessage::Kind::Tokens:
+        mergeTokens(message);
+        break;
     }
 }
 
@@ -316,7 +325,8 @@ void LiveSttService::tearDown() {
 }
 
 void LiveSttService::forgetSocket() {
-    for (const QMetaObject::Connection &c : std::as_const(m_socketConnections)) disconnect(c);
+    for (const QMetaObject::Connection &c : std::as_const(m_socketConnections))
+        disconnect(c);
     m_socketConnections.clear();
     QWebSocket *socket = m_socket.data();
     m_socket.clear();

@@ -23,7 +23,6 @@ class QWebSocket;
 
 namespace parlonix {
 
-
 // One live transcription session at a time: the microphone's raw 16 kHz PCM goes over a
 // WebSocket to the service, recognised tokens come back and are merged into a LiveTranscript,
 // and every captured byte also goes to a temporary PCM file, which exportLocalWav turns into a
@@ -49,7 +48,8 @@ public:
     // permission (nothing published), LiveStartFailure when connecting, the device or the first
     // message fails (after tear-down, deletion of the temporary file and status Error). A start
     // while a session runs does nothing.
-    QCoro::Task<void> start(QString accessToken, LiveSttConfig config, std::optional<AudioInputDevice> device);
+    QCoro::Task<void> start(QString accessToken, LiveSttConfig config,
+                            std::optional<AudioInputDevice> device);
     // start() with its outcome as a result instead of an exception.
     enum class StartOutcome { Started, MicDenied, Failed };
     struct StartResult {
@@ -122,7 +122,7 @@ private:
 
     bool m_running = false;
     bool m_disposed = false;
-    quint64 m_session = 0; // counts starts, so a late continuation knows its session has gone
+    quint64 m_session = 0;  // counts starts, so a late continuation knows its session has gone
     bool m_stopped = false; // the running session was ended by stop()
     bool m_configSent = false;
     bool m_firstTokensLogged = false;

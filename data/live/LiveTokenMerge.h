@@ -33,7 +33,8 @@ public:
     // The pending interim tokens become final (the session stops); false when there were none.
     bool promoteInterim() {
         if (m_interim.isEmpty()) return false;
-        for (const LiveToken &token : std::as_const(m_interim)) m_final->append(token);
+        for (const LiveToken &token : std::as_const(m_interim))
+            m_final->append(token);
         m_interim.clear();
         return true;
     }

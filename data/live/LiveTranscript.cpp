@@ -16,7 +16,8 @@ LiveTranscript::LiveTranscript() : m_log(emptyLog()) {}
 LiveTranscript::LiveTranscript(const QList<LiveToken> &finalTokens, QList<LiveToken> interimTokens)
     : m_interim(std::move(interimTokens)) {
     auto log = std::make_shared<LiveTokenLog>();
-    for (const LiveToken &token : finalTokens) log->append(token);
+    for (const LiveToken &token : finalTokens)
+        log->append(token);
     m_finalCount = log->size();
     m_log = std::move(log);
 }
@@ -31,7 +32,8 @@ const LiveToken &LiveTranscript::finalAt(qsizetype i) const { return m_log->at(i
 QList<LiveToken> LiveTranscript::finalTokens() const {
     QList<LiveToken> tokens;
     tokens.reserve(m_finalCount);
-    for (qsizetype i = 0; i < m_finalCount; ++i) tokens.append(m_log->at(i));
+    for (qsizetype i = 0; i < m_finalCount; ++i)
+        tokens.append(m_log->at(i));
     return tokens;
 }
 
@@ -58,7 +60,8 @@ LiveTranscript LiveTranscript::translationFor(const QString &language) const {
 QString LiveTranscript::text() const {
     QString out = m_log->textOf(m_finalCount);
     LiveTokenLog::TextState state = m_log->stateAfter(m_finalCount);
-    for (const LiveToken &token : m_interim) LiveTokenLog::render(out, state, token);
+    for (const LiveToken &token : m_interim)
+        LiveTokenLog::render(out, state, token);
     return out;
 }
 

@@ -22,7 +22,8 @@ public:
     // A transcript of its own tokens.
     LiveTranscript(const QList<LiveToken> &finalTokens, QList<LiveToken> interimTokens);
     // The first `finalCount` tokens of `log` and the interim tokens.
-    LiveTranscript(std::shared_ptr<const LiveTokenLog> log, qsizetype finalCount, QList<LiveToken> interimTokens);
+    LiveTranscript(std::shared_ptr<const LiveTokenLog> log, qsizetype finalCount,
+                   QList<LiveToken> interimTokens);
 
     qsizetype finalCount() const { return m_finalCount; }
     const LiveToken &finalAt(qsizetype i) const;

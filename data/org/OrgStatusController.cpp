@@ -7,7 +7,8 @@
 
 namespace parlonix {
 
-OrgStatusController::OrgStatusController(OrganizationsApi &api, QObject *parent) : QObject(parent), m_api(api) {}
+OrgStatusController::OrgStatusController(OrganizationsApi &api, QObject *parent)
+    : QObject(parent), m_api(api) {}
 
 void OrgStatusController::setSubject(const std::optional<QString> &sub) {
     if (m_started && sub == m_sub) return;
@@ -29,9 +30,7 @@ void OrgStatusController::setSubject(const std::optional<QString> &sub) {
     [[maybe_unused]] auto task = load();
 }
 
-void OrgStatusController::invalidate() {
-    [[maybe_unused]] auto task = reload();
-}
+void OrgStatusController::invalidate() { [[maybe_unused]] auto task = reload(); }
 
 QCoro::Task<void> OrgStatusController::reload() {
     if (!m_sub) co_return;

@@ -8,8 +8,8 @@
 
 namespace parlonix {
 
-BillingScreenController::BillingScreenController(UsageController &usage, UrlOpener &urls, QString serviceOrigin,
-                                                 QObject *parent)
+BillingScreenController::BillingScreenController(UsageController &usage, UrlOpener &urls,
+                                                 QString serviceOrigin, QObject *parent)
     : QObject(parent), m_usage(usage), m_urls(urls), m_origin(std::move(serviceOrigin)) {
     connect(&m_usage, &UsageController::changed, this, &BillingScreenController::changed);
 }

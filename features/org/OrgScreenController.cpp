@@ -64,7 +64,9 @@ OrgScreenController::View OrgScreenController::view() const {
     return status->status() == OrgStatusController::Failed ? Failed : Loading;
 }
 
-QString OrgScreenController::errorText() const { return m_family ? m_family->status()->errorText() : QString(); }
+QString OrgScreenController::errorText() const {
+    return m_family ? m_family->status()->errorText() : QString();
+}
 
 void OrgScreenController::selectTab(int tab) {
     if (tab < Overview || tab > Settings) return;
@@ -288,8 +290,8 @@ QCoro::Task<void> OrgScreenController::run(Action action, QStringList arguments,
             break;
         case Action::Save: {
             // address, billing e-mail, city, identification number, name, postal code, tax id
-            QString address = arguments.value(0), billingEmail = arguments.value(1), city = arguments.value(2),
-                    identification = arguments.value(3), name = arguments.value(4),
+            QString address = arguments.value(0), billingEmail = arguments.value(1),
+                    city = arguments.value(2), identification = arguments.value(3), name = arguments.value(4),
                     postalCode = arguments.value(5), taxId = arguments.value(6);
             co_await api.update(std::move(address), std::move(billingEmail), std::move(city),
                                 std::move(identification), std::move(name), std::move(postalCode),
@@ -323,8 +325,8 @@ QCoro::Task<void> OrgScreenController::leave() {
     QString title = qtTrId("leaveOrganization");
     QString body = qtTrId("youWillLoseAccessToSharedFolders");
     QString confirmLabel = qtTrId("leave");
-    const bool confirmed = co_await family->dialogs()->confirm(std::move(title), std::move(body),
-                                                              std::move(confirmLabel));
+    const bool confirmed =
+        co_await family->dialogs()->confirm(std::move(title), std::move(body), std::move(confirmLabel));
     if (!confirmed || !self) co_return;
     QStringList noArguments;
     QString success = qtTrId("youLeftTheOrganization");
@@ -333,9 +335,9 @@ QCoro::Task<void> OrgScreenController::leave() {
 
 QCoro::Task<void> OrgScreenController::saveSettings() {
     if (!canEditSettings()) co_return;
-    QStringList arguments{m_settingsAddress.trimmed(),  m_settingsBillingEmail.trimmed(),
-                          m_settingsCity.trimmed(),     m_settingsIdentificationNumber.trimmed(),
-                          m_settingsName.trimmed(),     m_settingsPostalCode.trimmed(),
+    QStringList arguments{m_settingsAddress.trimmed(), m_settingsBillingEmail.trimmed(),
+                          m_settingsCity.trimmed(),    m_settingsIdentificationNumber.trimmed(),
+                          m_settingsName.trimmed(),    m_settingsPostalCode.trimmed(),
                           m_settingsTaxId.trimmed()};
     QString success = qtTrId("settingsSaved");
     co_await run(Action::Save, std::move(arguments), std::move(success));

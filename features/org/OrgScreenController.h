@@ -69,7 +69,8 @@ class OrgScreenController : public QObject {
     Q_PROPERTY(QString settingsCity MEMBER m_settingsCity NOTIFY settingsChanged)
     Q_PROPERTY(QString settingsPostalCode MEMBER m_settingsPostalCode NOTIFY settingsChanged)
     Q_PROPERTY(QString settingsTaxId MEMBER m_settingsTaxId NOTIFY settingsChanged)
-    Q_PROPERTY(QString settingsIdentificationNumber MEMBER m_settingsIdentificationNumber NOTIFY settingsChanged)
+    Q_PROPERTY(
+        QString settingsIdentificationNumber MEMBER m_settingsIdentificationNumber NOTIFY settingsChanged)
 public:
     enum View { Loading, Failed, Create, Home };
     Q_ENUM(View)

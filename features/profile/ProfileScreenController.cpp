@@ -59,7 +59,8 @@ QString ProfileScreenController::planText() const {
 }
 
 QString ProfileScreenController::minutesText() const {
-    return qtTrId("usedOfMaxMinutes").arg(minutesFigure(m_usage.usedMinutes()), minutesFigure(m_usage.maxMinutes()));
+    return qtTrId("usedOfMaxMinutes")
+        .arg(minutesFigure(m_usage.usedMinutes()), minutesFigure(m_usage.maxMinutes()));
 }
 
 double ProfileScreenController::minutesFraction() const { return m_usage.minutesFraction(); }

@@ -43,7 +43,9 @@ QString SettingsScreenController::backupFolderText() const {
     return backupFolderChosen() ? m_storage.backupFolderPathText() : qtTrId("notSet");
 }
 
-bool SettingsScreenController::backupFolderChosen() const { return !m_storage.backupFolderPathText().isEmpty(); }
+bool SettingsScreenController::backupFolderChosen() const {
+    return !m_storage.backupFolderPathText().isEmpty();
+}
 bool SettingsScreenController::keepTranscriptCloud() const { return m_storage.keepTranscriptCloud(); }
 bool SettingsScreenController::keepAudioCloud() const { return m_storage.keepAudioCloud(); }
 
@@ -65,7 +67,8 @@ QCoro::Task<std::optional<QString>> SettingsScreenController::pick(QString start
 QCoro::Task<void> SettingsScreenController::pickRecordingFolder() {
     QPointer<SettingsScreenController> self(this);
     // (Arguments go into locals before co_await: GCC 12 destroys temporaries inside it twice.)
-    QCoro::Task<std::optional<QString>> picking = pick(recordingFolderIsDefault() ? QString() : recordingFolderText());
+    QCoro::Task<std::optional<QString>> picking =
+        pick(recordingFolderIsDefault() ? QString() : recordingFolderText());
     const std::optional<QString> folder = co_await std::move(picking);
     if (!self || !folder || folder->isEmpty()) co_return;
     QCoro::Task<void> storing = quietly(m_storage.setRecordingFolder(*folder));

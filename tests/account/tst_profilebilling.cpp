@@ -48,8 +48,9 @@ private slots:
         orgs = std::make_unique<OrganizationsApi>(*session.api);
         // Only Ada's minutes count in the team's pool: 90 seconds of 60,000 minutes.
         for (const char *email : {"grace@parlonix.test", "alan@parlonix.test"})
-            session.sandbox.admin("POST", QStringLiteral("/__sandbox/usage"),
-                                  QStringLiteral(R"({"email":"%1","usedSeconds":0})").arg(QLatin1String(email)).toUtf8());
+            session.sandbox.admin(
+                "POST", QStringLiteral("/__sandbox/usage"),
+                QStringLiteral(R"({"email":"%1","usedSeconds":0})").arg(QLatin1String(email)).toUtf8());
         session.sandbox.admin("POST", QStringLiteral("/__sandbox/usage"),
                               R"({"email":"ada@parlonix.test","usedSeconds":90,"capSeconds":3600000})");
     }
@@ -75,8 +76,9 @@ private slots:
     }
 
     void usageWithoutPlanName() {
-        QVERIFY(session.fault(
-            "{\"path\":\"/api/desktop/organizations/usage\",\"body\":\"{\\\"CurrentMonthUsageSeconds\\\":90,\\\"MaxAllowedSeconds\\\":3600000}\",\"contentType\":\"application/json\"}"));
+        QVERIFY(session.fault("{\"path\":\"/api/desktop/organizations/"
+                              "usage\",\"body\":\"{\\\"CurrentMonthUsageSeconds\\\":90,"
+                              "\\\"MaxAllowedSeconds\\\":3600000}\",\"contentType\":\"application/json\"}"));
         auto usage = loadUsage();
         RecordingNavigator nav;
         ProfileScreenController profile(*session.auth, *usage, nav);
@@ -114,7 +116,8 @@ private slots:
         BillingScreenController billing(*usage, session.urls, session.sandbox.service);
         session.urls.opened.clear();
         billing.manageBilling();
-        QCOMPARE(session.urls.opened, QList<QUrl>{QUrl(session.sandbox.service + QStringLiteral("/app/billing"))});
+        QCOMPARE(session.urls.opened,
+                 QList<QUrl>{QUrl(session.sandbox.service + QStringLiteral("/app/billing"))});
         // The page is there (the sandbox stands in for the web app).
         QNetworkAccessManager nam;
         QNetworkReply *reply = nam.get(QNetworkRequest(session.urls.opened.first()));

@@ -64,10 +64,12 @@ private slots:
         QTest::addColumn<QStringList>("words");
         QTest::newRow("words") << QByteArray(R"({"words":["Acme","GmbH"]})") << QStringList{"Acme", "GmbH"};
         QTest::newRow("Words") << QByteArray(R"({"Words":["Acme"]})") << QStringList{"Acme"};
-        QTest::newRow("blank and padded entries") << QByteArray(R"({"words":[""," x ","  "]})") << QStringList{"x"};
-        QTest::newRow("numbers and booleans as text") << QByteArray(R"({"words":[42,true,"ok"]})")
-                                                     << QStringList{"42", "true", "ok"};
-        QTest::newRow("words not a list, Words is") << QByteArray(R"({"words":"Acme","Words":["B"]})") << QStringList{"B"};
+        QTest::newRow("blank and padded entries")
+            << QByteArray(R"({"words":[""," x ","  "]})") << QStringList{"x"};
+        QTest::newRow("numbers and booleans as text")
+            << QByteArray(R"({"words":[42,true,"ok"]})") << QStringList{"42", "true", "ok"};
+        QTest::newRow("words not a list, Words is")
+            << QByteArray(R"({"words":"Acme","Words":["B"]})") << QStringList{"B"};
         QTest::newRow("no list") << QByteArray(R"({"terms":["Acme"]})") << QStringList{};
         QTest::newRow("an array answer") << QByteArray(R"(["Acme"])") << QStringList{};
         QTest::newRow("text answer") << QByteArray(R"("Acme")") << QStringList{};
@@ -106,7 +108,8 @@ private slots:
     }
 
     void removeTakesEveryEqualEntry() {
-        setServiceList({QStringLiteral("Acme"), QStringLiteral("x"), QStringLiteral("Acme"), QStringLiteral("acme")});
+        setServiceList(
+            {QStringLiteral("Acme"), QStringLiteral("x"), QStringLiteral("Acme"), QStringLiteral("acme")});
         test::runTask(editor->removeFromList(QStringLiteral("Acme")));
         QCOMPARE(serviceList(), (QStringList{QStringLiteral("x"), QStringLiteral("acme")}));
         waitLoaded();
@@ -115,7 +118,9 @@ private slots:
 
     void refusedSaveChangesNothing() {
         setServiceList({QStringLiteral("Acme")});
-        QVERIFY(session.fault("{\"path\":\"/api/desktop/vocabulary\",\"method\":\"POST\",\"status\":500,\"body\":\"{\\\"Error\\\":\\\"Storage is down.\\\"}\",\"contentType\":\"application/json\"}"));
+        QVERIFY(session.fault("{\"path\":\"/api/desktop/"
+                              "vocabulary\",\"method\":\"POST\",\"status\":500,\"body\":\"{\\\"Error\\\":"
+                              "\\\"Storage is down.\\\"}\",\"contentType\":\"application/json\"}"));
         auto outcome = test::runTask(editor->add(vocabulary->words(), QStringLiteral("Globex")));
         QCOMPARE(outcome.kind, VocabularyEditor::Added::Failed);
         QCOMPARE(outcome.words, QStringList{QStringLiteral("Acme")});
@@ -127,7 +132,9 @@ private slots:
     }
 
     void loadFailureShowsItsText() {
-        QVERIFY(session.fault("{\"path\":\"/api/desktop/vocabulary\",\"method\":\"GET\",\"status\":503,\"body\":\"{\\\"Error\\\":\\\"Try later.\\\"}\",\"contentType\":\"application/json\"}"));
+        QVERIFY(session.fault("{\"path\":\"/api/desktop/"
+                              "vocabulary\",\"method\":\"GET\",\"status\":503,\"body\":\"{\\\"Error\\\":"
+                              "\\\"Try later.\\\"}\",\"contentType\":\"application/json\"}"));
         vocabulary->invalidate();
         QSignalSpy changed(vocabulary.get(), &VocabularyController::changed);
         QVERIFY(changed.wait(10000));
@@ -143,7 +150,8 @@ private slots:
         QCOMPARE(dialog.words(), QStringList{QStringLiteral("Acme")}); // its own copy, taken now
         QSignalSpy cleared(&dialog, &VocabularyDialogModel::clearField);
         QVERIFY(watchSaves());
-        for (const QString &w : {QStringLiteral("Globex"), QStringLiteral("Initech"), QStringLiteral("Umbrella")})
+        for (const QString &w :
+             {QStringLiteral("Globex"), QStringLiteral("Initech"), QStringLiteral("Umbrella")})
             test::runTask(dialog.addText(w, true));
         QCOMPARE(saves(), 3); // one request each
         QCOMPARE(dialog.words(), (QStringList{"Acme", "Globex", "Initech", "Umbrella"}));

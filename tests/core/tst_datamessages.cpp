@@ -67,9 +67,8 @@ private Q_SLOTS:
         QTest::addColumn<Table>("table");
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("expected"); // {file} stands for the missing file's path
-        const QStringList which{"backup",        "micDenied",    "signInPage",
-                                "recordingName", "exportFormat", "untitled",
-                                "noAnswer"};
+        const QStringList which{"backup",       "micDenied", "signInPage", "recordingName",
+                                "exportFormat", "untitled",  "noAnswer"};
         const QList<std::pair<Table, QStringList>> rows{
             {Table::En,
              {"The file to back up does not exist: {file}", "Microphone permission denied",

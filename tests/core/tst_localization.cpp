@@ -79,10 +79,10 @@ QSet<QString> placeholders(const QString &text) {
 // Kept in Latin script inside the Cyrillic table: placeholders, URLs, file extensions and these
 // names. An independent re-statement of the rules of tools/l10n/transliterate_sr.py.
 const QRegularExpression &protectedSpans() {
-    static const QRegularExpression re(
-        QStringLiteral("\\{[A-Za-z0-9_]+\\}|%L?(?:n|\\d+)|https?://\\S+|(?<![\\p{L}])\\.[a-z0-9]{2,5}\\b"
-                       "|\\b(?:Parlonix|GNOME "
-                       "Keyring|KWallet|Recordings|Stripe|WebVTT|Word|SRT|CSV|JSON|HTML|WAV|ZIP|GiB|Enter|REC)\\b"));
+    static const QRegularExpression re(QStringLiteral(
+        "\\{[A-Za-z0-9_]+\\}|%L?(?:n|\\d+)|https?://\\S+|(?<![\\p{L}])\\.[a-z0-9]{2,5}\\b"
+        "|\\b(?:Parlonix|GNOME "
+        "Keyring|KWallet|Recordings|Stripe|WebVTT|Word|SRT|CSV|JSON|HTML|WAV|ZIP|GiB|Enter|REC)\\b"));
     return re;
 }
 

@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (const AppcastItem &item : feed.items()) {
         if (!DottedVersion::parse(item.version.text())) fail("an item's version does not read again");
         const QString scheme = item.downloadUrl.scheme();
-        if (!item.downloadUrl.isEmpty() && scheme != QLatin1String("https") && scheme != QLatin1String("http"))
+        if (!item.downloadUrl.isEmpty() && scheme != QLatin1String("https") &&
+            scheme != QLatin1String("http"))
             fail("a download that is not a web address");
         if (v1) checkOrder(item.version, *v1);
     }

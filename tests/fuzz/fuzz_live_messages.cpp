@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         const QStringList objectKeys = object.keys();
         check(QSet<QString>(keys.begin(), keys.end()) == QSet<QString>(objectKeys.begin(), objectKeys.end()),
               "top-level keys differ from the message's");
-        for (const LiveMessage::Token &t : message.tokens) check(!LiveMessage::isMarker(t.token.text), "a marker kept");
+        for (const LiveMessage::Token &t : message.tokens)
+            check(!LiveMessage::isMarker(t.token.text), "a marker kept");
         merge.merge(message);
         const LiveTranscript snapshot = merge.snapshot();
         const LiveTranscript afresh(snapshot.finalTokens(), snapshot.interimTokens());
@@ -48,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         if (published.size() < 8) published.append({snapshot, snapshot.text()});
     }
     merge.promoteInterim();
-    for (const auto &[snapshot, text] : published) check(snapshot.text() == text, "a published snapshot changed");
+    for (const auto &[snapshot, text] : published)
+        check(snapshot.text() == text, "a published snapshot changed");
     return 0;
 }

@@ -24,7 +24,8 @@ class TestUpdateCheck : public QObject {
 
     QUrl feedUrl() const { return QUrl(sandbox.service + QStringLiteral("/updates/appcast.xml")); }
     bool fault(const QByteArray &rule) {
-        return sandbox.admin("POST", QStringLiteral("/__sandbox/faults"), rule).contains(QStringLiteral("added"));
+        return sandbox.admin("POST", QStringLiteral("/__sandbox/faults"), rule)
+            .contains(QStringLiteral("added"));
     }
     static void finish(UpdateCheck &check) {
         QSignalSpy done(&check, &UpdateCheck::finished);
@@ -58,12 +59,14 @@ private slots:
         QCOMPARE(check.latestVersion(), QStringLiteral("99.0.0"));
         QCOMPARE(check.headline(), QStringLiteral("A new version of Parlonix is available!"));
         QCOMPARE(check.detail(), QStringLiteral("Parlonix 99.0.0 is now available — you have 0.1.0."));
-        QVERIFY(check.releaseNotes().contains(QStringLiteral("\u2022 Vocabulary terms & acronyms steer recognition.")));
+        QVERIFY(check.releaseNotes().contains(
+            QStringLiteral("\u2022 Vocabulary terms & acronyms steer recognition.")));
         QVERIFY(check.publishedText().startsWith(QStringLiteral("Released ")));
         QVERIFY(check.canDownload());
         urls.opened.clear();
         QVERIFY(check.openDownload());
-        QCOMPARE(urls.opened, QList<QUrl>{QUrl(sandbox.service + QStringLiteral("/updates/Parlonix-99.0.0.tar.gz"))});
+        QCOMPARE(urls.opened,
+                 QList<QUrl>{QUrl(sandbox.service + QStringLiteral("/updates/Parlonix-99.0.0.tar.gz"))});
     }
 
     void preReleaseBuildIsOfferedThePreRelease() {
@@ -87,12 +90,15 @@ private slots:
         QTest::addColumn<QByteArray>("rule");
         QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("detailStart");
-        QTest::newRow("malformed") << QByteArray(R"({"path":"/updates/appcast.xml","body":"<rss><channel><item>"})")
+        QTest::newRow("malformed") << QByteArray(
+                                          R"({"path":"/updates/appcast.xml","body":"<rss><channel><item>"})")
                                    << int(UpdateCheck::Failure::Malformed)
                                    << QStringLiteral("The update information could not be read (");
         QTest::newRow("an HTML page")
-            << QByteArray(R"({"path":"/updates/appcast.xml","body":"<html><p>Maintenance</p></html>","contentType":"text/html"})")
-            << int(UpdateCheck::Failure::Malformed) << QStringLiteral("The update information could not be read (");
+            << QByteArray(
+                   R"({"path":"/updates/appcast.xml","body":"<html><p>Maintenance</p></html>","contentType":"text/html"})")
+            << int(UpdateCheck::Failure::Malformed)
+            << QStringLiteral("The update information could not be read (");
         QTest::newRow("refused") << QByteArray(R"({"path":"/updates/appcast.xml","status":503})")
                                  << int(UpdateCheck::Failure::Unreachable)
                                  << QStringLiteral("The update server could not be reached (HTTP 503).");
@@ -150,7 +156,8 @@ private slots:
         QVERIFY(download);
         QTRY_VERIFY(download->isVisible());
         auto *headline = channel.window()->findChild<QQuickItem *>(QStringLiteral("updateHeadline"));
-        QCOMPARE(headline->property("text").toString(), QStringLiteral("A new version of Parlonix is available!"));
+        QCOMPARE(headline->property("text").toString(),
+                 QStringLiteral("A new version of Parlonix is available!"));
         // A second request shows the same window again.
         QQuickWindow *first = channel.window();
         channel.window()->close();

@@ -68,7 +68,8 @@ QStringList liveFiles(const QString &folder) {
 
 QStringList jsonTexts(const QJsonValue &value) {
     QStringList out;
-    for (const QJsonValue &v : value.toArray()) out << v.toString();
+    for (const QJsonValue &v : value.toArray())
+        out << v.toString();
     return out;
 }
 
@@ -82,16 +83,19 @@ class TestLiveSession : public QObject {
 
     // What the sandbox saw of the last session.
     QJsonObject lastSession() {
-        const QJsonArray recent = m_sandbox.admin("GET", QStringLiteral("/__sandbox/state")).value("liveRecent").toArray();
+        const QJsonArray recent =
+            m_sandbox.admin("GET", QStringLiteral("/__sandbox/state")).value("liveRecent").toArray();
         return recent.isEmpty() ? QJsonObject() : recent.last().toObject();
     }
     void fault(const QByteArray &rule) {
         m_sandbox.admin("DELETE", QStringLiteral("/__sandbox/faults"));
-        if (!rule.isEmpty()) QVERIFY(m_sandbox.admin("POST", QStringLiteral("/__sandbox/faults"), rule).contains("added"));
+        if (!rule.isEmpty())
+            QVERIFY(m_sandbox.admin("POST", QStringLiteral("/__sandbox/faults"), rule).contains("added"));
     }
     void exhausted(bool out) {
         m_sandbox.admin("POST", QStringLiteral("/__sandbox/usage"),
-                        QByteArray("{\"email\":\"ada@parlonix.test\",\"usedSeconds\":") + (out ? "1000000000" : "0") + '}');
+                        QByteArray("{\"email\":\"ada@parlonix.test\",\"usedSeconds\":") +
+                            (out ? "1000000000" : "0") + '}');
     }
 
     struct Rig {
@@ -128,9 +132,10 @@ private Q_SLOTS:
         useEnglishTable();
         if (!SandboxProcess::available()) QSKIP("Node.js or the sandbox's packages are missing");
         QVERIFY(m_sandbox.start());
-        m_token = m_sandbox.admin("POST", QStringLiteral("/__sandbox/token"), "{\"email\":\"ada@parlonix.test\"}")
-                      .value("access_token")
-                      .toString();
+        m_token =
+            m_sandbox.admin("POST", QStringLiteral("/__sandbox/token"), "{\"email\":\"ada@parlonix.test\"}")
+                .value("access_token")
+                .toString();
         QVERIFY(!m_token.isEmpty());
     }
     void init() {
@@ -146,16 +151,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("endpoint");
         QTest::addColumn<QStringList>("queryKeys");
         QTest::addColumn<QStringList>("configKeys");
-        const QStringList base{"model", "audio_format", "num_channels", "sample_rate",
-                               "enable_language_identification", "enable_speaker_diarization"};
+        const QStringList base{"model",
+                               "audio_format",
+                               "num_channels",
+                               "sample_rate",
+                               "enable_language_identification",
+                               "enable_speaker_diarization"};
         const QStringList query{"token", "transcriptToCloud", "audioToCloud"};
-        QTest::newRow("transcription") << QStringList{} << QStringList{} << QStringList{} << "/api/desktop/stt/stream"
-                                       << query << base;
+        QTest::newRow("transcription")
+            << QStringList{} << QStringList{} << QStringList{} << "/api/desktop/stt/stream" << query << base;
         QTest::newRow("hints and vocabulary")
-            << QStringList{} << QStringList{"en"} << QStringList{"Parlonix"} << "/api/desktop/stt/stream" << query
-            << base + QStringList{"language_hints", "context"};
-        QTest::newRow("one target") << QStringList{"de"} << QStringList{} << QStringList{} << "/api/desktop/stt/stream"
-                                    << query << base + QStringList{"translation"};
+            << QStringList{} << QStringList{"en"} << QStringList{"Parlonix"} << "/api/desktop/stt/stream"
+            << query << base + QStringList{"language_hints", "context"};
+        QTest::newRow("one target") << QStringList{"de"} << QStringList{} << QStringList{}
+                                    << "/api/desktop/stt/stream" << query
+                                    << base + QStringList{"translation"};
         QTest::newRow("two targets") << QStringList{"de", "fr"} << QStringList{"en"} << QStringList{}
                                      << "/api/desktop/stt/streammulti" << query + QStringList{"targets"}
                                      << base + QStringList{"language_hints"};
@@ -182,9 +192,11 @@ private Q_SLOTS:
         const QJsonObject seen = lastSession();
         QCOMPARE(seen.value("endpoint").toString(), endpoint);
         QCOMPARE(jsonTexts(seen.value("queryKeys")), queryKeys);
-        QCOMPARE(seen.value("query").toObject().value("transcriptToCloud").toString(), QStringLiteral("false"));
+        QCOMPARE(seen.value("query").toObject().value("transcriptToCloud").toString(),
+                 QStringLiteral("false"));
         QCOMPARE(seen.value("query").toObject().value("audioToCloud").toString(), QStringLiteral("true"));
-        if (targets.size() > 1) QCOMPARE(seen.value("query").toObject().value("targets").toString(), targets.join(u','));
+        if (targets.size() > 1)
+            QCOMPARE(seen.value("query").toObject().value("targets").toString(), targets.join(u','));
         QCOMPARE(jsonTexts(seen.value("configKeys")), configKeys);
         QCOMPARE(seen.value("config").toString().toUtf8(), config.configurationMessage());
         QVERIFY(seen.value("endOfAudio").toBool());
@@ -200,7 +212,8 @@ private Q_SLOTS:
         Rig rig(m_sandbox.service);
         QCoro::Task<void> starting = rig.service.start(m_token, LiveSttConfig{}, std::nullopt);
         QVERIFY(rig.mic.isActive()); // capturing before the socket is ready
-        for (int i = 0; i < 40; ++i) rig.feed(liveChunk(i));
+        for (int i = 0; i < 40; ++i)
+            rig.feed(liveChunk(i));
         runTask(std::move(starting));
         QCOMPARE(rig.lastStatus(), LiveSttStatus::Streaming);
         rig.feed(liveChunk(40));
@@ -211,7 +224,8 @@ private Q_SLOTS:
         for (const QJsonValue &frame : lastSession().value("frames").toArray())
             heads << frame.toObject().value("head").toInt();
         QList<int> expected;
-        for (int i = 8; i < 42; ++i) expected << i;
+        for (int i = 8; i < 42; ++i)
+            expected << i;
         QCOMPARE(heads, expected);
 
         const std::optional<QString> wav = rig.service.exportLocalWav(rig.temp.filePath("out"));
@@ -239,8 +253,10 @@ private Q_SLOTS:
         rig.feedUntil(next, 100, [&] { return !rig.service.transcript().interimTokens().isEmpty(); });
         QVERIFY(!rig.service.transcript().interimTokens().isEmpty());
         const LiveTranscript before = rig.service.transcript();
-        for (qsizetype i = 0; i < before.finalCount(); ++i) QVERIFY(!LiveMessage::isMarker(before.finalAt(i).text));
-        QVERIFY2(QRegularExpression(QStringLiteral("^S\\d  ")).match(before.text()).hasMatch(), qPrintable(before.text()));
+        for (qsizetype i = 0; i < before.finalCount(); ++i)
+            QVERIFY(!LiveMessage::isMarker(before.finalAt(i).text));
+        QVERIFY2(QRegularExpression(QStringLiteral("^S\\d  ")).match(before.text()).hasMatch(),
+                 qPrintable(before.text()));
 
         const qsizetype publishedBefore = rig.transcripts.count();
         runTask(rig.service.stop());
@@ -249,7 +265,7 @@ private Q_SLOTS:
         QCOMPARE(rig.transcripts.count(), publishedBefore + 1); // the promotion, published once
         QCOMPARE(after.finalCount(), before.finalCount() + before.interimTokens().size());
         QCOMPARE(after.finalTokens().mid(0, before.finalCount()), before.finalTokens());
-        QCOMPARE(after.text(), before.text()); // the same words, now final
+        QCOMPARE(after.text(), before.text());                      // the same words, now final
         QCOMPARE(before.finalCount(), before.finalTokens().size()); // the earlier snapshot did not grow
         QCOMPARE(rig.lastStatus(), LiveSttStatus::Closed);
         QCOMPARE(rig.errors.count(), 0);
@@ -262,10 +278,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         QTest::addColumn<bool>("prefixOnly");
         QTest::newRow("engine error, then the close")
-            << QByteArray("{\"path\":\"/api/desktop/stt/stream\",\"ws\":\"engine-error\",\"status\":503,\"body\":\"Engine overloaded\",\"afterBytes\":9000}")
+            << QByteArray("{\"path\":\"/api/desktop/stt/"
+                          "stream\",\"ws\":\"engine-error\",\"status\":503,\"body\":\"Engine "
+                          "overloaded\",\"afterBytes\":9000}")
             << "Engine overloaded" << false;
         QTest::newRow("close with a reason")
-            << QByteArray("{\"path\":\"/api/desktop/stt/stream\",\"ws\":\"close\",\"status\":4000,\"body\":\"Session limit reached\",\"afterBytes\":9000}")
+            << QByteArray("{\"path\":\"/api/desktop/stt/"
+                          "stream\",\"ws\":\"close\",\"status\":4000,\"body\":\"Session limit "
+                          "reached\",\"afterBytes\":9000}")
             << "Session limit reached" << false;
         QTest::newRow("close without a reason")
             << QByteArray("{\"path\":\"/api/desktop/stt/stream\",\"ws\":\"close\",\"afterBytes\":9000}")
@@ -308,7 +328,8 @@ private Q_SLOTS:
         runTask(rig.service.start(m_token, LiveSttConfig{}, std::nullopt));
         {
             FileSizeLimit limit(3 * 3200 + 100);
-            for (int i = 0; i < 10; ++i) rig.feed(liveChunk(i));
+            for (int i = 0; i < 10; ++i)
+                rig.feed(liveChunk(i));
         }
         QCOMPARE(writeFailures.count(), 1);
         QCOMPARE(rig.lastStatus(), LiveSttStatus::Streaming);
@@ -326,11 +347,13 @@ private Q_SLOTS:
     // recording.
     void exportLocalWav() {
         Rig rig(m_sandbox.service);
-        rig.service.setClock([] { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)).toMSecsSinceEpoch() * 1000; });
+        rig.service.setClock(
+            [] { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)).toMSecsSinceEpoch() * 1000; });
         const QString out = rig.temp.filePath("out");
         RecordingsFixture::write(out + "/Live 2026-03-04 05.06.wav", "older");
         runTask(rig.service.start(m_token, LiveSttConfig{}, std::nullopt));
-        for (int i = 0; i < 5; ++i) rig.feed(liveChunk(i));
+        for (int i = 0; i < 5; ++i)
+            rig.feed(liveChunk(i));
         runTask(rig.service.stop());
         const std::optional<QString> wav = rig.service.exportLocalWav(out);
         QCOMPARE(wav, out + "/Live 2026-03-04 05.06 (2).wav");
@@ -343,7 +366,8 @@ private Q_SLOTS:
         Rig rig(m_sandbox.service);
         QSignalSpy kept(&rig.service, &LiveSttService::audioKept);
         runTask(rig.service.start(m_token, LiveSttConfig{}, std::nullopt));
-        for (int i = 0; i < 20; ++i) rig.feed(liveChunk(i));
+        for (int i = 0; i < 20; ++i)
+            rig.feed(liveChunk(i));
         runTask(rig.service.stop());
         const QString out = rig.temp.filePath("out");
         QDir().mkpath(out);
@@ -405,7 +429,8 @@ private Q_SLOTS:
         live.clear();
         QCOMPARE(live.status(), LiveSttStatus::Streaming); // clear does nothing while streaming
         runTask(live.stop());
-        QCOMPARE(lastSession().value("query").toObject().value("transcriptToCloud").toString(), QStringLiteral("false"));
+        QCOMPARE(lastSession().value("query").toObject().value("transcriptToCloud").toString(),
+                 QStringLiteral("false"));
         QCOMPARE(live.status(), LiveSttStatus::Closed);
         QCOMPARE(recordings.count(), 0); // no audio, no recording
         live.clear();
@@ -437,10 +462,12 @@ private Q_SLOTS:
         exhausted(false);
         QCOMPARE(reason, Reason(outOfMinutes ? LiveStartError::OutOfMinutes : LiveStartError::ConnectFailed));
         QCOMPARE(live.status(), LiveSttStatus::Error);
-        QVERIFY2(live.errorText().contains(QLatin1String(outOfMinutes ? "402" : "500")), qPrintable(live.errorText()));
+        QVERIFY2(live.errorText().contains(QLatin1String(outOfMinutes ? "402" : "500")),
+                 qPrintable(live.errorText()));
         QVERIFY(!live.errorText().contains(m_token));
         QCOMPARE(liveFiles(rig.temp.path()), QStringList());
-        QCOMPARE(liveStartErrorText(LiveStartError::OutOfMinutes), QStringLiteral("Out of minutes or no active subscription."));
+        QCOMPARE(liveStartErrorText(LiveStartError::OutOfMinutes),
+                 QStringLiteral("Out of minutes or no active subscription."));
     }
 
     // One controller serves every session of a run: a refusal, another refusal and a session that
@@ -502,7 +529,8 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(saved.filePath).absolutePath(), QFileInfo(files.defaultDir()).absoluteFilePath());
         QCOMPARE(wavData(saved.filePath), rig.fed);
         QCOMPARE(saved.sizeBytes, QFileInfo(saved.filePath).size());
-        QCOMPARE(fileBytes(files.dir.filePath("Backup/" + QFileInfo(saved.filePath).fileName())), fileBytes(saved.filePath));
+        QCOMPARE(fileBytes(files.dir.filePath("Backup/" + QFileInfo(saved.filePath).fileName())),
+                 fileBytes(saved.filePath));
         QCOMPARE(liveFiles(rig.temp.path()), QStringList());
     }
 
@@ -544,7 +572,8 @@ private Q_SLOTS:
         process.start(child, {m_sandbox.service, m_token, temp.path(), QStringLiteral("25")});
         QVERIFY(process.waitForStarted());
         QByteArray out;
-        while (!out.contains('\n') && process.waitForReadyRead(15000)) out += process.readAllStandardOutput();
+        while (!out.contains('\n') && process.waitForReadyRead(15000))
+            out += process.readAllStandardOutput();
         QVERIFY2(out.startsWith("fed "), out.constData());
         QCOMPARE(out.trimmed(), QByteArray("fed ") + QByteArray::number(25 * 3200));
         ::kill(pid_t(process.processId()), SIGKILL);
@@ -553,7 +582,8 @@ private Q_SLOTS:
         const QStringList left = liveFiles(temp.path());
         QCOMPARE(left.size(), 2); // the audio and its lock
         QByteArray expected;
-        for (int i = 0; i < 25; ++i) expected += liveChunk(i);
+        for (int i = 0; i < 25; ++i)
+            expected += liveChunk(i);
 
         // A session of this process (alive) in the same folder.
         LiveAudioFile ours;
@@ -575,11 +605,13 @@ private Q_SLOTS:
         const LocalRecording saved = recordings.recordings().first();
         const qint64 micros = LiveAudioFile::startMicrosOfName(left.first()).value();
         QCOMPARE(saved.id, QStringLiteral("live_%1").arg(micros));
-        QCOMPARE(saved.name, LiveAudioFile::wavName(QDateTime::fromMSecsSinceEpoch(micros / 1000)).chopped(4));
+        QCOMPARE(saved.name,
+                 LiveAudioFile::wavName(QDateTime::fromMSecsSinceEpoch(micros / 1000)).chopped(4));
         QCOMPARE(notices.first().first().toString(), saved.name);
         QCOMPARE(wavData(saved.filePath), expected);
         QCOMPARE(readWavInfo(saved.filePath)->dataLength, expected.size());
-        QCOMPARE(liveFiles(temp.path()), QStringList({QStringLiteral("qxlive_1.pcm"), QStringLiteral("qxlive_1.pcm.lock")}));
+        QCOMPARE(liveFiles(temp.path()),
+                 QStringList({QStringLiteral("qxlive_1.pcm"), QStringLiteral("qxlive_1.pcm.lock")}));
         ours.remove();
     }
 };

@@ -105,7 +105,8 @@ struct App {
     // Waits until the status and the usage are loaded (or failed).
     void settle() {
         OrgStatusController *status = root->orgStatus();
-        for (int i = 0; i < 100 && (status->status() == OrgStatusController::Loading || status->refreshing()); ++i)
+        for (int i = 0; i < 100 && (status->status() == OrgStatusController::Loading || status->refreshing());
+             ++i)
             QTest::qWait(20);
         UsageController *usage = root->usage();
         for (int i = 0; i < 100 && usage->loading(); ++i)
@@ -145,7 +146,8 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("text");
         QTest::addColumn<OrgRole>("role");
         QTest::addColumn<QString>("label");
-        QTest::newRow("founder, capitalised") << QVariant(QStringLiteral("Founder")) << OrgRole::Founder << "Owner";
+        QTest::newRow("founder, capitalised")
+            << QVariant(QStringLiteral("Founder")) << OrgRole::Founder << "Owner";
         QTest::newRow("ADMIN") << QVariant(QStringLiteral("ADMIN")) << OrgRole::Admin << "Admin";
         QTest::newRow("member") << QVariant(QStringLiteral("member")) << OrgRole::Member << "Member";
         QTest::newRow("owner is not a role") << QVariant(QStringLiteral("owner")) << OrgRole::None << "";
@@ -168,13 +170,14 @@ private Q_SLOTS:
         QTest::addColumn<OrgRole>("role");
         QTest::addColumn<QStringList>("members"); // "userId:role:initials"
         QTest::addColumn<QStringList>("invites"); // "id:email"
-        QTest::newRow("hasOrg as the text True") << R"({"hasOrg":"True","role":"admin","org":{"OrganizationName":"A"}})"
-                                                 << true << "A" << OrgRole::Admin << QStringList() << QStringList();
+        QTest::newRow("hasOrg as the text True")
+            << R"({"hasOrg":"True","role":"admin","org":{"OrganizationName":"A"}})" << true << "A"
+            << OrgRole::Admin << QStringList() << QStringList();
         QTest::newRow("hasOrg absent ignores the rest")
-            << R"({"role":"founder","org":{"OrganizationName":"A"},"members":[{"UserID":"x"}]})" << false << ""
-            << OrgRole::None << QStringList() << QStringList();
-        QTest::newRow("hasOrg false") << R"({"HasOrg":false,"role":"founder"})" << false << "" << OrgRole::None
-                                      << QStringList() << QStringList();
+            << R"({"role":"founder","org":{"OrganizationName":"A"},"members":[{"UserID":"x"}]})" << false
+            << "" << OrgRole::None << QStringList() << QStringList();
+        QTest::newRow("hasOrg false") << R"({"HasOrg":false,"role":"founder"})" << false << ""
+                                      << OrgRole::None << QStringList() << QStringList();
         QTest::newRow("hasOrg as the number 1") << R"({"hasOrg":1,"role":"founder"})" << false << ""
                                                 << OrgRole::None << QStringList() << QStringList();
         QTest::newRow("null org falls back to Org")
@@ -184,10 +187,13 @@ private Q_SLOTS:
             << R"({"hasOrg":true,"Members":[{"userID":"1","Name":"Ada  King Lovelace","Role":"founder"},
                    {"UserID":"2","email":"bob@x.test","role":"owner"},{"UserID":"3"},7,null],
                    "PendingInvites":[{"recordID":"i","email":"c@x.test"},"junk"]})"
-            << true << "" << OrgRole::None << QStringList{"1:0:AK", "2:3:B", "3:3:?"} << QStringList{"i:c@x.test"};
-        QTest::newRow("lists of the wrong kind") << R"({"hasOrg":true,"members":{},"pendingInvites":"x"})" << true
-                                                 << "" << OrgRole::None << QStringList() << QStringList();
-        QTest::newRow("an array") << "[1,2]" << false << "" << OrgRole::None << QStringList() << QStringList();
+            << true << "" << OrgRole::None << QStringList{"1:0:AK", "2:3:B", "3:3:?"}
+            << QStringList{"i:c@x.test"};
+        QTest::newRow("lists of the wrong kind")
+            << R"({"hasOrg":true,"members":{},"pendingInvites":"x"})" << true << "" << OrgRole::None
+            << QStringList() << QStringList();
+        QTest::newRow("an array") << "[1,2]" << false << "" << OrgRole::None << QStringList()
+                                  << QStringList();
     }
     void statusReader() {
         QFETCH(QString, answer);
@@ -229,12 +235,18 @@ private Q_SLOTS:
     void initials_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("initials");
-        QTest::newRow("one word of four letters") << "acme" << "AC";
-        QTest::newRow("one word of two letters") << "ab" << "A";
-        QTest::newRow("three words") << "  parlonix  demo team " << "PD";
-        QTest::newRow("empty") << "" << "O";
-        QTest::newRow("only spaces") << "   " << "O";
-        QTest::newRow("tabs between words") << "x\tyz" << "XY";
+        QTest::newRow("one word of four letters") << "acme"
+                                                  << "AC";
+        QTest::newRow("one word of two letters") << "ab"
+                                                 << "A";
+        QTest::newRow("three words") << "  parlonix  demo team "
+                                     << "PD";
+        QTest::newRow("empty") << ""
+                               << "O";
+        QTest::newRow("only spaces") << "   "
+                                     << "O";
+        QTest::newRow("tabs between words") << "x\tyz"
+                                            << "XY";
     }
     void initials() {
         QFETCH(QString, name);
@@ -245,11 +257,16 @@ private Q_SLOTS:
     void avatarColor_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("color");
-        QTest::newRow("empty: the first colour") << "" << "#7c3aed";
-        QTest::newRow("A = 65, 65 mod 6 = 5") << "A" << "#0891b2";
-        QTest::newRow("AB = 65*31+66 = 2081, mod 6 = 5") << "AB" << "#0891b2";
-        QTest::newRow("B = 66, mod 6 = 0") << "B" << "#7c3aed";
-        QTest::newRow("C = 67, mod 6 = 1") << "C" << "#2563eb";
+        QTest::newRow("empty: the first colour") << ""
+                                                 << "#7c3aed";
+        QTest::newRow("A = 65, 65 mod 6 = 5") << "A"
+                                              << "#0891b2";
+        QTest::newRow("AB = 65*31+66 = 2081, mod 6 = 5") << "AB"
+                                                         << "#0891b2";
+        QTest::newRow("B = 66, mod 6 = 0") << "B"
+                                           << "#7c3aed";
+        QTest::newRow("C = 67, mod 6 = 1") << "C"
+                                           << "#2563eb";
         // The hash keeps 31 bits: a long name wraps as the rule says, not as a 64-bit sum would.
         QTest::newRow("Parlonix Demo Team") << "Parlonix Demo Team" << expectedColor(u"Parlonix Demo Team");
     }
@@ -282,8 +299,9 @@ private Q_SLOTS:
         OrganizationsApi orgs(api);
         test::runTask(orgs.create(std::nullopt, QStringLiteral("Acme")));
         test::runTask(orgs.create(QStringLiteral("pay@acme.test"), QStringLiteral("Acme")));
-        test::runTask(orgs.update(QStringLiteral("Main 1"), QString(), QStringLiteral("Town"), QStringLiteral("ID"),
-                                   QStringLiteral("Acme"), QStringLiteral("1000"), QStringLiteral("TAX")));
+        test::runTask(orgs.update(QStringLiteral("Main 1"), QString(), QStringLiteral("Town"),
+                                  QStringLiteral("ID"), QStringLiteral("Acme"), QStringLiteral("1000"),
+                                  QStringLiteral("TAX")));
         test::runTask(orgs.invite(QStringLiteral("  a@x.test, b@x.test c@x.test ")));
         test::runTask(orgs.promote(QStringLiteral("u1")));
         test::runTask(orgs.leave());
@@ -292,10 +310,12 @@ private Q_SLOTS:
         QCOMPARE(create[0].body, QByteArray(R"({"organizationName":"Acme"})"));
         QCOMPARE(QJsonDocument::fromJson(create[1].body).object(),
                  json(R"({"organizationName":"Acme","billingEmail":"pay@acme.test"})").toObject());
-        QCOMPARE(QJsonDocument::fromJson(server.requestsTo(path(endpoints::kOrganizationsUpdate)).first().body).object(),
-                 json(R"({"organizationName":"Acme","billingEmail":"","address":"Main 1","city":"Town",
+        QCOMPARE(
+            QJsonDocument::fromJson(server.requestsTo(path(endpoints::kOrganizationsUpdate)).first().body)
+                .object(),
+            json(R"({"organizationName":"Acme","billingEmail":"","address":"Main 1","city":"Town",
                           "postalCode":"1000","taxId":"TAX","identificationNumber":"ID"})")
-                     .toObject());
+                .toObject());
         QCOMPARE(server.requestsTo(path(endpoints::kOrganizationsInvite)).first().body,
                  QByteArray(R"({"emails":"a@x.test, b@x.test c@x.test"})"));
         QCOMPARE(server.requestsTo(path(endpoints::kOrganizationsPromote)).first().body,
@@ -361,7 +381,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("founder") << QByteArray("founder") << true << true << false
                                  << QStringList{"000", "101", "110"};
-        QTest::newRow("admin") << QByteArray("admin") << true << false << true << QStringList{"000", "100", "100"};
+        QTest::newRow("admin") << QByteArray("admin") << true << false << true
+                               << QStringList{"000", "100", "100"};
         QTest::newRow("member") << QByteArray("member") << false << false << true
                                 << QStringList{"000", "000", "000"};
     }
@@ -452,14 +473,16 @@ private Q_SLOTS:
 
         app.answers[path(endpoints::kOrganizationsStatus)] = {200, statusAnswer("founder")};
         app.await(app.screen.create(QStringLiteral(" Acme Team "), QStringLiteral("  ")));
-        QCOMPARE(app.lastBody(endpoints::kOrganizationsCreate), json(R"({"organizationName":"Acme Team"})").toObject());
+        QCOMPARE(app.lastBody(endpoints::kOrganizationsCreate),
+                 json(R"({"organizationName":"Acme Team"})").toObject());
         QCOMPARE(app.notice(), notice(ToastType::Success, "Success", "Organization created"));
         QCOMPARE(app.screen.view(), OrgScreenController::Home);
         QVERIFY(!app.screen.busy());
 
         // A refused creation says why and leaves the form as it was.
         App refused(R"({"hasOrg":false})");
-        refused.answers[path(endpoints::kOrganizationsCreate)] = {409, R"({"Error":"You already belong to one."})"};
+        refused.answers[path(endpoints::kOrganizationsCreate)] = {
+            409, R"({"Error":"You already belong to one."})"};
         refused.await(refused.screen.create(QStringLiteral("Acme"), QStringLiteral("pay@x.test")));
         QCOMPARE(refused.lastBody(endpoints::kOrganizationsCreate),
                  json(R"({"organizationName":"Acme","billingEmail":"pay@x.test"})").toObject());
@@ -473,16 +496,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("endpoint");
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("success");
-        QTest::newRow("promote") << int(OrgScreenController::Action::Promote) << endpoints::kOrganizationsPromote
-                                 << R"({"memberId":"u-m"})" << "Promoted to Admin";
+        QTest::newRow("promote") << int(OrgScreenController::Action::Promote)
+                                 << endpoints::kOrganizationsPromote << R"({"memberId":"u-m"})"
+                                 << "Promoted to Admin";
         QTest::newRow("demote") << int(OrgScreenController::Action::Demote) << endpoints::kOrganizationsDemote
-                                << R"({"memberId":"u-a"})" << "Demoted to Member";
-        QTest::newRow("remove") << int(OrgScreenController::Action::Remove) << endpoints::kOrganizationsRemoveMember
-                                << R"({"memberId":"u-m"})" << "Member removed";
-        QTest::newRow("resend") << int(OrgScreenController::Action::Resend) << endpoints::kOrganizationsResendInvite
-                                << R"({"inviteId":"i-1"})" << "Invite resent";
-        QTest::newRow("cancel") << int(OrgScreenController::Action::Cancel) << endpoints::kOrganizationsCancelInvite
-                                << R"({"inviteId":"i-1"})" << "Invite cancelled";
+                                << R"({"memberId":"u-a"})"
+                                << "Demoted to Member";
+        QTest::newRow("remove") << int(OrgScreenController::Action::Remove)
+                                << endpoints::kOrganizationsRemoveMember << R"({"memberId":"u-m"})"
+                                << "Member removed";
+        QTest::newRow("resend") << int(OrgScreenController::Action::Resend)
+                                << endpoints::kOrganizationsResendInvite << R"({"inviteId":"i-1"})"
+                                << "Invite resent";
+        QTest::newRow("cancel") << int(OrgScreenController::Action::Cancel)
+                                << endpoints::kOrganizationsCancelInvite << R"({"inviteId":"i-1"})"
+                                << "Invite cancelled";
     }
     // Each change goes out, reloads the status keeping the tab, and says so; a refused one says
     // why and reloads nothing.
@@ -518,7 +546,8 @@ private Q_SLOTS:
         auto sending = app.screen.sendInvites();
         QCOMPARE(app.screen.inviteText(), QString()); // at once, before the answer
         app.await(std::move(sending));
-        QCOMPARE(app.lastBody(endpoints::kOrganizationsInvite), json(R"({"emails":"a@x.test b@x.test"})").toObject());
+        QCOMPARE(app.lastBody(endpoints::kOrganizationsInvite),
+                 json(R"({"emails":"a@x.test b@x.test"})").toObject());
         QCOMPARE(app.notice(), notice(ToastType::Success, "Success", "Invites sent"));
     }
 

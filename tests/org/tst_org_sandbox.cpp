@@ -34,7 +34,8 @@ struct Person {
                                                  QStringLiteral("{\"email\":\"%1\"}").arg(email).toUtf8());
         Platform platform = Platform::inMemory(scratch.path());
         static_cast<MemorySecureStore *>(platform.secureStore.get())
-            ->entries.insert(QStringLiteral("qx_refresh_token"), minted.value(QStringLiteral("refresh_token")).toString());
+            ->entries.insert(QStringLiteral("qx_refresh_token"),
+                             minted.value(QStringLiteral("refresh_token")).toString());
         AppConfig config = AppConfig::fromBuild();
         config.serviceOrigin = sandbox.service;
         config.identityOrigin = sandbox.identity;
@@ -54,7 +55,8 @@ struct Person {
     void settle() {
         OrgStatusController *status = root->orgStatus();
         QSignalSpy spy(status, &OrgStatusController::changed);
-        for (int i = 0; i < 50 && (status->status() == OrgStatusController::Loading || status->refreshing()); ++i)
+        for (int i = 0; i < 50 && (status->status() == OrgStatusController::Loading || status->refreshing());
+             ++i)
             spy.wait(200);
         UsageController *usage = root->usage();
         QSignalSpy usageSpy(usage, &UsageController::changed);
@@ -73,7 +75,8 @@ struct Person {
     QStringList members() const {
         QStringList out;
         for (const QVariant &row : screen.members())
-            out << row.toMap().value("name").toString() + QLatin1Char(':') + row.toMap().value("roleLabel").toString();
+            out << row.toMap().value("name").toString() + QLatin1Char(':') +
+                       row.toMap().value("roleLabel").toString();
         return out;
     }
     QStringList inviteEmails() const {
@@ -142,11 +145,11 @@ private Q_SLOTS:
         alan.await(alan.screen.sendInvites());
         QCOMPARE(alan.lastNotice(), QStringLiteral("Success|Invites sent"));
         QCOMPARE(alan.inviteEmails(), (QStringList{"grace@parlonix.test", "edsger@parlonix.test"}));
-        alan.await(alan.screen.run(OrgScreenController::Action::Resend, {alan.inviteId("edsger@parlonix.test")},
-                                   qtTrId("inviteResent")));
+        alan.await(alan.screen.run(OrgScreenController::Action::Resend,
+                                   {alan.inviteId("edsger@parlonix.test")}, qtTrId("inviteResent")));
         QCOMPARE(alan.lastNotice(), QStringLiteral("Success|Invite resent"));
-        alan.await(alan.screen.run(OrgScreenController::Action::Cancel, {alan.inviteId("edsger@parlonix.test")},
-                                   qtTrId("inviteCancelled")));
+        alan.await(alan.screen.run(OrgScreenController::Action::Cancel,
+                                   {alan.inviteId("edsger@parlonix.test")}, qtTrId("inviteCancelled")));
         QCOMPARE(alan.lastNotice(), QStringLiteral("Success|Invite cancelled"));
         QCOMPARE(alan.inviteEmails(), QStringList{"grace@parlonix.test"});
         QCOMPARE(alan.screen.tab(), int(OrgScreenController::Members));
@@ -160,8 +163,9 @@ private Q_SLOTS:
             grace.await(grace.screen.leave());
             QCOMPARE(grace.screen.view(), OrgScreenController::Create);
         }
-        QVERIFY(m_sandbox.admin("POST", QStringLiteral("/__sandbox/invites/accept"),
-                                QByteArray(R"({"email":"grace@parlonix.test"})"))
+        QVERIFY(m_sandbox
+                    .admin("POST", QStringLiteral("/__sandbox/invites/accept"),
+                           QByteArray(R"({"email":"grace@parlonix.test"})"))
                     .contains(QStringLiteral("organization")));
         alan.root->orgStatus()->invalidate();
         alan.settle();
@@ -171,14 +175,17 @@ private Q_SLOTS:
         // Promote, demote, remove.
         const QString graceId = alan.userId(QStringLiteral("Grace Hopper"));
         QVERIFY(!graceId.isEmpty());
-        alan.await(alan.screen.run(OrgScreenController::Action::Promote, {graceId}, qtTrId("promotedToAdmin")));
+        alan.await(
+            alan.screen.run(OrgScreenController::Action::Promote, {graceId}, qtTrId("promotedToAdmin")));
         QCOMPARE(alan.lastNotice(), QStringLiteral("Success|Promoted to Admin"));
         QCOMPARE(alan.members(), (QStringList{"Alan Turing:Owner", "Grace Hopper:Admin"}));
         // Promoting an admin again is refused by the service and changes nothing.
-        alan.await(alan.screen.run(OrgScreenController::Action::Promote, {graceId}, qtTrId("promotedToAdmin")));
+        alan.await(
+            alan.screen.run(OrgScreenController::Action::Promote, {graceId}, qtTrId("promotedToAdmin")));
         QVERIFY2(alan.lastNotice().startsWith(QStringLiteral("Error.|")), qPrintable(alan.lastNotice()));
         QCOMPARE(alan.members(), (QStringList{"Alan Turing:Owner", "Grace Hopper:Admin"}));
-        alan.await(alan.screen.run(OrgScreenController::Action::Demote, {graceId}, qtTrId("demotedToMember")));
+        alan.await(
+            alan.screen.run(OrgScreenController::Action::Demote, {graceId}, qtTrId("demotedToMember")));
         QCOMPARE(alan.lastNotice(), QStringLiteral("Success|Demoted to Member"));
         QCOMPARE(alan.members(), (QStringList{"Alan Turing:Owner", "Grace Hopper:Member"}));
         alan.await(alan.screen.run(OrgScreenController::Action::Remove, {graceId}, qtTrId("memberRemoved")));
@@ -187,7 +194,8 @@ private Q_SLOTS:
 
         // The owner's settings go to the service and come back on the next load.
         alan.screen.selectTab(OrgScreenController::Settings);
-        QCOMPARE(alan.screen.property("settingsBillingEmail").toString(), QStringLiteral("lab@parlonix.test"));
+        QCOMPARE(alan.screen.property("settingsBillingEmail").toString(),
+                 QStringLiteral("lab@parlonix.test"));
         alan.screen.setProperty("settingsCity", QStringLiteral(" Manchester "));
         alan.await(alan.screen.saveSettings());
         QCOMPARE(alan.lastNotice(), QStringLiteral("Success|Settings saved"));

@@ -120,7 +120,8 @@ private slots:
         Settings s;
         s.screen.setKeepTranscriptCloud(false);
         QVERIFY(!s.screen.keepTranscriptCloud()); // the state changes before the write completes
-        QTRY_COMPARE(s.secure.entries.value(QStringLiteral("qx_keep_transcript_cloud")), QStringLiteral("false"));
+        QTRY_COMPARE(s.secure.entries.value(QStringLiteral("qx_keep_transcript_cloud")),
+                     QStringLiteral("false"));
         s.screen.setKeepAudioCloud(false);
         QTRY_COMPARE(s.secure.entries.value(QStringLiteral("qx_keep_audio_cloud")), QStringLiteral("false"));
         QVERIFY(!s.settings.keepAudioCloud());

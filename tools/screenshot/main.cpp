@@ -40,10 +40,10 @@
 // editor into a state: playing (following playback), edit mode, the find bar with hits, the
 // unsaved-edits question, or a meeting tool's busy, result or styled translation dialog.
 #include "app/AppRoot.h"
-#include "core/AppInfo.h"
 #include "app/Application.h"
 #include "app/Router.h"
 #include "app/ShellGroup.h"
+#include "core/AppInfo.h"
 #include "core/LanguageCatalog.h"
 #include "core/LocaleController.h"
 #include "data/api/ApiClient.h"
@@ -58,16 +58,16 @@
 #include "data/recordings/RecordingIndex.h"
 #include "data/recordings/WavFile.h"
 #include "features/ai/MeetingTools.h"
-#include "features/settings/SettingsScreenController.h"
-#include "host/UpdateChannel.h"
 #include "features/editor/EditorController.h"
 #include "features/editor/share/ShareLinks.h"
 #include "features/library/export/ExportFlow.h"
 #include "features/library/upload/UploadDialogController.h"
+#include "features/settings/SettingsScreenController.h"
+#include "host/UpdateChannel.h"
 #include "platform/FakeAudioPlayer.h"
-#include "platform/RecordingUrlOpener.h"
 #include "platform/FakeMicrophone.h"
 #include "platform/MemorySecureStore.h"
+#include "platform/RecordingUrlOpener.h"
 #include "platform/SecureStore.h"
 
 #include <QCommandLineParser>
@@ -260,7 +260,8 @@ public:
     explicit DemoOrgService(QString role) {
         using Response = QHttpServerResponse;
         m_server.route(QStringLiteral("/api/desktop/organizations/status"), [role] {
-            if (role == QLatin1String("none")) return Response(QJsonObject{{QStringLiteral("hasOrg"), false}});
+            if (role == QLatin1String("none"))
+                return Response(QJsonObject{{QStringLiteral("hasOrg"), false}});
             const auto member = [](const char *id, const char *name, const char *email, const char *r) {
                 return QJsonObject{{QStringLiteral("UserID"), QString::fromLatin1(id)},
                                    {QStringLiteral("Name"), QString::fromUtf8(name)},
@@ -274,19 +275,20 @@ public:
                                   {QStringLiteral("PostalCode"), QStringLiteral("1000")},
                                   {QStringLiteral("TaxID"), QStringLiteral("SI12345678")},
                                   {QStringLiteral("IdentificationNumber"), QStringLiteral("1234567000")}};
-            return Response(QJsonObject{
-                {QStringLiteral("hasOrg"), true},
-                {QStringLiteral("role"), role},
-                {QStringLiteral("org"), org},
-                {QStringLiteral("members"),
-                 QJsonArray{member("u1", "Ada Lovelace", "ada@parlonix.test", "Founder"),
-                            member("u2", "Grace Hopper", "grace@parlonix.test", "Admin"),
-                            member("u3", "Alan Turing", "alan@parlonix.test", "Member"),
-                            member("u4", "Maximiliane Wolkenstein-Rodenegg", "max.wolkenstein@parlonix.test",
-                                   "Member")}},
-                {QStringLiteral("pendingInvites"),
-                 QJsonArray{QJsonObject{{QStringLiteral("RecordID"), QStringLiteral("i1")},
-                                        {QStringLiteral("Email"), QStringLiteral("edsger@parlonix.test")}}}}});
+            return Response(
+                QJsonObject{{QStringLiteral("hasOrg"), true},
+                            {QStringLiteral("role"), role},
+                            {QStringLiteral("org"), org},
+                            {QStringLiteral("members"),
+                             QJsonArray{member("u1", "Ada Lovelace", "ada@parlonix.test", "Founder"),
+                                        member("u2", "Grace Hopper", "grace@parlonix.test", "Admin"),
+                                        member("u3", "Alan Turing", "alan@parlonix.test", "Member"),
+                                        member("u4", "Maximiliane Wolkenstein-Rodenegg",
+                                               "max.wolkenstein@parlonix.test", "Member")}},
+                            {QStringLiteral("pendingInvites"),
+                             QJsonArray{QJsonObject{
+                                 {QStringLiteral("RecordID"), QStringLiteral("i1")},
+                                 {QStringLiteral("Email"), QStringLiteral("edsger@parlonix.test")}}}}});
         });
         m_server.route(QStringLiteral("/api/desktop/organizations/usage"), [] {
             return Response(QJsonObject{{QStringLiteral("planName"), QStringLiteral("Team")},
@@ -601,10 +603,11 @@ int main(int argc, char *argv[]) {
                                               "signed-in user as founder, admin or member, or none."),
                                QStringLiteral("role"));
     parser.addOption(stubOrg);
-    QCommandLineOption orgTab(QStringLiteral("org-tab"),
-                              QStringLiteral("Select a tab of the organisation screen: overview, members, billing "
-                                             "or settings."),
-                              QStringLiteral("tab"));
+    QCommandLineOption orgTab(
+        QStringLiteral("org-tab"),
+        QStringLiteral("Select a tab of the organisation screen: overview, members, billing "
+                       "or settings."),
+        QStringLiteral("tab"));
     parser.addOption(orgTab);
     QCommandLineOption checkTextFit(
         QStringLiteral("check-text-fit"),
@@ -621,17 +624,19 @@ int main(int argc, char *argv[]) {
         QStringLiteral("Editor state: display, playing, edit, find, leave, busy, result or translation."),
         QStringLiteral("state"), QStringLiteral("display"));
     parser.addOptions({stubEditor, editorDetail, editorState});
-    QCommandLineOption updateFeed(QStringLiteral("update-feed"),
-                                  QStringLiteral("Give the app the Linux host's update channel over this feed "
-                                                 "and press the settings screen's update check; the update "
-                                                 "window is drawn over the main window."),
-                                  QStringLiteral("url"));
-    QCommandLineOption vocabularyDialog(QStringLiteral("vocabulary-dialog"),
-                                        QStringLiteral("Open the add-to-vocabulary dialog on the vocabulary screen."));
+    QCommandLineOption updateFeed(
+        QStringLiteral("update-feed"),
+        QStringLiteral("Give the app the Linux host's update channel over this feed "
+                       "and press the settings screen's update check; the update "
+                       "window is drawn over the main window."),
+        QStringLiteral("url"));
+    QCommandLineOption vocabularyDialog(
+        QStringLiteral("vocabulary-dialog"),
+        QStringLiteral("Open the add-to-vocabulary dialog on the vocabulary screen."));
     parser.addOptions({updateFeed, vocabularyDialog});
     parser.process(app);
-    const QStringList orgTabs{QStringLiteral("overview"), QStringLiteral("members"), QStringLiteral("billing"),
-                              QStringLiteral("settings")};
+    const QStringList orgTabs{QStringLiteral("overview"), QStringLiteral("members"),
+                              QStringLiteral("billing"), QStringLiteral("settings")};
     const qsizetype orgTabIndex = parser.isSet(orgTab) ? orgTabs.indexOf(parser.value(orgTab)) : 0;
     if (orgTabIndex < 0) {
         fprintf(stderr, "parlonix-screenshot: unknown --org-tab %s\n", qPrintable(parser.value(orgTab)));
@@ -717,7 +722,8 @@ int main(int argc, char *argv[]) {
         if (!QStringList{QStringLiteral("founder"), QStringLiteral("admin"), QStringLiteral("member"),
                          QStringLiteral("none")}
                  .contains(parser.value(stubOrg))) {
-            fprintf(stderr, "parlonix-screenshot: unknown --stub-org %s\n", qPrintable(parser.value(stubOrg)));
+            fprintf(stderr, "parlonix-screenshot: unknown --stub-org %s\n",
+                    qPrintable(parser.value(stubOrg)));
             return 2;
         }
         orgService = std::make_unique<DemoOrgService>(parser.value(stubOrg));
@@ -984,45 +990,44 @@ int main(int argc, char *argv[]) {
     // A tab chosen on the organisation screen is laid out before the picture.
     const int orgDelay = orgTabIndex > 0 ? 300 : 0;
     const int updateDelay = updater || parser.isSet(vocabularyDialog) ? 1500 : 0;
-    QTimer::singleShot(settle + dialogDelay + recorderDelay + orgDelay + updateDelay +
-                           (sidebarLook == QLatin1String("expanded") ? 0 : 400),
-                       &app, [&] {
-                           if (parser.isSet(out)) {
-                               QImage image = window->grabWindow();
-                               // The update window is a window of its own: drawn over the middle
-                               // of the main window, with a thin frame, as a desktop shows it.
-                               if (updater && updater->window() && !image.isNull()) {
-                                   const QImage over = updater->window()->grabWindow();
-                                   QPainter painter(&image);
-                                   const QPoint at((image.width() - over.width()) / 2,
-                                                   (image.height() - over.height()) / 2);
-                                   painter.fillRect(QRect(at, over.size()).adjusted(-1, -1, 1, 1),
-                                                    QColor(0x47, 0x55, 0x69));
-                                   painter.drawImage(at, over);
-                               }
-                               if (image.isNull() || !image.save(parser.value(out))) {
-                                   fprintf(stderr, "parlonix-screenshot: could not write %s\n",
-                                           qPrintable(parser.value(out)));
-                                   QCoreApplication::quit();
-                                   return;
-                               }
-                           }
-                           rc = 0;
-                           if (parser.isSet(checkTextFit)) {
-                               // A text changed since the last frame has its new size only after
-                               // the layouts' polish, which rendering a frame runs: measure after one.
-                               if (!parser.isSet(out)) window->grabWindow();
-                               QStringList cut = cutTexts(window->contentItem());
-                               if (updater && updater->window()) {
-                                   updater->window()->grabWindow();
-                                   cut += cutTexts(updater->window()->contentItem());
-                               }
-                               for (const QString &line : cut)
-                                   fprintf(stderr, "parlonix-screenshot: cut text: %s\n", qPrintable(line));
-                               if (!cut.isEmpty()) rc = 3;
-                           }
-                           QCoreApplication::quit();
-                       });
+    QTimer::singleShot(
+        settle + dialogDelay + recorderDelay + orgDelay + updateDelay +
+            (sidebarLook == QLatin1String("expanded") ? 0 : 400),
+        &app, [&] {
+            if (parser.isSet(out)) {
+                QImage image = window->grabWindow();
+                // The update window is a window of its own: drawn over the middle
+                // of the main window, with a thin frame, as a desktop shows it.
+                if (updater && updater->window() && !image.isNull()) {
+                    const QImage over = updater->window()->grabWindow();
+                    QPainter painter(&image);
+                    const QPoint at((image.width() - over.width()) / 2, (image.height() - over.height()) / 2);
+                    painter.fillRect(QRect(at, over.size()).adjusted(-1, -1, 1, 1), QColor(0x47, 0x55, 0x69));
+                    painter.drawImage(at, over);
+                }
+                if (image.isNull() || !image.save(parser.value(out))) {
+                    fprintf(stderr, "parlonix-screenshot: could not write %s\n",
+                            qPrintable(parser.value(out)));
+                    QCoreApplication::quit();
+                    return;
+                }
+            }
+            rc = 0;
+            if (parser.isSet(checkTextFit)) {
+                // A text changed since the last frame has its new size only after
+                // the layouts' polish, which rendering a frame runs: measure after one.
+                if (!parser.isSet(out)) window->grabWindow();
+                QStringList cut = cutTexts(window->contentItem());
+                if (updater && updater->window()) {
+                    updater->window()->grabWindow();
+                    cut += cutTexts(updater->window()->contentItem());
+                }
+                for (const QString &line : cut)
+                    fprintf(stderr, "parlonix-screenshot: cut text: %s\n", qPrintable(line));
+                if (!cut.isEmpty()) rc = 3;
+            }
+            QCoreApplication::quit();
+        });
     QGuiApplication::exec();
     return rc;
 }
