@@ -101,30 +101,97 @@ Item {
             }
         }
 
-        Flow {
+        // A segment can hold thousands of words (a monologue recognised as one turn): its fields
+        // come in runs of `chunkWords`, and a run exists only while it is near the visible part
+        // of the list; a run that is away keeps the height it had (or an estimate of it).
+        Column {
             id: wordFlow
             visible: row.body.editMode
             width: parent.width
             spacing: Theme.spacingXs
+            readonly property int chunkWords: 120
+            readonly property var words: row.body.editMode ? row.words : []
+            readonly property Flickable view: row.ListView.view
+            // Measured heights of runs that were shown, by run.
+            property var measured: ({})
+
+            FontMetrics {
+                id: metrics
+                font.pixelSize: Theme.fontBody
+            }
+
             Repeater {
-                model: row.body.editMode ? row.words : []
-                delegate: TextField {
-                    id: word
-                    required property var modelData
-                    objectName: "word_" + modelData.tokenId
-                    text: modelData.text
-                    width: Math.max(contentWidth + leftPadding + rightPadding, 12)
-                    padding: Theme.spacingXxs
-                    leftPadding: Theme.spacingXs
-                    rightPadding: Theme.spacingXs
-                    font.pixelSize: Theme.fontBody
-                    color: modelData.filler ? Theme.fillerText : Theme.text
-                    background: Rectangle {
-                        radius: Theme.radiusS
-                        color: word.activeFocus ? Theme.surface : Theme.surfaceMuted
-                        border.color: word.activeFocus ? Theme.focusRing : Theme.transparent
+                model: Math.ceil(wordFlow.words.length / wordFlow.chunkWords)
+                delegate: Item {
+                    id: chunk
+                    required property int index
+                    readonly property var chunkWords: wordFlow.words.slice(index * wordFlow.chunkWords,
+                                                                           (index + 1) * wordFlow.chunkWords)
+                    readonly property real listTop: row.y + wordsArea.y + y
+                    readonly property bool near: {
+                        const v = wordFlow.view
+                        if (!v || wordFlow.words.length <= wordFlow.chunkWords)
+                            return true
+                        // The height it had when shown (or its estimate): not its current height,
+                        // which follows whether its fields exist.
+                        const extent = wordFlow.measured[index] ?? estimate()
+                        return listTop + extent >= v.contentY - v.height && listTop <= v.contentY + 2 * v.height
                     }
-                    onTextEdited: row.body.setWordText(row.index, modelData.index, text)
+                    // A run with the focus stays, so a word being typed never disappears.
+                    property bool holdsFocus: false
+                    readonly property bool keep: near || holdsFocus
+
+                    function estimate() {
+                        let chars = 0
+                        for (const w of chunkWords)
+                            chars += w.text.length
+                        const perWord = 2 * Theme.spacingXs + Theme.spacingXs
+                        const lineWidth = chars * metrics.averageCharacterWidth + chunkWords.length * perWord
+                        const lines = Math.max(1, Math.ceil(lineWidth / Math.max(1, wordFlow.width)))
+                        return lines * (metrics.height + 2 * Theme.spacingXxs + Theme.spacingXs)
+                    }
+
+                    width: wordFlow.width
+                    height: loader.item ? loader.item.implicitHeight
+                                        : (wordFlow.measured[index] ?? estimate())
+
+                    Loader {
+                        id: loader
+                        width: parent.width
+                        active: chunk.keep
+                        sourceComponent: FocusScope {
+                            width: chunk.width
+                            implicitHeight: flow.implicitHeight
+                            onImplicitHeightChanged: wordFlow.measured[chunk.index] = implicitHeight
+                            onActiveFocusChanged: chunk.holdsFocus = activeFocus
+                            Flow {
+                                id: flow
+                                width: parent.width
+                                spacing: Theme.spacingXs
+                                Repeater {
+                                    model: chunk.chunkWords
+                                    delegate: TextField {
+                                        id: word
+                                        required property var modelData
+                                        objectName: "word_" + modelData.tokenId
+                                        text: modelData.text
+                                        width: Math.max(contentWidth + leftPadding + rightPadding, 12)
+                                        padding: Theme.spacingXxs
+                                        leftPadding: Theme.spacingXs
+                                        rightPadding: Theme.spacingXs
+                                        font.pixelSize: Theme.fontBody
+                                        color: modelData.filler ? Theme.fillerText : Theme.text
+                                        background: Rectangle {
+                                            radius: Theme.radiusS
+                                            color: word.activeFocus ? Theme.surface : Theme.surfaceMuted
+                                            border.color: word.activeFocus ? Theme.focusRing : Theme.transparent
+                                        }
+                                        onTextEdited: row.body.setWordText(row.index, modelData.index, text)
+                                    }
+                                }
+                            }
+                        }
+                    }
                 }
             }
         }

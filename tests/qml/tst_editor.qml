@@ -237,4 +237,53 @@ TestCase {
         tryVerify(() => dialogItem("shareLinkBody") !== null)
         tryVerify(() => stubService.lastQuery("/api/Transcripts/share/status").recordID === "tr-1")
     }
+
+    // Every word field under `root` that exists.
+    function wordFields(root) {
+        let count = 0
+        const walk = item => {
+            const children = item.children
+            for (let i = 0; i < children.length; ++i) {
+                if (String(children[i].objectName).startsWith("word_")) ++count
+                walk(children[i])
+            }
+        }
+        walk(root)
+        return count
+    }
+
+    // One speaker talking for 6,000 words: edit mode makes fields only for the part near the
+    // view, and scrolling brings the fields of the end; a word far down can be typed into.
+    function test_longSegmentMakesFieldsNearTheViewOnly() {
+        const tokens = []
+        for (let i = 0; i < 6000; ++i)
+            tokens.push(tok("word" + i, i * 300, "1"))
+        const rec = { RecordID: "rec-long", FileName: "Monologue", AudioLength: 1800,
+                      FileLocation: "https://media.test/rec-long.mp3",
+                      Transcriptions: [{ RecordID: "tr-long", WordCount: 6000,
+                                         TranscriptResult: JSON.stringify({ tokens: tokens }) }] }
+        stubService.answer(singlePath, 200, JSON.stringify({ res: rec }))
+        const editor = open()
+        editor.toggleEditMode()
+        const row = segment("seg-0")
+        tryVerify(() => findChild(row, "word_seg-0-0") !== null)
+        const shown = wordFields(row)
+        verify(shown > 0 && shown <= 480, "fields made: " + shown)
+        verify(findChild(row, "word_seg-0-5999") === null)
+
+        const body = item("transcriptBody")
+        body.contentY = body.contentHeight - body.height
+        tryVerify(() => findChild(row, "word_seg-0-5999") !== null)
+        const last = findChild(row, "word_seg-0-5999")
+        verify(wordFields(row) <= 480)
+        tryVerify(() => last.x > 0 || last.y > 0)
+        // The end stays put once its fields are made: the estimate of the rest no longer moves it.
+        body.contentY = body.contentHeight - body.height
+        mouseClick(last)
+        tryVerify(() => last.activeFocus)
+        keyClick(Qt.Key_End)
+        keyClick(Qt.Key_S)
+        compare(last.text, "word5999s")
+        verify(editor.dirty)
+    }
 }
