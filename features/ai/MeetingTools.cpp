@@ -1,6 +1,7 @@
 #include "features/ai/MeetingTools.h"
 
 #include "core/ApiException.h"
+#include "core/AppLocalizations.h"
 #include "core/LanguageCatalog.h"
 #include "data/api/GptApi.h"
 #include "features/library/export/ExportFlow.h"
@@ -92,7 +93,7 @@ QCoro::Task<void> MeetingResult::downloadDocx() {
         const std::optional<QString> path = co_await tools.files().saveFile(title, doc.fileName, filters);
         if (path) {
             ExportFlow::writeFile(*path, doc.bytes);
-            const QString saved = qtTrId("savedFile").arg(QFileInfo(*path).fileName());
+            const QString saved = AppLocalizations::substitute(qtTrId("savedFile"), u"{file}", QFileInfo(*path).fileName());
             tools.toasts().success(saved, title);
         }
     } catch (...) {

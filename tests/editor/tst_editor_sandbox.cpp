@@ -17,6 +17,7 @@
 #include "platform/ScriptedFileDialogs.h"
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
+#include "support/EnglishTable.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
 
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void initTestCase() {
         if (!test::SandboxProcess::available())
             QSKIP("Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        // Notices are compared as the user reads them.
+        test::useEnglishTable();
         m_sandbox = std::make_unique<test::SandboxProcess>();
         QVERIFY(m_sandbox->start());
         const QJsonObject minted =
@@ -129,13 +132,14 @@ private Q_SLOTS:
         const QString path = m_scratch.filePath(QStringLiteral("export.txt"));
         m_files->answers = {path};
         m_answers.insert(qtTrId("exportTranscript"), QStringLiteral("txt"));
-        QSignalSpy done(m_root->exportFlow(), &ExportFlow::finished);
-        // The editor's own document is rendered (with its unsaved edit), not the service's copy.
-        test::runTask(m_root->exportFlow()->run(editor.get(), editor->title(), m_recordId,
-                                                *editor->document(), editor->selectedTranscriptionId()));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("Unsaved"));
+        // What the Export button does: the editor's own document is rendered (with its unsaved
+        // edit), not the service's copy.
+        editor->exportTranscript();
+        const auto written = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(written().contains("Unsaved"), 10000);
     }
 
     void publicLink() {
@@ -190,6 +194,8 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(2) == "PK"); // a zip package, as every .docx is
         QVERIFY(m_files->asked.last().endsWith(QStringLiteral(".docx")));
+        // The notice names the file the user chose.
+        QCOMPARE(m_root->toasts()->toasts().first().message, QStringLiteral("Saved notes.docx"));
         m_root->dialogs()->pop();
     }
 };
