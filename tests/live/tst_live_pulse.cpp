@@ -1,0 +1,135 @@
+// A live session on a real audio server: a throwaway PulseAudio whose virtual microphone speaks
+// synthesized sentences (run under tests/scripts/with-pulse.sh), streamed to the sandbox service
+// through a whole application root, as a user runs it. The transcript grows while the speech
+// goes on; stop keeps a WAV file that holds exactly the samples the microphone delivered, which
+// ffprobe reads, and the recording is listed on the device.
+#include "app/AppRoot.h"
+#include "data/auth/AuthController.h"
+#include "data/live/LiveController.h"
+#include "data/recordings/LocalRecordingsController.h"
+#include "data/recordings/WavFile.h"
+#include "platform/QtMicrophoneCapture.h"
+#include "support/AdaIdentity.h"
+#include "support/SandboxProcess.h"
+#include "support/TestSupport.h"
+#include "support/VirtualMicrophone.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+
+using namespace parlonix;
+
+namespace {
+
+qsizetype tokenCount(const LiveController &live) {
+    return live.state().transcript.finalCount() + live.state().transcript.interimTokens().size();
+}
+
+} // namespace
+
+class TestLivePulse : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        if (const QString tool = test::missingSpeechTool(); !tool.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(tool)));
+        if (!test::SandboxProcess::available())
+            QSKIP("Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        QVERIFY2(!qEnvironmentVariable("PARLONIX_VMIC_FIFO").isEmpty(),
+                 "run under tests/scripts/with-pulse.sh");
+    }
+
+    void speechStreamsAndIsKeptOnTheDevice() {
+        test::SandboxProcess sandbox;
+        QVERIFY(sandbox.start());
+        const QString token =
+            sandbox.admin("POST", QStringLiteral("/__sandbox/token"), "{\"email\":\"ada@parlonix.test\"}")
+                .value(QStringLiteral("access_token"))
+                .toString();
+        QVERIFY(!token.isEmpty());
+
+        QTemporaryDir scratch;
+        Platform platform = Platform::inMemory(scratch.path());
+        auto capture = std::make_unique<QtMicrophoneCapture>();
+        QtMicrophoneCapture *mic = capture.get();
+        platform.microphone = std::move(capture);
+        AppConfig config = AppConfig::fromBuild();
+        config.serviceOrigin = sandbox.service;
+        config.identityOrigin = sandbox.identity;
+        AppRoot root(std::move(platform), config);
+        root.setIdentityClient(std::make_unique<test::AdaIdentity>(token));
+        AuthController *auth = root.authController();
+        QTRY_VERIFY_WITH_TIMEOUT(auth->kind() != AuthState::AuthUnknown, 10000);
+        test::runTask(auth->login());
+        QVERIFY(auth->currentUser());
+        LocalRecordingsController *recordings = root.localRecordings();
+        test::runTask(recordings->whenLoaded());
+
+        const QByteArray first = test::speech(scratch.path(), "first",
+                                              QStringLiteral("Good morning, let us start with the budget."));
+        const QByteArray second =
+            test::speech(scratch.path(), "second", QStringLiteral("The release moves to Tuesday next week."));
+        QVERIFY(first.size() > 32000 && second.size() > 32000);
+
+        // Everything the device delivers while the session runs.
+        QByteArray heard;
+        connect(mic, &MicrophoneCapture::pcm, this, [&heard](const QByteArray &chunk) { heard += chunk; });
+
+        LiveController *live = root.liveController();
+        LiveSttConfig asked;
+        asked.enableSpeakerDiarization = true;
+        QCOMPARE(test::runTask(live->start(asked)), std::optional<LiveStartError>());
+        QCOMPARE(live->status(), LiveSttStatus::Streaming);
+        QTest::qWait(300); // let the stream connect before the first byte is fed
+
+        test::FifoFeeder feeder(qEnvironmentVariable("PARLONIX_VMIC_FIFO"));
+        feeder.start();
+        feeder.feed(first);
+        QTRY_VERIFY_WITH_TIMEOUT(tokenCount(*live) > 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(heard.size() >= first.size(), 30000);
+        const qsizetype afterFirst = tokenCount(*live);
+        feeder.feed(second);
+        QTRY_VERIFY_WITH_TIMEOUT(heard.size() >= first.size() + second.size(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(tokenCount(*live) > afterFirst, 30000);
+        QVERIFY(!live->transcriptText().trimmed().isEmpty());
+
+        QSignalSpy saved(live, &LiveController::saveEnded);
+        test::runTask(live->stop());
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 20000);
+        QCOMPARE(live->status(), LiveSttStatus::Closed);
+        QCOMPARE(recordings->recordings().size(), 1);
+        const LocalRecording recording = recordings->recordings().first();
+
+        // The file holds what the microphone delivered, all of it and nothing else.
+        QFile wav(recording.filePath);
+        QVERIFY(wav.open(QIODevice::ReadOnly));
+        const QByteArray file = wav.readAll();
+        QVERIFY(heard.size() >= first.size() + second.size());
+        QCOMPARE(file.size(), 44 + heard.size());
+        QCOMPARE(file.left(44), wavHeader(heard.size()));
+        QVERIFY2(file.mid(44) == heard, "the WAV holds the samples the microphone delivered, in order");
+        // The speech itself is in there, unchanged (the server's silence around it may differ).
+        QVERIFY(heard.contains(first.mid(first.size() / 2, 3200)));
+        QVERIFY(heard.contains(second.mid(second.size() / 2, 3200)));
+
+        QProcess probe;
+        probe.start(QStringLiteral("ffprobe"),
+                    {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                     QStringLiteral("stream=codec_name,sample_rate,channels:format=duration"),
+                     QStringLiteral("-of"), QStringLiteral("json"), recording.filePath});
+        QVERIFY(probe.waitForFinished(20000));
+        QCOMPARE(probe.exitCode(), 0);
+        QVERIFY2(probe.readAllStandardError().isEmpty(), "ffprobe has no complaint about the header");
+        const QJsonObject answer = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+        const QJsonObject stream = answer.value("streams").toArray().at(0).toObject();
+        QCOMPARE(stream.value("codec_name").toString(), QStringLiteral("pcm_s16le"));
+        QCOMPARE(stream.value("sample_rate").toString(), QStringLiteral("16000"));
+        QCOMPARE(stream.value("channels").toInt(), 1);
+    }
+};
+
+QTEST_MAIN(TestLivePulse)
+#include "tst_live_pulse.moc"
