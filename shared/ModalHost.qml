@@ -35,7 +35,9 @@ Item {
         }
         host.dialogs = host.dialogs.concat([dialog])
         dialog.closed.connect(() => {
-            host.dialogs = host.dialogs.filter(d => d !== dialog)
+            // A dialog still open when the window goes closes after the host is gone.
+            if (host)
+                host.dialogs = host.dialogs.filter(d => d !== dialog)
             dialog.destroy()
         })
         dialog.open()
