@@ -153,7 +153,7 @@ test('real recognition', async (t) => {
   await t.test('an upload ffmpeg cannot read completes with no words, and the sandbox goes on', async () => {
     const { tokens } = await upload('notes.mp3', Buffer.from('this is not audio at all\n'.repeat(100)));
     assert.deepEqual(tokens, []);
-    assert.equal((await api.get('/api/desktop/users')).status, 200);
+    assert.equal((await api.get('/api/desktop/transcripts')).status, 200);
   });
 
   await t.test('live: interim words while the speech goes on, final words after the pause', async () => {
