@@ -69,7 +69,8 @@ class SpeechEngine {
   label(tok, isFinal) {
     const out = { ...tok, is_final: isFinal };
     if (!this.cfg.diarize) delete out.speaker;
-    if (this.cfg.identify) out.language = this.cfg.language;
+    // The recogniser knows only English: that is the language it heard, whatever the hints said.
+    if (this.cfg.identify) out.language = 'en';
     if (this.cfg.targets.length) out.translation_status = 'original';
     return out;
   }

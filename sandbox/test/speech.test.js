@@ -10,6 +10,7 @@ const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const { startSandbox, signIn, client, openLive, tone, silence, wavFile } = require('./helpers');
 const { parseOutput, utterancesToTokens } = require('../lib/speech');
+const { toMono16k } = require('../lib/speechlive');
 
 const SENTENCE = 'We need to review the budget before Friday and ship the release next week';
 const LEAD_MS = 1500;
@@ -90,6 +91,39 @@ test('recogniser output: fillers and alternates are dropped, speakers alternate 
   for (const c of cases) {
     const tokens = utterancesToTokens(utterances, { speakers: c.speakers, speakerPauseMs: 1500 });
     assert.deepEqual(tokens.map((t) => [t.text, t.speaker]), c.expect, c.name);
+  }
+});
+
+test('live audio of any rate and channel count reaches the recogniser as 16 kHz mono', () => {
+  // One second of a 440 Hz sine (amplitude 0.5) in the left channel; the right one holds the
+  // same sine or silence.
+  const cases = [
+    { rate: 16000, channels: 1, right: 'none' },
+    { rate: 8000, channels: 1, right: 'none' },
+    { rate: 22050, channels: 2, right: 'same' },
+    { rate: 44100, channels: 1, right: 'none' },
+    { rate: 48000, channels: 2, right: 'silent' },
+  ];
+  for (const c of cases) {
+    const buf = Buffer.alloc(c.rate * c.channels * 2);
+    for (let i = 0; i < c.rate; i++) {
+      const v = Math.round(0.5 * 32767 * Math.sin((2 * Math.PI * 440 * i) / c.rate));
+      buf.writeInt16LE(v, i * c.channels * 2);
+      if (c.channels === 2) buf.writeInt16LE(c.right === 'same' ? v : 0, (i * 2 + 1) * 2);
+    }
+    const out = toMono16k(buf, c.rate, c.channels);
+    const name = `${c.rate} Hz, ${c.channels} channel(s), right ${c.right}`;
+    assert.ok(Math.abs(out.length / 2 - 16000) <= 1, `${name}: ${out.length / 2} samples`);
+    let rising = 0;
+    let acc = 0;
+    for (let i = 0; i < out.length / 2; i++) {
+      const v = out.readInt16LE(i * 2) / 32768;
+      acc += v * v;
+      if (i > 0 && out.readInt16LE((i - 1) * 2) < 0 && v >= 0) rising++;
+    }
+    assert.ok(Math.abs(rising - 440) <= 2, `${name}: ${rising} periods`);
+    const expected = (c.right === 'silent' ? 0.25 : 0.5) / Math.SQRT2;
+    assert.ok(Math.abs(Math.sqrt(acc / (out.length / 2)) - expected) < 0.02, `${name}: level`);
   }
 });
 
