@@ -127,6 +127,15 @@ test('live audio of any rate and channel count reaches the recogniser as 16 kHz 
   }
 });
 
+test('without the recogniser: generated words when left to choose, a refused start when asked for it', async (t) => {
+  // A PATH without the recogniser and ffmpeg (the sandbox itself runs from node's own path).
+  const env = { ...process.env, PATH: '/nonexistent' };
+  const auto = await startSandbox({ env });
+  t.after(() => auto.stop());
+  assert.equal((await client(auto, null).get('/__sandbox/state')).json.config.recognizer, 'generator');
+  await assert.rejects(startSandbox({ env, args: ['--recognizer', 'pocketsphinx'] }), /The recogniser cannot run: missing pocketsphinx_continuous/);
+});
+
 test('real recognition', async (t) => {
   const sb = await startSandbox({ args: ['--recognizer', 'pocketsphinx'] });
   t.after(() => sb.stop());
