@@ -199,10 +199,10 @@ test('real recognition', async (t) => {
     assert.equal((await api.get('/api/desktop/transcripts')).status, 200);
   });
 
-  await t.test('live: interim words while the speech goes on, final words after the pause', async () => {
+  await t.test('live: interim words while the speech goes on, final words and their translation after the pause', async () => {
     const live = openLive(sb, token, { query: { transcriptToCloud: 'true' } });
     assert.equal(await live.opened, true);
-    live.config({ enable_speaker_diarization: true });
+    live.config({ enable_speaker_diarization: true, translation: { type: 'one_way', target_language: 'de' } });
     const { token: sessionToken } = await live.next((m) => m._qx === 'session');
     const isTokens = (m) => Array.isArray(m.tokens) && !m.finished;
 
@@ -222,10 +222,14 @@ test('real recognition', async (t) => {
       finals.push(...m.tokens.filter((x) => x.is_final));
       return m.tokens.some((x) => x.text === '<end>');
     }, WAIT_MS);
-    assert.ok(words(finals).length > 0);
-    assertInside(finals, spokenSpan, 'final');
-    assert.ok(words(finals).every((x) => x.speaker === '1' && x.language === 'en' && x.confidence >= 0 && x.confidence <= 1));
-    t.diagnostic(`live: "${textOf(finals)}", word error rate ${(wordErrorRate(SENTENCE, textOf(finals)) * 100).toFixed(0)} %`);
+    const original = finals.filter((x) => x.translation_status === 'original');
+    const translated = finals.filter((x) => x.translation_status === 'translation');
+    assert.ok(words(original).length > 0);
+    assert.equal(original.length + translated.length + 1, finals.length, 'words, their translation and the marker');
+    assertInside(original, spokenSpan, 'final');
+    assert.ok(words(original).every((x) => x.speaker === '1' && x.language === 'en' && x.confidence >= 0 && x.confidence <= 1));
+    assert.ok(translated.length > 0 && translated.every((x) => x.language === 'de'));
+    t.diagnostic(`live: "${textOf(original)}", word error rate ${(wordErrorRate(SENTENCE, textOf(original)) * 100).toFixed(0)} %`);
 
     live.ws.send(Buffer.alloc(0));
     const fin = await live.next((m) => m.finished === true, WAIT_MS);
@@ -239,7 +243,7 @@ test('real recognition', async (t) => {
     }
     assert.ok(rec, 'the session was kept');
     const kept = JSON.parse((await api.get(`/api/desktop/transcripts/single?recordID=${rec.recordID}`)).json.res.Transcriptions[0].TranscriptResult).tokens;
-    assert.equal(textOf(kept), textOf(finals));
+    assert.equal(textOf(kept), textOf(original));
   });
 
   await t.test('live: silence and a tone give no tokens at all', async (tt) => {
