@@ -13,6 +13,7 @@ const { buildSeed } = require('./lib/seed');
 const { createIdp } = require('./lib/idp');
 const { createService } = require('./lib/service');
 const { createLive } = require('./lib/live');
+const { chooseRecognizer } = require('./lib/speech');
 
 const USAGE = `Usage: node server.js [options]
   --port N                 service port (default 8780; 0 picks a free port)
@@ -24,6 +25,9 @@ const USAGE = `Usage: node server.js [options]
   --reset                  start from fresh demo data
   --transcribe-delay-ms N  time until an upload's transcript is ready (default 3000)
   --access-ttl-s N         lifetime of access tokens in seconds (default 86400)
+  --recognizer NAME        auto (default): pocketsphinx when installed, else generated words;
+                           pocketsphinx: fail to start without it; generator: generated words
+                           whatever the audio holds (for tests that need words from a tone)
   --quiet                  print only the two origin lines
   --help                   this text`;
 
@@ -38,6 +42,7 @@ function parseArgs(argv) {
     transcribeDelayMs: 3000,
     accessTtlSeconds: 86400,
     quiet: false,
+    recognizer: 'auto',
   };
   const int = (name, v, min, max) => {
     if (!/^\d+$/.test(String(v)) || +v < min || +v > max) throw new Error(`${name} expects a whole number from ${min} to ${max}, got "${v}".`);
@@ -63,6 +68,12 @@ function parseArgs(argv) {
       case '--transcribe-delay-ms': o.transcribeDelayMs = int(key, takes(), 0, 3600000); break;
       case '--access-ttl-s': o.accessTtlSeconds = int(key, takes(), 1, 365 * 86400); break;
       case '--quiet': o.quiet = true; break;
+      case '--recognizer': {
+        const v = takes();
+        if (!['auto', 'pocketsphinx', 'generator'].includes(v)) throw new Error(`--recognizer expects auto, pocketsphinx or generator, got "${v}".`);
+        o.recognizer = v;
+        break;
+      }
       case '--help': case '-h': o.help = true; break;
       default: throw new Error(`Unknown option ${a}.`);
     }
@@ -92,7 +103,9 @@ async function start(options) {
     accessTtlSeconds: options.accessTtlSeconds,
   };
   const store = new Store(options.data);
-  const ctx = { store, config, faults: new Faults(), log, serviceOrigin: null, identityOrigin: null };
+  // Before the ports open: asking for the recogniser on a machine without it fails the start.
+  const { recognizer, description } = chooseRecognizer(options.recognizer, { log });
+  const ctx = { store, config, faults: new Faults(), log, recognizer, recognizerDescription: description, serviceOrigin: null, identityOrigin: null };
 
   // The ports are taken before the demo data is seeded (which reads the large fixtures), so a
   // client that comes early is told to come back rather than left without an answer.
@@ -155,10 +168,12 @@ async function start(options) {
   const rel = path.relative(process.cwd(), store.dir);
   const shown = rel && !rel.startsWith('..') && !path.isAbsolute(rel) ? rel : store.dir;
   log(`data in ${shown}; sign in as ada@parlonix.test or grace@parlonix.test`);
+  log(`speech recognition: ${description}`);
 
   const stop = () => new Promise((resolve) => {
     ctx.service.close();
     ctx.live.close();
+    if (recognizer) recognizer.close();
     let n = 2;
     const done = () => { if (--n === 0) resolve(); };
     serviceServer.close(done);

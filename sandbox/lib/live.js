@@ -5,7 +5,9 @@
 // the end. We answer with a session message, then token messages: final tokens once,
 // followed by the current interim tokens, which grow word by word and turn final after a
 // short lag or at a pause. Everything is paced by the audio actually received, measured in
-// 100 ms windows; silent windows produce no words.
+// 100 ms windows; silent windows produce no words. The words come from the real recogniser
+// (speechlive.js) when the machine has it, else from the generator below, which does not
+// listen to the audio.
 
 const fs = require('node:fs');
 const path = require('node:path');
@@ -17,6 +19,7 @@ const { parseUrl } = require('./http');
 const M = require('./model');
 const { makeSentence, sentenceWords, wordPieces, translatePieces, countWords, resultText } = require('./recognizer');
 const { wavHeader, rng } = require('./wav');
+const { SpeechEngine } = require('./speechlive');
 
 const WINDOW_MS = 100;
 const VOICE_RMS = 0.01; // about -40 dBFS
@@ -344,7 +347,7 @@ function createLive(ctx) {
       while (buf.length >= win) {
         const w = buf.subarray(0, win);
         buf = buf.subarray(win);
-        finals.push(...sess.engine.window(sess.posMs, rmsOf(w) > VOICE_RMS));
+        finals.push(...sess.engine.window(sess.posMs, rmsOf(w) > VOICE_RMS, w));
         sess.posMs += WINDOW_MS;
         windows++;
       }
@@ -371,14 +374,20 @@ function createLive(ctx) {
       send({ tokens: [...finals, ...interim], final_audio_proc_ms: sess.posMs, total_audio_proc_ms: sess.posMs });
     }
 
+    // The real recogniser may still be working on the last words: they go out before the
+    // finished message.
     function finish() {
       if (sess.ended) return;
       sess.ended = true;
-      const finals = sess.engine.finish(sess.posMs);
-      if (finals.length) publish(finals, true);
-      send({ tokens: [], final_audio_proc_ms: sess.posMs, total_audio_proc_ms: sess.posMs, finished: true });
-      setTimeout(() => { try { ws.close(1000, 'done'); } catch { /* gone */ } }, 20);
-      save();
+      Promise.resolve(sess.engine.finish(sess.posMs)).then((finals) => {
+        if (finals.length) publish(finals, true);
+        send({ tokens: [], final_audio_proc_ms: sess.posMs, total_audio_proc_ms: sess.posMs, finished: true });
+        setTimeout(() => { try { ws.close(1000, 'done'); } catch { /* gone */ } }, 20);
+        save();
+      }).catch((e) => {
+        ctx.log(`live session ${token}: ${e && e.stack ? e.stack : e}`);
+        engineError(500, 'internal_error', 'Internal error in the sandbox engine.');
+      });
     }
 
     // Keeps the session on the service when the client asked for it: a live recording with
@@ -466,7 +475,13 @@ function createLive(ctx) {
             if (e instanceof ConfigError) return engineError(400, 'invalid_request', e.message, 1008);
             throw e;
           }
-          sess.engine = new Engine(sess.cfg, parseInt(token.slice(0, 8), 16));
+          sess.engine = ctx.recognizer
+            ? new SpeechEngine(sess.cfg, ctx.recognizer, {
+              windowMs: WINDOW_MS,
+              onTokens: (finals) => publish(finals),
+              onError: (message) => { ctx.log(`live session ${token}: ${message}`); engineError(500, 'internal_error', message); },
+            })
+            : new Engine(sess.cfg, parseInt(token.slice(0, 8), 16));
           if (opts.audioToCloud) {
             sess.pcmPath = path.join(store.tmpDir, `${token}.pcm`);
             sess.pcm = fs.createWriteStream(sess.pcmPath);
@@ -482,7 +497,10 @@ function createLive(ctx) {
           let msg = null;
           try { msg = JSON.parse(data.toString('utf8')); } catch { msg = null; }
           if (msg && msg.type === 'keepalive') return undefined;
-          if (msg && msg.type === 'finalize') { publish(sess.engine.finish(sess.posMs), true); return undefined; }
+          if (msg && msg.type === 'finalize') {
+            Promise.resolve(sess.engine.finish(sess.posMs)).then((finals) => publish(finals, true)).catch((e) => ctx.log(`live session ${token}: ${e && e.stack ? e.stack : e}`));
+            return undefined;
+          }
           return engineError(400, 'invalid_request', 'Unexpected text message after the configuration; audio goes in binary frames.', 1008);
         }
         if (data.length === 0) return finish();
@@ -499,6 +517,7 @@ function createLive(ctx) {
       if (!opts.record.closedBy) opts.record.closedBy = { code };
       if (faultTimer) clearTimeout(faultTimer);
       active.delete(token);
+      if (sess.engine && sess.engine.abort) sess.engine.abort();
       // A dropped connection keeps what was final so far, like the real service.
       if (sess.cfg && !sess.saved) save();
     });

@@ -18,6 +18,7 @@ const M = require('./model');
 const { verifyJwt } = require('./tokens');
 const { applyHttpFault } = require('./faults');
 const { generateResult, resultText, countWords } = require('./recognizer');
+const { utterancesToTokens } = require('./speech');
 const { computePeaks, readWavInfo, voicedWindows } = require('./wav');
 const docs = require('./docs');
 const ai = require('./ai');
@@ -310,9 +311,39 @@ function createService(ctx) {
     timers.add(timer);
   }
 
+  // Uploads are recognised one at a time: a queue of long files must not take every core
+  // from the live sessions.
+  let recognitions = Promise.resolve();
+  function queueRecognition(job) {
+    const run = recognitions.then(job);
+    recognitions = run.catch(() => {});
+    return run;
+  }
+
+  // Real recognition of an upload's audio. A file ffmpeg cannot read gets an empty transcript
+  // (and the reason in the log) rather than invented words.
+  async function recognizeUpload(rec) {
+    const file = store.audioPath(rec.audio.file);
+    try {
+      const { utterances, seconds } = await queueRecognition(() => ctx.recognizer.recognizeFile(file));
+      if (seconds > 0) rec.audioLength = Math.max(1, Math.round(seconds));
+      // The upload names no speaker setting: its transcript always has speaker labels, here
+      // alternating at long pauses.
+      return { tokens: utterancesToTokens(utterances, { speakers: true }).map((t) => ({ ...t, language: 'en' })) };
+    } catch (e) {
+      ctx.log(`no words for upload ${rec.id}: ${e.message}`);
+      return { tokens: [] };
+    }
+  }
+
   async function transcribe(recId) {
     const rec = S().recordings[recId];
     if (!rec || rec.status !== 'processing') return;
+    if (ctx.recognizer && rec.audio) {
+      const result = await recognizeUpload(rec);
+      if (S().recordings[recId] === rec) complete(rec, result);
+      return;
+    }
     let voiced = null;
     if (rec.audio) {
       const file = store.audioPath(rec.audio.file);
@@ -323,8 +354,11 @@ function createService(ctx) {
       }
     }
     if (!S().recordings[recId]) return; // deleted meanwhile
+    complete(rec, generateResult({ seconds: rec.audioLength, seed: parseInt(rec.id.slice(0, 8), 16), voiced, speakers: 2 }));
+  }
+
+  function complete(rec, result) {
     const t = rec.transcriptions[0];
-    const result = generateResult({ seconds: rec.audioLength, seed: parseInt(rec.id.slice(0, 8), 16), voiced, speakers: 2 });
     store.writeResult(t.id, result);
     t.wordCount = countWords(result);
     t.status = 'completed';
@@ -973,7 +1007,7 @@ ${text.split('\n\n').map((p) => `<p>${esc(p)}</p>`).join('\n')}</body></html>`, 
     sendJson(res, 200, {
       serviceOrigin: ctx.serviceOrigin,
       identityOrigin: ctx.identityOrigin,
-      config: { clientId: config.clientId, audience: config.audience, transcribeDelayMs: config.transcribeDelayMs, dataDir: store.dir },
+      config: { clientId: config.clientId, audience: config.audience, transcribeDelayMs: config.transcribeDelayMs, dataDir: store.dir, recognizer: ctx.recognizer ? 'pocketsphinx' : 'generator', recognizerDescription: ctx.recognizerDescription },
       memory: process.memoryUsage(),
       users: Object.values(s.users).map((u) => ({ id: u.id, sub: u.sub, email: u.email, name: u.name, usedSeconds: u.usedSeconds, vocabulary: u.vocabulary.length, pool: M.pool(s, u), exhausted: M.exhausted(s, u) })),
       orgs: Object.values(s.orgs).map((o) => ({ id: o.id, name: o.name, members: o.members, invites: o.invites.length })),

@@ -13,10 +13,10 @@ const SERVER = path.join(__dirname, '..', 'server.js');
 const CLIENT_ID = 'parlonix-desktop';
 const REDIRECT = 'http://127.0.0.1:3000/callback';
 
-async function startSandbox({ args = [], dataDir, reset = true } = {}) {
+async function startSandbox({ args = [], dataDir, reset = true, env } = {}) {
   const dir = dataDir || fs.mkdtempSync(path.join(os.tmpdir(), 'parlonix-sandbox-test-'));
   const proc = spawn(process.execPath, [SERVER, '--port', '0', '--idp-port', '0', '--data', dir, '--quiet',
-    '--transcribe-delay-ms', '100', ...(reset ? ['--reset'] : []), ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
+    '--transcribe-delay-ms', '100', ...(reset ? ['--reset'] : []), ...args], { stdio: ['ignore', 'pipe', 'pipe'], env: env || process.env });
   let out = '';
   let err = '';
   proc.stderr.on('data', (d) => { err += d; });

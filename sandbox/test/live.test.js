@@ -7,7 +7,9 @@ const isTokens = (m) => Array.isArray(m.tokens) && !m.finished;
 const text = (toks) => toks.map((t) => t.text).join('');
 
 test('live session', async (t) => {
-  const sb = await startSandbox();
+  // The protocol's pacing, labels and sound-aligned words are checked with a tone, which the
+  // real recogniser rightly hears as no speech: these cases run with the generated words.
+  const sb = await startSandbox({ args: ['--recognizer', 'generator'] });
   t.after(() => sb.stop());
   const { access_token: token } = await signIn(sb);
 

@@ -38,7 +38,9 @@ async function waitCompleted(api, id) {
 }
 
 test('uploads', async (t) => {
-  const sb = await startSandbox();
+  // The protocol's pacing, labels and sound-aligned words are checked with a tone, which the
+  // real recogniser rightly hears as no speech: these cases run with the generated words.
+  const sb = await startSandbox({ args: ['--recognizer', 'generator'] });
   t.after(() => sb.stop());
   const { access_token: at } = await signIn(sb, 'ada@parlonix.test');
   const api = client(sb, at);
