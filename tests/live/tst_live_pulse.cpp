@@ -1,8 +1,9 @@
 // A live session on a real audio server: a throwaway PulseAudio whose virtual microphone speaks
-// synthesized sentences (run under tests/scripts/with-pulse.sh), streamed to the sandbox service
-// through a whole application root, as a user runs it. The transcript grows while the speech
-// goes on; stop keeps a WAV file that holds exactly the samples the microphone delivered, which
-// ffprobe reads, and the recording is listed on the device.
+// synthesized sentences (run under tests/scripts/with-pulse.sh), streamed to the sandbox service,
+// which recognises them, through a whole application root, as a user runs it. Words arrive while
+// the speech goes on and the transcript grows; stop keeps a WAV file that holds exactly the
+// samples the microphone delivered, which ffprobe reads, and the recording is listed on the
+// device. (What was recognised is printed, not compared: the offline recogniser is modest.)
 #include "app/AppRoot.h"
 #include "data/auth/AuthController.h"
 #include "data/live/LiveController.h"
@@ -44,7 +45,7 @@ private Q_SLOTS:
 
     void speechStreamsAndIsKeptOnTheDevice() {
         test::SandboxProcess sandbox;
-        QVERIFY(sandbox.start());
+        QVERIFY(sandbox.start(QStringLiteral("pocketsphinx")));
         const QString token =
             sandbox.admin("POST", QStringLiteral("/__sandbox/token"), "{\"email\":\"ada@parlonix.test\"}")
                 .value(QStringLiteral("access_token"))
@@ -88,13 +89,17 @@ private Q_SLOTS:
         test::FifoFeeder feeder(qEnvironmentVariable("PARLONIX_VMIC_FIFO"));
         feeder.start();
         feeder.feed(first);
+        // Words come while the first sentence is still being spoken or just after.
         QTRY_VERIFY_WITH_TIMEOUT(tokenCount(*live) > 0, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(heard.size() >= first.size(), 30000);
-        const qsizetype afterFirst = tokenCount(*live);
+        const qsizetype early = live->transcriptText().size();
+        // The second sentence, then a pause, after which the service makes the words final.
         feeder.feed(second);
-        QTRY_VERIFY_WITH_TIMEOUT(heard.size() >= first.size() + second.size(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(tokenCount(*live) > afterFirst, 30000);
-        QVERIFY(!live->transcriptText().trimmed().isEmpty());
+        feeder.feed(QByteArray(2 * 32000, '\0'));
+        QTRY_VERIFY_WITH_TIMEOUT(heard.size() >= first.size() + second.size() + 2 * 32000, 30000);
+        // Recognition runs at a lower priority than the session: give a busy machine time.
+        QTRY_VERIFY_WITH_TIMEOUT(live->state().transcript.finalCount() > 0, 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(live->transcriptText().size() > early, 30000);
+        qInfo("recognised: %s", qPrintable(live->transcriptText().simplified()));
 
         QSignalSpy saved(live, &LiveController::saveEnded);
         test::runTask(live->stop());

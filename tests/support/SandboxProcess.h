@@ -30,18 +30,19 @@ public:
     static QString nodeProgram() { return QStandardPaths::findExecutable(QStringLiteral("node")); }
     static QString sandboxDir() { return sourceDir() + QStringLiteral("/sandbox"); }
 
-    // The sandbox answers with generated words, not real recognition: the live and upload tests
-    // send tones and placeholder files, which a real recogniser rightly hears as no speech, and
-    // they check how words travel, not what was said.
-    bool start() {
+    // By default the sandbox answers with generated words, not real recognition: the live and
+    // upload tests send tones and placeholder files, which a real recogniser rightly hears as no
+    // speech, and they check how words travel, not what was said. Tests that speak ask for
+    // "pocketsphinx".
+    bool start(const QString &recognizer = QStringLiteral("generator")) {
         const QString node = nodeProgram();
         const QString dir = sandboxDir();
         m_process.setProgram(node);
-        m_process.setArguments(
-            {dir + QStringLiteral("/server.js"), QStringLiteral("--port"), QStringLiteral("0"),
-             QStringLiteral("--idp-port"), QStringLiteral("0"), QStringLiteral("--data"), m_data.path(),
-             QStringLiteral("--fixtures"), m_data.filePath(QStringLiteral("none")), QStringLiteral("--reset"),
-             QStringLiteral("--quiet"), QStringLiteral("--recognizer"), QStringLiteral("generator")});
+        m_process.setArguments({dir + QStringLiteral("/server.js"), QStringLiteral("--port"),
+                                QStringLiteral("0"), QStringLiteral("--idp-port"), QStringLiteral("0"),
+                                QStringLiteral("--data"), m_data.path(), QStringLiteral("--fixtures"),
+                                m_data.filePath(QStringLiteral("none")), QStringLiteral("--reset"),
+                                QStringLiteral("--quiet"), QStringLiteral("--recognizer"), recognizer});
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start();
         QByteArray out;
