@@ -12,6 +12,7 @@ import Parlonix.Settings
 import Parlonix.Profile
 import Parlonix.Billing
 import Parlonix.Vocabulary
+import Parlonix.Live
 
 // The root view: the main window, the page builder and the screen of the current location.
 ApplicationWindow {
@@ -135,8 +136,9 @@ ApplicationWindow {
             return billingComponent
         case "VocabularyScreen":
             return vocabularyComponent
-        case "HomeScreen":
         case "LiveTranslationScreen":
+            return liveTranslationComponent
+        case "HomeScreen":
             return placeholderComponent
         }
         return null
@@ -205,6 +207,13 @@ ApplicationWindow {
         VocabularyScreen {
             editor: AppRoot.account.vocabularyEditor
             dialogs: AppRoot.account.dialogs
+        }
+    }
+
+    Component {
+        id: liveTranslationComponent
+        LiveTranslationScreen {
+            family: AppRoot.live
         }
     }
 
