@@ -47,6 +47,23 @@ Item {
             id: lineSwitch
             Accessible.name: lineText.text
             checked: line.checked
+            // Drawn for the dark panel: a blue track when on, a faint one when off.
+            indicator: Rectangle {
+                implicitWidth: 40
+                implicitHeight: 22
+                x: lineSwitch.leftPadding
+                y: (lineSwitch.height - height) / 2
+                radius: height / 2
+                color: lineSwitch.checked ? Theme.liveSelected : Theme.darkControlBorder
+                Rectangle {
+                    x: lineSwitch.checked ? parent.width - width - 3 : 3
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16
+                    height: 16
+                    radius: 8
+                    color: Theme.darkControlText
+                }
+            }
             // The owner's value decides: the switch follows it again after the user's click.
             onToggled: {
                 line.toggled(checked)

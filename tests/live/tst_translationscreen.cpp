@@ -303,8 +303,7 @@ private Q_SLOTS:
         }
         QCOMPARE(messages.size(), 2);
         QVERIFY(messages.contains(live->errorText()));
-        QVERIFY(messages.contains(liveStartErrorText(LiveStartError::ConnectFailed)) ||
-                messages.contains(liveStartErrorText(LiveStartError::MicDenied)));
+        QVERIFY(messages.contains(liveStartErrorText(LiveStartError::ConnectFailed)));
         QCOMPARE(app.screen.displayStatus(), LiveTranslationController::DisplayStatus::Idle);
         QVERIFY(status.size() >= 2); // connecting, then idle again
 
@@ -318,15 +317,18 @@ private Q_SLOTS:
     // A screen that closes while its start is under way shows no notice for it.
     void noNoticeAfterTheScreenCloses() {
         App app(true);
+        app.screen.setFamily(nullptr); // the only screen is the one that closes
+        QCOMPARE(app.root->micInput()->warmUpHolders(), 0);
         auto *screen = new LiveTranslationController;
         screen->setFamily(app.root->liveFamily());
-        QCOMPARE(app.root->micInput()->warmUpHolders(), 2);
+        QCOMPARE(app.root->micInput()->warmUpHolders(), 1);
         QCoro::Task<void> toggling = screen->toggle();
         QVERIFY(!toggling.isReady()); // the socket is still connecting
         delete screen;
-        QCOMPARE(app.root->micInput()->warmUpHolders(), 1);
+        QCOMPARE(app.root->micInput()->warmUpHolders(), 0);
         runTask(std::move(toggling));
-        QCOMPARE(app.notices().size(), 0);
+        QVERIFY2(app.notices().isEmpty(), qPrintable(app.notices().value(0).title + QStringLiteral(": ") +
+                                                     app.notices().value(0).message));
     }
 
     // Which panes have text, read incrementally as a session's snapshots grow; another session

@@ -163,7 +163,11 @@ TestCase {
         picker.changed("it")
         compare(AppRoot.live.prefs.languageHints, ["de", "fr", "it"])
         tryVerify(() => !picker.visible)
-        mouseClick(findChild(item("hintChip_fr"), "removeHint"))
+        // The chips are made anew with the list: click the one on screen once laid out.
+        waitForRendering(item("translationDrawer"))
+        const chip = item("hintChip_fr")
+        verify(chip.x > item("hintChip_de").x)
+        mouseClick(findChild(chip, "removeHint"))
         compare(AppRoot.live.prefs.languageHints, ["de", "it"])
         tryVerify(() => picker.visible)
     }
