@@ -12,6 +12,7 @@ import Parlonix.Settings
 import Parlonix.Profile
 import Parlonix.Billing
 import Parlonix.Vocabulary
+import Parlonix.Dashboard
 
 // The root view: the main window, the page builder and the screen of the current location.
 ApplicationWindow {
@@ -136,6 +137,7 @@ ApplicationWindow {
         case "VocabularyScreen":
             return vocabularyComponent
         case "HomeScreen":
+            return homeComponent
         case "LiveTranslationScreen":
             return placeholderComponent
         }
@@ -205,6 +207,13 @@ ApplicationWindow {
         VocabularyScreen {
             editor: AppRoot.account.vocabularyEditor
             dialogs: AppRoot.account.dialogs
+        }
+    }
+
+    Component {
+        id: homeComponent
+        HomeScreen {
+            family: AppRoot.dashboard
         }
     }
 

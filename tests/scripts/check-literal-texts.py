@@ -53,6 +53,10 @@ ALLOWED = {
     "Parlonix/Recordings": "the recordings folder on the disk, a path",
     "openid profile email offline_access": "the OAuth scopes the identity provider reads",
     "Bad Request": "the HTTP reason phrase of the sign-in page's answer",
+    "Copy": "a dashboard toolbar tooltip, a fixed English word in every language",
+    "Share": "a dashboard toolbar tooltip, a fixed English word in every language",
+    "Email": "a dashboard toolbar tooltip, a fixed English word in every language",
+    "Clear": "a dashboard toolbar tooltip, a fixed English word in every language",
 }
 
 # Files whose literals are read by a program, with the reason.
