@@ -133,6 +133,8 @@ QtObject {
     // The settings drawer and the black veil (40 %) over the rest of the screen.
     readonly property color liveDrawer: "#111827"
     readonly property color liveDrawerVeil: "#66000000"
+    // The text of the panes.
+    readonly property int fontLivePane: 15
 
     // ---- Transcript editor ----
     // The waveform's played and unplayed bars.
@@ -229,6 +231,8 @@ QtObject {
     readonly property int durationEnter: 150
     // After the user scrolls the transcript by hand, following playback waits this long.
     readonly property int followPause: 4000
+    // Live text the service may still change (interim) is drawn at this opacity.
+    readonly property real interimOpacity: 0.55
     // One turn of a busy ring.
     readonly property int spinnerPeriod: 900
     // One sweep of a progress bar that does not know how far it is.

@@ -12,13 +12,13 @@ import Parlonix.Components
 Rectangle {
     id: screen
     required property LiveFamily family
-    readonly property LiveTranslationController controller: translation
+    readonly property LiveTranslationController controller: screenState
 
     objectName: "liveTranslationScreen"
     color: Theme.liveBackground
 
     LiveTranslationController {
-        id: translation
+        id: screenState
         family: screen.family
     }
 
@@ -62,7 +62,7 @@ Rectangle {
                             AbstractButton {
                                 id: segment
                                 required property bool modelData
-                                readonly property bool selected: translation.multi === modelData
+                                readonly property bool selected: screenState.multi === modelData
                                 objectName: modelData ? "modeMulti" : "modeSingle"
                                 implicitWidth: segmentText.implicitWidth + 2 * Theme.spacingXl
                                 implicitHeight: 28
@@ -76,14 +76,14 @@ Rectangle {
                                 }
                                 contentItem: Label {
                                     id: segmentText
-                                    text: segment.modelData ? translation.multiLabel : translation.singleLabel
+                                    text: segment.modelData ? screenState.multiLabel : screenState.singleLabel
                                     color: segment.selected ? Theme.textOnAccent : Theme.liveTextMuted
                                     font.pixelSize: Theme.fontLabel
                                     font.weight: Font.DemiBold
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter
                                 }
-                                onClicked: translation.multi = modelData
+                                onClicked: screenState.multi = modelData
                             }
                         }
                     }
@@ -103,7 +103,7 @@ Rectangle {
                     ToolTip.delay: Theme.toolTipDelay
                     background: Rectangle {
                         radius: Theme.buttonRadius
-                        color: settingsButton.hovered || translation.drawerOpen ? Theme.liveHover : Theme.transparent
+                        color: settingsButton.hovered || screenState.drawerOpen ? Theme.liveHover : Theme.transparent
                     }
                     contentItem: Item {
                         Icon {
@@ -114,7 +114,7 @@ Rectangle {
                             color: Theme.darkControlIcon
                         }
                     }
-                    onClicked: translation.drawerOpen = true
+                    onClicked: screenState.drawerOpen = true
                 }
             }
         }
@@ -130,7 +130,7 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: Theme.spacingXl
                 spacing: Theme.spacingXl
-                visible: !translation.multi
+                visible: !screenState.multi
 
                 TranslationPane {
                     objectName: "originalPane"
@@ -138,8 +138,20 @@ Rectangle {
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     title: qsTrId("original")
-                    empty: !translation.hasOriginal
+                    empty: !screenState.hasOriginal
                     emptyText: qsTrId("waitingToStart")
+                    LiveTranscriptView {
+                        objectName: "originalView"
+                        anchors.fill: parent
+                        visible: screenState.hasOriginal
+                        live: screen.family.live
+                        fontSize: Theme.fontLivePane
+                        dark: true
+                        showSpeakers: screen.family.prefs.showSpeakers
+                        showLanguage: screen.family.prefs.showLanguage
+                        layout: MarkerLayout.Inline
+                        margin: 0
+                    }
                 }
                 TranslationPane {
                     objectName: "translationPane"
@@ -147,17 +159,31 @@ Rectangle {
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     title: qsTrId("translation")
-                    flag: translation.singleTargetFlag
-                    empty: !translation.hasSingleTranslation
+                    flag: screenState.singleTargetFlag
+                    empty: !screenState.hasSingleTranslation
                     emptyText: qsTrId("translationAppearsHere")
                     headerTools: SearchableSelect {
                         objectName: "targetPicker"
                         width: 150
                         minimumWidth: 150
                         dark: true
-                        options: translation.languageOptions
-                        value: translation.singleTarget
-                        onChanged: code => translation.singleTarget = code
+                        options: screenState.languageOptions
+                        value: screenState.singleTarget
+                        onChanged: code => screenState.singleTarget = code
+                    }
+                    LiveTranscriptView {
+                        objectName: "translationView"
+                        anchors.fill: parent
+                        visible: screenState.hasSingleTranslation
+                        live: screen.family.live
+                        translation: true
+                        language: screenState.singleTarget
+                        fontSize: Theme.fontLivePane
+                        dark: true
+                        showSpeakers: false
+                        showLanguage: false
+                        layout: MarkerLayout.Inline
+                        margin: 0
                     }
                 }
             }
@@ -168,14 +194,14 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: Theme.spacingXl
                 spacing: Theme.spacingL
-                visible: translation.multi
+                visible: screenState.multi
 
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: Theme.spacingL
                     Label {
                         objectName: "windowsText"
-                        text: translation.windowsText
+                        text: screenState.windowsText
                         color: Theme.liveText
                         font.pixelSize: Theme.fontLabel
                         font.weight: Font.DemiBold
@@ -184,16 +210,16 @@ Rectangle {
                         objectName: "addLanguagePicker"
                         minimumWidth: 170
                         dark: true
-                        options: translation.addLanguageOptions
+                        options: screenState.addLanguageOptions
                         placeholder: qsTrId("addLanguage")
-                        onChanged: code => translation.addTarget(code)
+                        onChanged: code => screenState.addTarget(code)
                     }
                     Item {
                         Layout.fillWidth: true
                     }
                     Label {
                         objectName: "usageText"
-                        text: translation.usageText
+                        text: screenState.usageText
                         color: Theme.liveTextMuted
                         font.pixelSize: Theme.fontLabel
                     }
@@ -205,13 +231,14 @@ Rectangle {
                     objectName: "paneGrid"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    readonly property int rows: Math.max(1, translation.panes.rows)
+                    readonly property int rows: Math.max(1, screenState.panes.rows)
                     readonly property real cellWidth: (width - Theme.spacingL) / 2
                     readonly property real cellHeight: (height - (rows - 1) * Theme.spacingL) / rows
 
                     Repeater {
-                        model: translation.panes
+                        model: screenState.panes
                         TranslationPane {
+                            id: pane
                             required property string paneKey
                             required title
                             required flag
@@ -226,7 +253,20 @@ Rectangle {
                             height: grid.cellHeight
                             closable: !original
                             emptyText: original ? qsTrId("waitingToStart") : ""
-                            onCloseClicked: translation.removeTarget(paneKey)
+                            onCloseClicked: screenState.removeTarget(paneKey)
+                            LiveTranscriptView {
+                                anchors.fill: parent
+                                visible: !pane.empty
+                                live: screen.family.live
+                                translation: !pane.original
+                                language: pane.original ? "" : pane.paneKey
+                                fontSize: Theme.fontLivePane
+                                dark: true
+                                showSpeakers: pane.original && screen.family.prefs.showSpeakers
+                                showLanguage: pane.original && screen.family.prefs.showLanguage
+                                layout: MarkerLayout.Inline
+                                margin: 0
+                            }
                         }
                     }
                 }
@@ -235,13 +275,13 @@ Rectangle {
 
         TranslationDock {
             Layout.fillWidth: true
-            controller: translation
+            controller: screenState
         }
     }
 
     TranslationDrawer {
         anchors.fill: parent
-        controller: translation
+        controller: screenState
         prefs: screen.family.prefs
         storage: screen.family.storage
     }

@@ -12,6 +12,7 @@ import Parlonix.Settings
 import Parlonix.Profile
 import Parlonix.Billing
 import Parlonix.Vocabulary
+import Parlonix.Dashboard
 import Parlonix.Live
 
 // The root view: the main window, the page builder and the screen of the current location.
@@ -115,7 +116,7 @@ ApplicationWindow {
         }
     }
 
-    // The screen of each shell route. Screens of families not built yet stand in as placeholders.
+    // The screen of each shell route.
     function screenComponent(name) {
         switch (name) {
         case "LibraryScreen":
@@ -136,10 +137,10 @@ ApplicationWindow {
             return billingComponent
         case "VocabularyScreen":
             return vocabularyComponent
+        case "HomeScreen":
+            return homeComponent
         case "LiveTranslationScreen":
             return liveTranslationComponent
-        case "HomeScreen":
-            return placeholderComponent
         }
         return null
     }
@@ -211,20 +212,16 @@ ApplicationWindow {
     }
 
     Component {
-        id: liveTranslationComponent
-        LiveTranslationScreen {
-            family: AppRoot.live
+        id: homeComponent
+        HomeScreen {
+            family: AppRoot.dashboard
         }
     }
 
     Component {
-        id: placeholderComponent
-        PlaceholderScreen {
-            // Read once: the screen is rebuilt for every location.
-            Component.onCompleted: {
-                const id = window.router.params.id
-                title = window.router.screen + (id ? " " + id : "")
-            }
+        id: liveTranslationComponent
+        LiveTranslationScreen {
+            family: AppRoot.live
         }
     }
 }

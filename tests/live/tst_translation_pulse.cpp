@@ -104,6 +104,7 @@ private Q_SLOTS:
                                      live->state().transcript.original().text().size() > originalEarly,
                                  60000);
         QVERIFY(live->level() >= 0.0);
+        QTRY_VERIFY_WITH_TIMEOUT(feeder.written() == words.size(), 60000);
 
         // STOP: the session ends and its audio is kept as a recording on this device.
         runTask(screen.toggle());

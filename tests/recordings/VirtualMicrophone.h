@@ -13,6 +13,8 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <atomic>
+
 namespace parlonix::test {
 
 // Keeps the virtual microphone's FIFO open and writes each queued piece of PCM into it in paced
@@ -28,6 +30,9 @@ public:
         }
         wait();
     }
+    // The bytes written into the FIFO so far. The audio server stops reading it once nobody
+    // captures, so a test lets everything go in before it stops capturing.
+    qint64 written() const { return m_written; }
     void feed(const QByteArray &pcm) {
         QMutexLocker lock(&m_mutex);
         m_queue.enqueue(pcm);
@@ -48,7 +53,7 @@ protected:
                 pcm = m_queue.dequeue();
             }
             for (qsizetype off = 0; off < pcm.size(); off += 3200) {
-                fifo.write(pcm.mid(off, 3200));
+                m_written += fifo.write(pcm.mid(off, 3200));
                 QThread::msleep(20);
             }
         }
@@ -60,6 +65,7 @@ private:
     QWaitCondition m_wake;
     QQueue<QByteArray> m_queue;
     bool m_done = false;
+    std::atomic<qint64> m_written = 0;
 };
 
 // Speech as 16 kHz mono s16le PCM, synthesized now (espeak-ng, then sox without dither).
