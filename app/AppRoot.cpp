@@ -4,6 +4,7 @@
 #include "app/EditorGroup.h"
 #include "app/LibraryGroup.h"
 #include "app/LiveGroup.h"
+#include "app/DashboardGroup.h"
 #include "app/OrgGroup.h"
 #include "app/RecorderGroup.h"
 #include "app/Router.h"
@@ -89,7 +90,8 @@ AppRoot::AppRoot(Platform platform, AppConfig config, QObject *parent)
       m_editorGroup(std::make_unique<EditorGroup>(*this)),
       m_settingsGroup(std::make_unique<SettingsGroup>(*this)),
       m_recorderGroup(std::make_unique<RecorderGroup>(*this)), m_orgGroup(std::make_unique<OrgGroup>(*this)),
-      m_accountGroup(std::make_unique<AccountGroup>(*this)), m_liveGroup(std::make_unique<LiveGroup>(*this)) {
+      m_accountGroup(std::make_unique<AccountGroup>(*this)), m_liveGroup(std::make_unique<LiveGroup>(*this)),
+      m_dashboardGroup(std::make_unique<DashboardGroup>(*this)) {
 }
 
 AppRoot::~AppRoot() = default;
@@ -109,6 +111,7 @@ LibraryFamily *AppRoot::libraryFamily() { return m_libraryGroup.get(); }
 RecorderFamily *AppRoot::recorderFamily() { return m_recorderGroup.get(); }
 OrgFamily *AppRoot::orgFamily() { return m_orgGroup.get(); }
 LiveFamily *AppRoot::liveFamily() { return m_liveGroup.get(); }
+DashboardFamily *AppRoot::dashboardFamily() { return m_dashboardGroup.get(); }
 EditorFamily *AppRoot::editorFamily() { return m_editorGroup.get(); }
 
 void AppRoot::followLanguage() {
@@ -126,6 +129,7 @@ void AppRoot::retranslateTexts() {
     // are told; one made later makes its texts in the language of its time.
     Q_EMIT m_libraryGroup->uiLanguageChanged();
     Q_EMIT m_editorGroup->uiLanguageChanged();
+    Q_EMIT m_dashboardGroup->uiLanguageChanged();
     if (m_meetingTools) Q_EMIT m_meetingTools->rowsChanged();
     if (m_auth) m_auth->retranslate();
     if (m_library) m_library->retranslate();

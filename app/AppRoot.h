@@ -42,6 +42,8 @@ class PreviewController;
 class LiveController;
 class LiveFamily;
 class LiveGroup;
+class DashboardFamily;
+class DashboardGroup;
 class LiveSttService;
 class LocalRecordingsController;
 class MicInputController;
@@ -97,6 +99,8 @@ class AppRoot : public QObject {
     Q_MOC_INCLUDE("app/AccountGroup.h")
     Q_PROPERTY(parlonix::LiveFamily *live READ liveFamily CONSTANT)
     Q_MOC_INCLUDE("features/live/LiveFamily.h")
+    Q_PROPERTY(parlonix::DashboardFamily *dashboard READ dashboardFamily CONSTANT)
+    Q_MOC_INCLUDE("features/dashboard/DashboardFamily.h")
     Q_MOC_INCLUDE("features/recorder/RecorderFamily.h")
     Q_MOC_INCLUDE("app/EditorGroup.h")
     Q_MOC_INCLUDE("features/editor/EditorFamily.h")
@@ -128,6 +132,7 @@ public:
     OrgFamily *orgFamily();
     AccountGroup *accountGroup() { return m_accountGroup.get(); }
     LiveFamily *liveFamily();
+    DashboardFamily *dashboardFamily();
 
     // ---- Created on first use, alive as long as the root ----
     ApiClient *apiClient();           // closed when the root goes
@@ -271,6 +276,7 @@ private:
     std::unique_ptr<OrgGroup> m_orgGroup;
     std::unique_ptr<AccountGroup> m_accountGroup;
     std::unique_ptr<LiveGroup> m_liveGroup;
+    std::unique_ptr<DashboardGroup> m_dashboardGroup;
 };
 
 } // namespace parlonix

@@ -17,6 +17,9 @@ public:
     MicInputController *micInput() override;
     ToastController *toasts() override;
     LocaleController *locale() override;
+    TranscriptPrefsController *prefs() override;
+    StorageSettingsController *storage() override;
+    VocabularyController *vocabulary() override;
 
 private:
     AppRoot &m_root;

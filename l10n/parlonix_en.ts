@@ -1784,5 +1784,19 @@
         <source>Live transcription disconnected.</source>
         <translation>Live transcription disconnected.</translation>
     </message>
+    <message id="translationWindows" numerus="yes">
+        <source>%n window(s)</source>
+        <translation>
+            <numerusform>%n window</numerusform>
+            <numerusform>%n windows</numerusform>
+        </translation>
+    </message>
+    <message id="translationUsage" numerus="yes">
+        <source>≈%n× usage</source>
+        <translation>
+            <numerusform>≈%n× usage</numerusform>
+            <numerusform>≈%n× usage</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

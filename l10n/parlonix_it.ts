@@ -1784,5 +1784,19 @@
         <source>Live transcription disconnected.</source>
         <translation>Trascrizione dal vivo disconnessa.</translation>
     </message>
+    <message id="translationWindows" numerus="yes">
+        <source>%n window(s)</source>
+        <translation>
+            <numerusform>%n finestra</numerusform>
+            <numerusform>%n finestre</numerusform>
+        </translation>
+    </message>
+    <message id="translationUsage" numerus="yes">
+        <source>≈%n× usage</source>
+        <translation>
+            <numerusform>≈%n× utilizzo</numerusform>
+            <numerusform>≈%n× utilizzo</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

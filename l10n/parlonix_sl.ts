@@ -1806,5 +1806,23 @@
         <source>Live transcription disconnected.</source>
         <translation>Prepis v živo je bil odklopljen.</translation>
     </message>
+    <message id="translationWindows" numerus="yes">
+        <source>%n window(s)</source>
+        <translation>
+            <numerusform>%n okno</numerusform>
+            <numerusform>%n okni</numerusform>
+            <numerusform>%n okna</numerusform>
+            <numerusform>%n oken</numerusform>
+        </translation>
+    </message>
+    <message id="translationUsage" numerus="yes">
+        <source>≈%n× usage</source>
+        <translation>
+            <numerusform>≈%n× porabe</numerusform>
+            <numerusform>≈%n× porabe</numerusform>
+            <numerusform>≈%n× porabe</numerusform>
+            <numerusform>≈%n× porabe</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1795,5 +1795,21 @@
         <source>Live transcription disconnected.</source>
         <translation>Транскрипција уживо је прекинута.</translation>
     </message>
+    <message id="translationWindows" numerus="yes">
+        <source>%n window(s)</source>
+        <translation>
+            <numerusform>%n прозор</numerusform>
+            <numerusform>%n прозора</numerusform>
+            <numerusform>%n прозора</numerusform>
+        </translation>
+    </message>
+    <message id="translationUsage" numerus="yes">
+        <source>≈%n× usage</source>
+        <translation>
+            <numerusform>≈%n× потрошње</numerusform>
+            <numerusform>≈%n× потрошње</numerusform>
+            <numerusform>≈%n× потрошње</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

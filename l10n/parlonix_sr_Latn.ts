@@ -1795,5 +1795,21 @@
         <source>Live transcription disconnected.</source>
         <translation>Transkripcija uživo je prekinuta.</translation>
     </message>
+    <message id="translationWindows" numerus="yes">
+        <source>%n window(s)</source>
+        <translation>
+            <numerusform>%n prozor</numerusform>
+            <numerusform>%n prozora</numerusform>
+            <numerusform>%n prozora</numerusform>
+        </translation>
+    </message>
+    <message id="translationUsage" numerus="yes">
+        <source>≈%n× usage</source>
+        <translation>
+            <numerusform>≈%n× potrošnje</numerusform>
+            <numerusform>≈%n× potrošnje</numerusform>
+            <numerusform>≈%n× potrošnje</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -6,13 +6,15 @@ import Parlonix.Core
 Rectangle {
     id: chip
     property string language
+    // On a dark panel: translucent, with light text.
+    property bool dark: false
     readonly property string flag: SpeakerMarkers.chipFlag(language)
 
     implicitWidth: row.implicitWidth + 2 * Theme.spacingM
     implicitHeight: row.implicitHeight + 2 * Theme.spacingXxs
     radius: height / 2
-    color: Theme.surfaceMuted
-    border.color: Theme.border
+    color: dark ? Theme.darkControlFill : Theme.surfaceMuted
+    border.color: dark ? Theme.darkControlBorder : Theme.border
 
     Row {
         id: row
@@ -30,7 +32,7 @@ Rectangle {
             objectName: "chipName"
             anchors.verticalCenter: parent.verticalCenter
             text: SpeakerMarkers.chipName(chip.language)
-            color: Theme.textSecondary
+            color: chip.dark ? Theme.darkControlText : Theme.textSecondary
             font.pixelSize: Theme.fontCaption
         }
     }

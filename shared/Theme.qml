@@ -112,6 +112,30 @@ QtObject {
     readonly property color darkControlPlaceholder: Qt.rgba(1, 1, 1, 0.5)
     readonly property color darkControlIcon: "#E2E8F0"
 
+    // ---- The live translation screen (dark, full height) ----
+    readonly property color liveBackground: "#0B1120"
+    // The action bar and the dock.
+    readonly property color liveBar: "#111827"
+    readonly property color livePane: Qt.rgba(1, 1, 1, 0.04)
+    readonly property color livePaneBorder: Qt.rgba(1, 1, 1, 0.10)
+    readonly property color liveText: "#F1F5F9"
+    readonly property color liveTextMuted: Qt.rgba(1, 1, 1, 0.55)
+    // The selected segment of the mode switch and a control under the pointer.
+    readonly property color liveSelected: brand
+    readonly property color liveHover: Qt.rgba(1, 1, 1, 0.08)
+    // The status pill: idle (grey), connecting (amber), streaming (green).
+    readonly property color liveIdle: textFaint
+    readonly property color liveConnecting: warning
+    readonly property color liveStreaming: positive
+    // The record button: START (green) and STOP (red).
+    readonly property color liveStart: "#16A34A"
+    readonly property color liveStop: danger
+    // The settings drawer and the black veil (40 %) over the rest of the screen.
+    readonly property color liveDrawer: "#111827"
+    readonly property color liveDrawerVeil: "#66000000"
+    // The text of the panes.
+    readonly property int fontLivePane: 15
+
     // ---- Transcript editor ----
     // The waveform's played and unplayed bars.
     readonly property color waveformPlayed: "#3B86F6"
@@ -207,6 +231,8 @@ QtObject {
     readonly property int durationEnter: 150
     // After the user scrolls the transcript by hand, following playback waits this long.
     readonly property int followPause: 4000
+    // Live text the service may still change (interim) is drawn at this opacity.
+    readonly property real interimOpacity: 0.55
     // One turn of a busy ring.
     readonly property int spinnerPeriod: 900
     // One sweep of a progress bar that does not know how far it is.

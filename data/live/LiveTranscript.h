@@ -31,6 +31,9 @@ public:
     const QList<LiveToken> &interimTokens() const { return m_interim; }
 
     bool isEmpty() const { return m_finalCount == 0 && m_interim.isEmpty(); }
+    // The log the final tokens come from: one per session, so a reader that walks the final
+    // tokens as they come can tell a later snapshot of its session from a new session.
+    const LiveTokenLog *log() const { return m_log.get(); }
     // Only the spoken tokens.
     LiveTranscript original() const;
     // Only the translation tokens into `language` (a token without language counts as "").

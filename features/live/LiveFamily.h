@@ -3,6 +3,9 @@
 #include "core/LocaleController.h"
 #include "data/live/LiveController.h"
 #include "data/live/MicInputController.h"
+#include "data/settings/StorageSettingsController.h"
+#include "data/settings/TranscriptPrefsController.h"
+#include "data/vocabulary/VocabularyController.h"
 #include "shared/ToastController.h"
 
 #include <QObject>
@@ -21,6 +24,11 @@ class LiveFamily : public QObject {
     Q_PROPERTY(parlonix::MicInputController *micInput READ micInput CONSTANT)
     Q_PROPERTY(parlonix::ToastController *toasts READ toasts CONSTANT)
     Q_PROPERTY(parlonix::LocaleController *locale READ locale CONSTANT)
+    // What a live session is configured from: the display and detection preferences, the cloud
+    // switches and the user's vocabulary.
+    Q_PROPERTY(parlonix::TranscriptPrefsController *prefs READ prefs CONSTANT)
+    Q_PROPERTY(parlonix::StorageSettingsController *storage READ storage CONSTANT)
+    Q_PROPERTY(parlonix::VocabularyController *vocabulary READ vocabulary CONSTANT)
 public:
     using QObject::QObject;
 
@@ -28,6 +36,9 @@ public:
     virtual MicInputController *micInput() = 0;
     virtual ToastController *toasts() = 0;
     virtual LocaleController *locale() = 0;
+    virtual TranscriptPrefsController *prefs() = 0;
+    virtual StorageSettingsController *storage() = 0;
+    virtual VocabularyController *vocabulary() = 0;
 
     // The reason a start failed, in the UI language.
     Q_INVOKABLE QString startErrorText(parlonix::LiveStartErrorNs::LiveStartError reason) const;

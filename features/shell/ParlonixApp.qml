@@ -12,6 +12,8 @@ import Parlonix.Settings
 import Parlonix.Profile
 import Parlonix.Billing
 import Parlonix.Vocabulary
+import Parlonix.Dashboard
+import Parlonix.Live
 
 // The root view: the main window, the page builder and the screen of the current location.
 ApplicationWindow {
@@ -114,7 +116,7 @@ ApplicationWindow {
         }
     }
 
-    // The screen of each shell route. Screens of families not built yet stand in as placeholders.
+    // The screen of each shell route.
     function screenComponent(name) {
         switch (name) {
         case "LibraryScreen":
@@ -136,8 +138,9 @@ ApplicationWindow {
         case "VocabularyScreen":
             return vocabularyComponent
         case "HomeScreen":
+            return homeComponent
         case "LiveTranslationScreen":
-            return placeholderComponent
+            return liveTranslationComponent
         }
         return null
     }
@@ -209,13 +212,16 @@ ApplicationWindow {
     }
 
     Component {
-        id: placeholderComponent
-        PlaceholderScreen {
-            // Read once: the screen is rebuilt for every location.
-            Component.onCompleted: {
-                const id = window.router.params.id
-                title = window.router.screen + (id ? " " + id : "")
-            }
+        id: homeComponent
+        HomeScreen {
+            family: AppRoot.dashboard
+        }
+    }
+
+    Component {
+        id: liveTranslationComponent
+        LiveTranslationScreen {
+            family: AppRoot.live
         }
     }
 }

@@ -2,6 +2,8 @@
 #include "app/Application.h"
 #include "core/LocaleController.h"
 #include "data/auth/IdentityClient.h"
+#include "data/live/LiveTokenLog.h"
+#include "features/live/LiveTurnModel.h"
 #include "support/StubServer.h"
 
 #include <QJsonDocument>
@@ -97,6 +99,36 @@ private:
     QHash<QString, std::pair<int, QByteArray>> m_answers;
 };
 
+// Feeds a live transcript view's rows as a session would: each call adds final tokens to one
+// growing session and replaces the interim tail. A token is {text, speaker, language}.
+class QmlLiveFeed final : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void feed(QObject *model, const QVariantList &finals, const QVariantList &interim) {
+        for (const QVariant &token : finals)
+            m_log->append(tokenOf(token.toMap()));
+        QList<LiveToken> tail;
+        for (const QVariant &token : interim)
+            tail.append(tokenOf(token.toMap()));
+        if (auto *turns = qobject_cast<LiveTurnModel *>(model))
+            turns->setTranscript(LiveTranscript(m_log, m_log->size(), tail));
+    }
+    // The next feed starts another session.
+    Q_INVOKABLE void newSession() { m_log = std::make_shared<LiveTokenLog>(); }
+
+private:
+    static LiveToken tokenOf(const QVariantMap &map) {
+        LiveToken token;
+        token.text = map.value(QStringLiteral("text")).toString();
+        if (map.contains(QStringLiteral("speaker"))) token.speaker = map.value(QStringLiteral("speaker")).toString();
+        if (map.contains(QStringLiteral("language")))
+            token.language = map.value(QStringLiteral("language")).toString();
+        return token;
+    }
+    std::shared_ptr<LiveTokenLog> m_log = std::make_shared<LiveTokenLog>();
+};
+
 } // namespace
 
 class Setup : public QObject {
@@ -109,6 +141,7 @@ public Q_SLOTS:
         AppConfig config = AppConfig::fromBuild();
         auto *service = new QmlStubService(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("stubService"), service);
+        engine->rootContext()->setContextProperty(QStringLiteral("liveFeed"), new QmlLiveFeed(engine));
         config.serviceOrigin = service->origin();
         config.identityOrigin = QStringLiteral("http://127.0.0.1:9");
         config.loopbackPort = 0;

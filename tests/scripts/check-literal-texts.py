@@ -53,6 +53,18 @@ ALLOWED = {
     "Parlonix/Recordings": "the recordings folder on the disk, a path",
     "openid profile email offline_access": "the OAuth scopes the identity provider reads",
     "Bad Request": "the HTTP reason phrase of the sign-in page's answer",
+    "Copy": "a dashboard toolbar tooltip, a fixed English word in every language",
+    "Share": "a dashboard toolbar tooltip, a fixed English word in every language",
+    "Email": "a dashboard toolbar tooltip, a fixed English word in every language",
+    "Clear": "a dashboard toolbar tooltip, a fixed English word in every language",
+    "Single": "the translation screen's mode switch, the same fixed word in every language",
+    "Multi": "the translation screen's mode switch, the same fixed word in every language",
+    "Detection": "a section title of the translation screen's drawer, a fixed word",
+    "Disconnected": "the translation screen's status pill, the same fixed word in every language",
+    "Connecting…": "the translation screen's status pill, the same fixed word in every language",
+    "Streaming": "the translation screen's status pill, the same fixed word in every language",
+    "START": "the translation screen's record button, like a device's label",
+    "STOP": "the translation screen's record button, like a device's label",
 }
 
 # Files whose literals are read by a program, with the reason.

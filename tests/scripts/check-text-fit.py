@@ -48,6 +48,8 @@ SCREENS = [
     ("recorder recording", SIGNED_IN + ["--route", "/recorder", "--recorder", "recording"]),
     ("recorder paused", SIGNED_IN + ["--route", "/recorder", "--recorder", "paused"]),
     ("recordings", SIGNED_IN + ["--route", "/recordings", "--demo-recordings"]),
+    ("translation single", SIGNED_IN + ["--route", "/live", "--translation", "single"]),
+    ("translation multi drawer", SIGNED_IN + ["--route", "/live", "--translation", "multi-drawer"]),
     ("organization create", SIGNED_IN + ["--stub-org", "none", "--route", "/organization", "--wait", "800"]),
     ("organization overview", SIGNED_IN + ["--stub-org", "founder", "--route", "/organization", "--wait", "800"]),
     ("organization members", SIGNED_IN + ["--stub-org", "founder", "--route", "/organization", "--wait", "800",

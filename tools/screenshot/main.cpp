@@ -57,6 +57,7 @@
 #include "data/recordings/RecorderController.h"
 #include "data/recordings/RecordingIndex.h"
 #include "data/recordings/WavFile.h"
+#include "data/settings/TranscriptPrefsController.h"
 #include "features/ai/MeetingTools.h"
 #include "features/editor/EditorController.h"
 #include "features/editor/share/ShareLinks.h"
@@ -634,6 +635,12 @@ int main(int argc, char *argv[]) {
         QStringLiteral("vocabulary-dialog"),
         QStringLiteral("Open the add-to-vocabulary dialog on the vocabulary screen."));
     parser.addOptions({updateFeed, vocabularyDialog});
+    QCommandLineOption translationLook(
+        QStringLiteral("translation"),
+        QStringLiteral("Look of the live translation screen: single, multi, or multi-drawer (multi mode with "
+                       "the settings drawer open and two language hints)."),
+        QStringLiteral("look"));
+    parser.addOption(translationLook);
     parser.process(app);
     const QStringList orgTabs{QStringLiteral("overview"), QStringLiteral("members"),
                               QStringLiteral("billing"), QStringLiteral("settings")};
@@ -696,6 +703,14 @@ int main(int argc, char *argv[]) {
     if (parser.isSet(recorderLook) &&
         !QStringList{QStringLiteral("recording"), QStringLiteral("paused")}.contains(recorderState)) {
         fprintf(stderr, "parlonix-screenshot: --recorder must be recording or paused\n");
+        return 2;
+    }
+
+    const QString translationState = parser.value(translationLook);
+    if (parser.isSet(translationLook) &&
+        !QStringList{QStringLiteral("single"), QStringLiteral("multi"), QStringLiteral("multi-drawer")}.contains(
+            translationState)) {
+        fprintf(stderr, "parlonix-screenshot: --translation must be single, multi or multi-drawer\n");
         return 2;
     }
 
@@ -878,6 +893,17 @@ int main(int argc, char *argv[]) {
         }
     });
     QTimer::singleShot(settle, &app, [&] {
+        if (translationState.isEmpty()) return;
+        QQuickItem *screen = findItem(window->contentItem(), QStringLiteral("liveTranslationScreen"));
+        QObject *controller = screen ? screen->property("controller").value<QObject *>() : nullptr;
+        if (!controller) return;
+        controller->setProperty("multi", translationState != QLatin1String("single"));
+        if (translationState == QLatin1String("multi-drawer")) {
+            root.transcriptPrefs()->updateLanguageHints({QStringLiteral("en"), QStringLiteral("sl")});
+            controller->setProperty("drawerOpen", true);
+        }
+    });
+    QTimer::singleShot(settle, &app, [&] {
         if (orgTabIndex <= 0) return;
         if (QQuickItem *org = findItem(window->contentItem(), QStringLiteral("organizationScreen")))
             if (auto *controller = org->property("controller").value<QObject *>())
@@ -988,7 +1014,7 @@ int main(int argc, char *argv[]) {
                                 : 500;
     const int recorderDelay = recorderState.isEmpty() ? 0 : 1200;
     // A tab chosen on the organisation screen is laid out before the picture.
-    const int orgDelay = orgTabIndex > 0 ? 300 : 0;
+    const int orgDelay = orgTabIndex > 0 || !translationState.isEmpty() ? 300 : 0;
     const int updateDelay = updater || parser.isSet(vocabularyDialog) ? 1500 : 0;
     QTimer::singleShot(
         settle + dialogDelay + recorderDelay + orgDelay + updateDelay +
