@@ -69,6 +69,9 @@ Item {
             if (!following || count === 0) return
             jumping = true
             positionViewAtEnd()
+            // The view's end leaves out the bottom margin; the scroll area's end includes it.
+            const bottom = contentHeight + originY + bottomMargin - height
+            if (bottom > contentY) contentY = bottom
             jumping = false
         }
         function renewed() {

@@ -197,7 +197,7 @@ QString LiveTurnModel::paragraphHtml(const QVariantList &segments, bool showSpea
     QColor dimmed = text;
     dimmed.setAlphaF(float(text.alphaF() * interimOpacity));
     const auto rgba = [](const QColor &c) {
-        return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF());
+        return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF(), 0, 'g', 3);
     };
     const QString blank = QStringLiteral("&nbsp;");
     QString html;

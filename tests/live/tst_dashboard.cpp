@@ -2,6 +2,7 @@
 // service: the notices of its actions, the session it starts, the language hints, the font
 // stepper, the minutes strip, the microphone line and the e-mail address.
 #include "app/AppRoot.h"
+#include "data/auth/AuthController.h"
 #include "data/auth/IdentityClient.h"
 #include "features/dashboard/TranscribePane.h"
 #include "platform/FakeMicrophone.h"
@@ -114,7 +115,7 @@ private Q_SLOTS:
         QFETCH(QString, action);
         QFETCH(QString, expected);
         Rig rig;
-        if (action == QLatin1String("tool")) rig.pane.runTool(QStringLiteral("meeting_summary"));
+        if (action == QLatin1String("tool")) rig.pane.runTool(QStringLiteral("meeting_notes"));
         else QVERIFY(QMetaObject::invokeMethod(&rig.pane, action.toLatin1().constData()));
         QCOMPARE(rig.lastNotice(), expected);
         QCOMPARE(rig.toasts()->count(), expected.isEmpty() ? 0 : 1);
@@ -127,7 +128,7 @@ private Q_SLOTS:
         Rig rig;
         QSignalSpy toggled(&rig.pane, &TranscribePane::toggled);
         rig.pane.toggle();
-        QVERIFY(toggled.wait(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(toggled.count(), 1, 5000);
         QCOMPARE(rig.lastNotice(), notice(ToastType::Error, "Transcribe", "Not signed in."));
         QCOMPARE(rig.toasts()->count(), 1);
         QVERIFY(!rig.pane.running());
@@ -143,14 +144,14 @@ private Q_SLOTS:
         rig.mic->permission = false;
         QSignalSpy toggled(&rig.pane, &TranscribePane::toggled);
         rig.pane.toggle();
-        QVERIFY(toggled.wait(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(toggled.count(), 1, 5000);
         const int afterDenied = rig.toasts()->count();
         QCOMPARE(rig.lastNotice(), notice(ToastType::Error, "Transcribe", liveStartErrorText(LiveStartError::MicDenied)));
 
         // The stub service refuses the socket: the session fails with the service's text.
         rig.mic->permission = true;
         rig.pane.toggle();
-        QVERIFY(toggled.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(toggled.count(), 2, 10000);
         QCOMPARE(rig.root->liveController()->status(), LiveSttStatus::Error);
         const QString failure = rig.root->liveController()->errorText();
         QVERIFY(!failure.isEmpty());
@@ -283,6 +284,7 @@ private Q_SLOTS:
         Rig rig;
         rig.pane.setFamily(nullptr);
         rig.mic->permission = permission;
+        rig.mic->deviceList.clear();
         for (int i = 0; i < devices; ++i)
             rig.mic->deviceList << AudioInputDevice{QStringLiteral("dev%1").arg(i), i ? QStringLiteral("USB") : QString(), i == 0};
         // Showing the dashboard refreshes the list.
@@ -291,7 +293,8 @@ private Q_SLOTS:
         QCOMPARE(rig.pane.micStatusText(), text);
         QVERIFY(!rig.pane.hearing());
         const QVariantList items = rig.pane.micItems();
-        QCOMPARE(items.size(), permission ? devices + 1 : 1 + rig.root->micInput()->state().devices.size());
+        QCOMPARE(items.size(), 1 + rig.root->micInput()->state().devices.size());
+        if (permission) QCOMPARE(items.size(), devices + 1);
         QCOMPARE(items.first().toMap().value("label").toString(), qtTrId("defaultMicrophone"));
         if (permission && devices == 2) {
             QCOMPARE(items.at(1).toMap().value("label").toString(), QStringLiteral("dev0")); // no label: the id

@@ -222,7 +222,8 @@ private Q_SLOTS:
             inserted.clear();
         }
         QCOMPARE(resets.size(), 0);
-        QVERIFY(model.rowCount() > 6);
+        QVERIFY(model.rowCount() > 2);
+        QVERIFY(model.turnCount() >= 5);
     }
 
     // Another session (a new log), a cleared one, or a switch of filter start the rows again.
@@ -251,12 +252,12 @@ private Q_SLOTS:
         const QVariantList segments = model.index(0).data(LiveTurnModel::SegmentsRole).toList();
         QCOMPARE(segments.size(), 2);
         const QString html = model.paragraphHtml(segments, true, true, false, QColor(Qt::black), 0.55);
-        QVERIFY2(html.contains(QStringLiteral("&lt;b&gt;Hi&lt;/b&gt; &amp; more")), qPrintable(html));
+        QVERIFY2(html.contains(QStringLiteral(">&lt;b&gt;Hi&lt;/b&gt; &amp;  more<")), qPrintable(html));
         QVERIFY(!html.contains(QStringLiteral("<b>")));
         QCOMPARE(html.count(QStringLiteral("Speaker 1")), 1);
         QCOMPARE(html.count(QStringLiteral("Speaker 2")), 1);
         QCOMPARE(html.count(QStringLiteral("English")), 2);
-        QVERIFY(html.contains(QStringLiteral("rgba(0,0,0,0.55)\">maybe"))); // the interim turn dimmed
+        QVERIFY(html.contains(QStringLiteral("rgba(0,0,0,0.55)\">Yes maybe<"))); // the interim turn dimmed as a whole
         const QString bare = model.paragraphHtml(segments, false, false, false, QColor(Qt::black), 0.55);
         QVERIFY(!bare.contains(QStringLiteral("Speaker")));
         QVERIFY(!bare.contains(QStringLiteral("English")));

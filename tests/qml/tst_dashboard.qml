@@ -95,7 +95,11 @@ TestCase {
         verify(!item("noHintText").visible)
         pane.addHint("it")
         tryVerify(() => !item("hintPicker").visible)
-        mouseClick(findChild(item("hintChip_fr"), "removeHint"))
+        tryVerify(() => item("hintChip_it") !== null)
+        waitForRendering(win.contentItem)
+        const chip = item("hintChip_fr")
+        tryVerify(() => chip.x + chip.width <= item("hintChip_it").x) // the chips stand in order
+        mouseClick(findChild(chip, "removeHint"))
         tryVerify(() => item("hintPicker").visible)
         compare(AppRoot.dashboard.prefs.languageHints, ["de", "it"])
         compare(item("hintPicker").options.length, pane.hintOptions.length)

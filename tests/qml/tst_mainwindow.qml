@@ -15,10 +15,6 @@ TestCase {
         return findChild(win.contentItem, "routedContent").item
     }
 
-    function placeholderTitle(win) {
-        return findChild(win.contentItem, "placeholderScreen").title
-    }
-
     // Start-up, the redirect and the routes, in the order a user meets them.
     function test_startUpAndRoutes() {
         const win = createTemporaryObject(windowComponent, null)
@@ -44,7 +40,7 @@ TestCase {
         const shell = routed(win)
         compare(shell.objectName, "appShell")
         compare(findChild(shell, "sidebar").width, 288)
-        compare(placeholderTitle(win), "HomeScreen")
+        verify(findChild(win.contentItem, "homeScreen") !== null)
 
         // Every identifier gets its own editor; the shell stays.
         AppRoot.shell.router.go("/transcript/abc")
