@@ -37,7 +37,8 @@ void FifoFeeder::run() {
             pcm = m_queue.dequeue();
         }
         for (qsizetype off = 0; off < pcm.size(); off += 3200) {
-            fifo.write(pcm.mid(off, 3200));
+            const qint64 n = fifo.write(pcm.mid(off, 3200));
+            if (n > 0) m_written += n;
             QThread::msleep(20);
         }
     }

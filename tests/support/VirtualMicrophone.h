@@ -6,6 +6,7 @@
 #include <QString>
 #include <QThread>
 #include <QWaitCondition>
+#include <atomic>
 
 namespace parlonix::test {
 
@@ -16,6 +17,8 @@ public:
     explicit FifoFeeder(QString path);
     ~FifoFeeder() override;
     void feed(const QByteArray &pcm);
+    // Bytes written into the FIFO so far.
+    qint64 written() const { return m_written; }
 
 protected:
     void run() override;
@@ -26,6 +29,7 @@ private:
     QWaitCondition m_wake;
     QQueue<QByteArray> m_queue;
     bool m_done = false;
+    std::atomic<qint64> m_written = 0;
 };
 
 // Speech as 16 kHz mono s16le PCM, synthesized now (espeak-ng, then sox without dither) in `dir`;
