@@ -149,7 +149,8 @@ private Q_SLOTS:
         for (const ToastData &t : root.toasts()->toasts())
             QVERIFY2(t.type != ToastType::Error, qPrintable(t.message));
 
-        // Stop: the session's audio becomes a recording on the device.
+        // Stop once every word has been spoken: the session's audio becomes a recording on the device.
+        QTRY_VERIFY_WITH_TIMEOUT(feeder.drained(), 30000);
         QSignalSpy saved(live, &LiveController::saveEnded);
         click(window, findItem(screen, QStringLiteral("toggleButton")));
         QTRY_VERIFY_WITH_TIMEOUT(live->status() != LiveSttStatus::Streaming && live->status() != LiveSttStatus::Connecting,

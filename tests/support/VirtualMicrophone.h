@@ -29,7 +29,14 @@ public:
     void feed(const QByteArray &pcm) {
         QMutexLocker lock(&m_mutex);
         m_queue.enqueue(pcm);
+        ++m_pending;
         m_wake.wakeAll();
+    }
+    // Everything fed has been written. Wait for it before the microphone stops: the virtual
+    // source stops reading its FIFO then, and a write would block for ever.
+    bool drained() {
+        QMutexLocker lock(&m_mutex);
+        return m_pending == 0;
     }
 
 protected:
@@ -49,6 +56,8 @@ protected:
                 fifo.write(pcm.mid(off, 3200));
                 QThread::msleep(20);
             }
+            QMutexLocker lock(&m_mutex);
+            --m_pending;
         }
     }
 
@@ -58,6 +67,7 @@ private:
     QWaitCondition m_wake;
     QQueue<QByteArray> m_queue;
     bool m_done = false;
+    int m_pending = 0;
 };
 
 // Speech as 16 kHz mono s16le PCM, synthesized now (espeak-ng, then sox without dither).
