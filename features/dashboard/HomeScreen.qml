@@ -189,7 +189,7 @@ Rectangle {
                         SearchableSelect {
                             objectName: "hintPicker"
                             visible: paneController.canAddHint
-                            width: 170
+                            // 170 wide, or wider where the language's placeholder needs it.
                             minimumWidth: 170
                             options: paneController.hintOptions
                             value: ""

@@ -164,15 +164,46 @@ ScrollView {
                     rowSpacing: Theme.spacingS
                     Repeater {
                         model: column.family.meetingTools.rows
-                        delegate: TextButton {
+                        // The tools' names are long in some languages: they wrap, never cut.
+                        delegate: AbstractButton {
+                            id: toolButton
                             required property var modelData
                             objectName: "tool_" + modelData.key
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
-                            compact: true
-                            iconName: modelData.icon
+                            Layout.fillHeight: true
+                            hoverEnabled: true
+                            implicitHeight: toolRow.implicitHeight + 2 * Theme.spacingS
                             text: modelData.label
                             onClicked: column.pane.runTool(modelData.key)
+                            background: Rectangle {
+                                radius: Theme.buttonRadius
+                                color: toolButton.hovered ? Theme.controlHover : Theme.surface
+                                border.color: Theme.border
+                            }
+                            contentItem: Item {
+                                RowLayout {
+                                    id: toolRow
+                                    anchors.fill: parent
+                                    anchors.leftMargin: Theme.spacingM
+                                    anchors.rightMargin: Theme.spacingS
+                                    spacing: Theme.spacingS
+                                    Icon {
+                                        name: toolButton.modelData.icon
+                                        color: Theme.textSecondary
+                                        Layout.preferredWidth: 12
+                                        Layout.preferredHeight: 12
+                                    }
+                                    Label {
+                                        Layout.fillWidth: true
+                                        text: toolButton.text
+                                        wrapMode: Text.Wrap
+                                        font.pixelSize: Theme.fontCaption
+                                        font.weight: Font.DemiBold
+                                        color: Theme.textSecondary
+                                    }
+                                }
+                            }
                         }
                     }
                 }

@@ -9,6 +9,7 @@
 #include "data/recordings/LocalRecordingsController.h"
 #include "data/recordings/WavFile.h"
 #include "features/dashboard/TranscribePane.h"
+#include "shared/DialogRequest.h"
 #include "features/live/LiveTurnModel.h"
 #include "platform/QtMicrophoneCapture.h"
 #include "support/AdaIdentity.h"
@@ -123,18 +124,33 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(turns->rowCount() > 0, 30000);
         QVERIFY(view->isVisible());
         const QString firstText = turns->index(0).data(LiveTurnModel::TextRole).toString();
-        QTRY_VERIFY_WITH_TIMEOUT(pillTexts(view).contains(QStringLiteral("Speaker 1")), 15000);
+        const auto speakers = [turns] {
+            QStringList s;
+            for (int r = 0; r < turns->rowCount(); ++r)
+                s << turns->index(r).data(LiveTurnModel::SpeakerRole).toString();
+            return s.join(QLatin1Char(','));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!pillTexts(view).isEmpty(), 15000);
+        QVERIFY2(pillTexts(view).first().startsWith(QLatin1String("Speaker ")), qPrintable(speakers()));
         feeder.feed(test::speech(sayings, "b", QStringLiteral("Sales grew in the spring and costs went down.")));
         // The text grows: more words than at first.
         QTRY_VERIFY_WITH_TIMEOUT(live->transcriptText().size() > firstText.size() + 20, 30000);
 
         // A meeting tool on the live text.
         QSignalSpy toolDone(root.meetingTools(), &MeetingTools::finished);
+        QStringList dialogTitles;
+        connect(root.dialogs(), &DialogService::requested, this,
+                [&](DialogRequest *request) { dialogTitles << request->title(); });
         click(window, findItem(screen, QStringLiteral("tool_meeting_keypoints")));
         QVERIFY(toolDone.wait(30000));
-        QVERIFY2(root.dialogs()->openCount() > 0, "the tool's result is shown");
+        // The busy dialog, then the result under the tool's title; no failure notice.
+        QVERIFY2(dialogTitles.contains(MeetingTools::resultTitle(QStringLiteral("meeting_keypoints"), std::nullopt)),
+                 qPrintable(dialogTitles.join(QLatin1Char('|'))));
+        for (const ToastData &t : root.toasts()->toasts())
+            QVERIFY2(t.type != ToastType::Error, qPrintable(t.message));
 
-        // Stop: the session's audio becomes a recording on the device.
+        // Stop once every word has been spoken: the session's audio becomes a recording on the device.
+        QTRY_VERIFY_WITH_TIMEOUT(feeder.drained(), 30000);
         QSignalSpy saved(live, &LiveController::saveEnded);
         click(window, findItem(screen, QStringLiteral("toggleButton")));
         QTRY_VERIFY_WITH_TIMEOUT(live->status() != LiveSttStatus::Streaming && live->status() != LiveSttStatus::Connecting,

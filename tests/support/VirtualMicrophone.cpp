@@ -21,7 +21,13 @@ FifoFeeder::~FifoFeeder() {
 void FifoFeeder::feed(const QByteArray &pcm) {
     QMutexLocker lock(&m_mutex);
     m_queue.enqueue(pcm);
+    ++m_pending;
     m_wake.wakeAll();
+}
+
+bool FifoFeeder::drained() {
+    QMutexLocker lock(&m_mutex);
+    return m_pending == 0;
 }
 
 void FifoFeeder::run() {
@@ -41,6 +47,8 @@ void FifoFeeder::run() {
             if (n > 0) m_written += n;
             QThread::msleep(20);
         }
+        QMutexLocker lock(&m_mutex);
+        --m_pending;
     }
 }
 

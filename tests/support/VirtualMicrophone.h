@@ -19,6 +19,9 @@ public:
     void feed(const QByteArray &pcm);
     // Bytes written into the FIFO so far.
     qint64 written() const { return m_written; }
+    // Everything fed has been written. Wait for it before the microphone stops: the virtual
+    // source stops reading its FIFO then, and a write would block for ever.
+    bool drained();
 
 protected:
     void run() override;
@@ -29,6 +32,7 @@ private:
     QWaitCondition m_wake;
     QQueue<QByteArray> m_queue;
     bool m_done = false;
+    int m_pending = 0; // pieces fed and not yet written whole
     std::atomic<qint64> m_written = 0;
 };
 

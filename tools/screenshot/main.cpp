@@ -66,6 +66,8 @@
 #include "features/settings/SettingsScreenController.h"
 #include "host/UpdateChannel.h"
 #include "platform/FakeAudioPlayer.h"
+#include "data/settings/TranscriptPrefsController.h"
+#include "features/dashboard/TranscribePane.h"
 #include "platform/FakeMicrophone.h"
 #include "platform/MemorySecureStore.h"
 #include "platform/RecordingUrlOpener.h"
@@ -162,6 +164,38 @@ QCoro::Task<void> startDemoRecording(AppRoot &root, bool pause) {
     if (pause) {
         QTimer::singleShot(400, recorder, [recorder] { recorder->pause(); });
     }
+}
+
+// Presses the dashboard's Transcribe button and speaks into the in-memory microphone: syllables
+// of a 180 Hz tone under a word-like envelope with short pauses, 100 ms of audio every 25 ms, so
+// the service hears `seconds` of speech in a quarter of the time.
+void startDemoLive(QObject *window, AppRoot &root, int seconds) {
+    auto *pane = window->findChild<TranscribePane *>();
+    auto *mic = dynamic_cast<FakeMicrophone *>(root.platform().microphone.get());
+    if (!pane || !mic) {
+        fprintf(stderr, "parlonix-screenshot: --live needs the dashboard\n");
+        return;
+    }
+    pane->toggle();
+    auto *feeder = new QTimer(window);
+    auto chunk = std::make_shared<int>(0);
+    QObject::connect(feeder, &QTimer::timeout, feeder, [feeder, mic, chunk, seconds] {
+        if (*chunk >= seconds * 10) {
+            feeder->stop();
+            return;
+        }
+        if (!mic->isActive()) return;
+        QByteArray pcm(3200, '\0');
+        const bool pause = (*chunk % 23) >= 20;
+        for (int i = 0; i < 1600; ++i) {
+            const double t = (*chunk * 1600 + i) / 16000.0;
+            const double envelope = pause ? 0.0 : std::abs(std::sin(t * 2 * M_PI * 2.5));
+            qToLittleEndian<qint16>(qint16(9000 * envelope * std::sin(t * 2 * M_PI * 180)), pcm.data() + 2 * i);
+        }
+        mic->feed(pcm);
+        ++*chunk;
+    });
+    feeder->start(25);
 }
 
 // Answers a refresh at once with a demo user, or never (to show the login screen's busy look);
@@ -641,6 +675,16 @@ int main(int argc, char *argv[]) {
                        "the settings drawer open and two language hints)."),
         QStringLiteral("look"));
     parser.addOption(translationLook);
+    QCommandLineOption liveSeconds(
+        QStringLiteral("live"),
+        QStringLiteral("On the dashboard, start transcribing and speak this many seconds into the in-memory "
+                       "microphone (needs --sign-in-as and the sandbox)."),
+        QStringLiteral("seconds"));
+    parser.addOption(liveSeconds);
+    QCommandLineOption markerLayout(QStringLiteral("marker-layout"),
+                                    QStringLiteral("The stored marker layout: inline, block or continuous."),
+                                    QStringLiteral("layout"));
+    parser.addOption(markerLayout);
     parser.process(app);
     const QStringList orgTabs{QStringLiteral("overview"), QStringLiteral("members"),
                               QStringLiteral("billing"), QStringLiteral("settings")};
@@ -719,6 +763,12 @@ int main(int argc, char *argv[]) {
     addQmlImportPaths(engine);
     Platform platform = Platform::inMemory(scratch.path());
     if (parser.isSet(demoRecordings)) putDemoRecordings(platform.folders->documents());
+    if (parser.isSet(markerLayout))
+        static_cast<MemorySecureStore *>(platform.secureStore.get())
+            ->entries.insert(QString::fromLatin1(TranscriptPrefsController::kMarkerLayoutKey),
+                             QString::number(std::max<qsizetype>(0, QStringList{QStringLiteral("inline"), QStringLiteral("block"),
+                                                                                QStringLiteral("continuous")}
+                                                                        .indexOf(parser.value(markerLayout)))));
     const bool offline = look == QLatin1String("offline");
     const bool sessionEnds = look == QLatin1String("session-ended");
     const bool restoring = parser.isSet(signedIn) || look == QLatin1String("busy") || offline || sessionEnds;
@@ -880,6 +930,10 @@ int main(int argc, char *argv[]) {
             if (QQuickItem *screen = findItem(window->contentItem(), QStringLiteral("vocabularyScreen")))
                 QMetaObject::invokeMethod(screen, "openDialog");
     });
+    const int liveDemo = parser.isSet(liveSeconds) ? std::max(1, parser.value(liveSeconds).toInt()) : 0;
+    QTimer::singleShot(settle, &app, [&] {
+        if (liveDemo > 0) startDemoLive(window.get(), root, liveDemo);
+    });
     QTimer::singleShot(settle, &app, [&] {
         if (!recorderState.isEmpty()) {
             [[maybe_unused]] auto demo = startDemoRecording(root, recorderState == QLatin1String("paused"));
@@ -1013,11 +1067,13 @@ int main(int argc, char *argv[]) {
                                 ? 0
                                 : 500;
     const int recorderDelay = recorderState.isEmpty() ? 0 : 1200;
+    // The live demo speaks four times as fast as real time; then the last words settle.
+    const int liveDelay = liveDemo > 0 ? liveDemo * 250 + 2500 : 0;
     // A tab chosen on the organisation screen is laid out before the picture.
     const int orgDelay = orgTabIndex > 0 || !translationState.isEmpty() ? 300 : 0;
     const int updateDelay = updater || parser.isSet(vocabularyDialog) ? 1500 : 0;
     QTimer::singleShot(
-        settle + dialogDelay + recorderDelay + orgDelay + updateDelay +
+        settle + dialogDelay + recorderDelay + liveDelay + orgDelay + updateDelay +
             (sidebarLook == QLatin1String("expanded") ? 0 : 400),
         &app, [&] {
             if (parser.isSet(out)) {
