@@ -115,23 +115,26 @@ Item {
             // Measured heights of runs that were shown, by run.
             property var measured: ({})
 
-            FontMetrics {
-                id: metrics
-                font.pixelSize: Theme.fontBody
-            }
-
             Repeater {
                 model: Math.ceil(wordFlow.words.length / wordFlow.chunkWords)
                 delegate: Item {
                     id: chunk
                     required property int index
+                    objectName: "wordRun_" + index
                     readonly property var chunkWords: wordFlow.words.slice(index * wordFlow.chunkWords,
                                                                            (index + 1) * wordFlow.chunkWords)
-                    readonly property real listTop: row.y + wordsArea.y + y
+                    // Before the column has placed its runs (a later polish) every run is at 0:
+                    // until then a run counts as standing after runs of its own estimated height.
+                    readonly property real listTop: row.y + wordsArea.y
+                                                    + (index > 0 && y === 0 ? index * (wordFlow.measured[index] ?? estimate()) : y)
                     readonly property bool near: {
                         const v = wordFlow.view
-                        if (!v || wordFlow.words.length <= wordFlow.chunkWords)
+                        if (wordFlow.words.length <= wordFlow.chunkWords)
                             return true
+                        // Until the row knows its list (not yet while it is being made), only the
+                        // first run: never every field of the segment at once.
+                        if (!v || v.height <= 0)
+                            return index === 0
                         // The height it had when shown (or its estimate): not its current height,
                         // which follows whether its fields exist.
                         const extent = wordFlow.measured[index] ?? estimate()
@@ -141,19 +144,24 @@ Item {
                     property bool holdsFocus: false
                     readonly property bool keep: near || holdsFocus
 
+                    // From the font's size, not its metrics: those read 0 until the font is
+                    // loaded, and a run estimated flat would make every run after it look near.
                     function estimate() {
                         let chars = 0
                         for (const w of chunkWords)
                             chars += w.text.length
-                        const perWord = 2 * Theme.spacingXs + Theme.spacingXs
-                        const lineWidth = chars * metrics.averageCharacterWidth + chunkWords.length * perWord
-                        const lines = Math.max(1, Math.ceil(lineWidth / Math.max(1, wordFlow.width)))
-                        return lines * (metrics.height + 2 * Theme.spacingXxs + Theme.spacingXs)
+                        const lineWidth = Math.max(wordFlow.width, 300)
+                        const used = chars * 0.6 * Theme.fontBody
+                                     + chunkWords.length * (3 * Theme.spacingXs)
+                        const lines = Math.max(1, Math.ceil(used / lineWidth))
+                        return lines * (1.4 * Theme.fontBody + 2 * Theme.spacingXxs + Theme.spacingXs)
                     }
 
                     width: wordFlow.width
-                    height: loader.item ? loader.item.implicitHeight
-                                        : (wordFlow.measured[index] ?? estimate())
+                    // A run just made has no height until its words flow (a later polish): it
+                    // keeps the estimate until then, or every run after it would look near.
+                    height: loader.item && loader.item.implicitHeight > 0 ? loader.item.implicitHeight
+                                                                          : (wordFlow.measured[index] ?? estimate())
 
                     Loader {
                         id: loader
@@ -162,7 +170,7 @@ Item {
                         sourceComponent: FocusScope {
                             width: chunk.width
                             implicitHeight: flow.implicitHeight
-                            onImplicitHeightChanged: wordFlow.measured[chunk.index] = implicitHeight
+                            onImplicitHeightChanged: if (implicitHeight > 0) wordFlow.measured[chunk.index] = implicitHeight
                             onActiveFocusChanged: chunk.holdsFocus = activeFocus
                             Flow {
                                 id: flow

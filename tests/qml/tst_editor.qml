@@ -267,18 +267,24 @@ TestCase {
         editor.toggleEditMode()
         const row = segment("seg-0")
         tryVerify(() => findChild(row, "word_seg-0-0") !== null)
+        verify(wordFields(row) <= 480, "fields made: " + wordFields(row))
+        // Also once the list has laid out.
+        wait(200)
         const shown = wordFields(row)
         verify(shown > 0 && shown <= 480, "fields made: " + shown)
         verify(findChild(row, "word_seg-0-5999") === null)
 
+        // Scrolling on until the end (the estimated heights of runs not shown yet give way to
+        // their real ones as they come near).
         const body = item("transcriptBody")
-        body.contentY = body.contentHeight - body.height
-        tryVerify(() => findChild(row, "word_seg-0-5999") !== null)
+        tryVerify(() => {
+            body.positionViewAtEnd()
+            return findChild(row, "word_seg-0-5999") !== null
+        })
         const last = findChild(row, "word_seg-0-5999")
         verify(wordFields(row) <= 480)
         tryVerify(() => last.x > 0 || last.y > 0)
-        // The end stays put once its fields are made: the estimate of the rest no longer moves it.
-        body.contentY = body.contentHeight - body.height
+        body.positionViewAtEnd()
         mouseClick(last)
         tryVerify(() => last.activeFocus)
         keyClick(Qt.Key_End)
