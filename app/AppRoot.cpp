@@ -1,10 +1,10 @@
 #include "app/AppRoot.h"
 
 #include "app/AccountGroup.h"
+#include "app/DashboardGroup.h"
 #include "app/EditorGroup.h"
 #include "app/LibraryGroup.h"
 #include "app/LiveGroup.h"
-#include "app/DashboardGroup.h"
 #include "app/OrgGroup.h"
 #include "app/RecorderGroup.h"
 #include "app/Router.h"
@@ -91,8 +91,7 @@ AppRoot::AppRoot(Platform platform, AppConfig config, QObject *parent)
       m_settingsGroup(std::make_unique<SettingsGroup>(*this)),
       m_recorderGroup(std::make_unique<RecorderGroup>(*this)), m_orgGroup(std::make_unique<OrgGroup>(*this)),
       m_accountGroup(std::make_unique<AccountGroup>(*this)), m_liveGroup(std::make_unique<LiveGroup>(*this)),
-      m_dashboardGroup(std::make_unique<DashboardGroup>(*this)) {
-}
+      m_dashboardGroup(std::make_unique<DashboardGroup>(*this)) {}
 
 AppRoot::~AppRoot() = default;
 

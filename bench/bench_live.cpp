@@ -135,8 +135,7 @@ private Q_SLOTS:
         std::sort(late.begin(), late.end());
         const double a = early[2];
         const double b = late[2];
-        qInfo().noquote() << QStringLiteral(
-                                 "%4: %1 ns at 100 session tokens, %2 ns at 20000; ratio %3")
+        qInfo().noquote() << QStringLiteral("%4: %1 ns at 100 session tokens, %2 ns at 20000; ratio %3")
                                  .arg(a, 0, 'f', 0)
                                  .arg(b, 0, 'f', 0)
                                  .arg(b / a, 0, 'f', 2)

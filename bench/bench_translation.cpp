@@ -21,8 +21,9 @@ QByteArray tokenMessage(int n) {
     const auto token = [&m, n](int i, const QByteArray &text, const QByteArray &language, bool final,
                                const char *status) {
         if (m.back() != '[') m += ',';
-        m += "{\"text\":\" " + text + QByteArray::number(n * 10 + i) + "\",\"start_ms\":" +
-             QByteArray::number(n * 600 + i * 50) + ",\"end_ms\":" + QByteArray::number(n * 600 + i * 50 + 40) +
+        m += "{\"text\":\" " + text + QByteArray::number(n * 10 + i) +
+             "\",\"start_ms\":" + QByteArray::number(n * 600 + i * 50) +
+             ",\"end_ms\":" + QByteArray::number(n * 600 + i * 50 + 40) +
              ",\"is_final\":" + (final ? "true" : "false") + ",\"speaker\":\"1\",\"language\":\"" + language +
              "\",\"translation_status\":\"" + status + "\"}";
     };

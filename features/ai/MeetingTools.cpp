@@ -93,7 +93,8 @@ QCoro::Task<void> MeetingResult::downloadDocx() {
         const std::optional<QString> path = co_await tools.files().saveFile(title, doc.fileName, filters);
         if (path) {
             ExportFlow::writeFile(*path, doc.bytes);
-            const QString saved = AppLocalizations::substitute(qtTrId("savedFile"), u"{file}", QFileInfo(*path).fileName());
+            const QString saved =
+                AppLocalizations::substitute(qtTrId("savedFile"), u"{file}", QFileInfo(*path).fileName());
             tools.toasts().success(saved, title);
         }
     } catch (...) {

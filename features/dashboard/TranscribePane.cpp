@@ -39,7 +39,8 @@ void TranscribePane::setFamily(DashboardFamily *family) {
                                  &TranscribePane::prefsChanged)
                       << connect(m_family->vocabulary(), &VocabularyController::changed, this,
                                  &TranscribePane::textsChanged)
-                      << connect(m_family->usage(), &UsageController::changed, this, &TranscribePane::textsChanged)
+                      << connect(m_family->usage(), &UsageController::changed, this,
+                                 &TranscribePane::textsChanged)
                       << connect(m_family->micInput(), &MicInputController::changed, this,
                                  &TranscribePane::textsChanged)
                       << connect(m_family, &DashboardFamily::uiLanguageChanged, this, [this] {
@@ -84,9 +85,12 @@ bool TranscribePane::running() const { return m_family && isRunning(m_family->li
 TranscribePane::PanelState TranscribePane::panelState() const {
     if (!m_family) return Idle;
     switch (m_family->live()->status()) {
-    case LiveSttStatus::Connecting: return Connecting;
-    case LiveSttStatus::Streaming: return Listening;
-    default: return Idle;
+    case LiveSttStatus::Connecting:
+        return Connecting;
+    case LiveSttStatus::Streaming:
+        return Listening;
+    default:
+        return Idle;
     }
 }
 
@@ -102,14 +106,19 @@ bool TranscribePane::transcriptEmpty() const {
     return true;
 }
 
-bool TranscribePane::drawSpeakers() const { return m_family && m_family->prefs()->showSpeakers() && !m_singleSpeaker; }
+bool TranscribePane::drawSpeakers() const {
+    return m_family && m_family->prefs()->showSpeakers() && !m_singleSpeaker;
+}
 
 QVariantList TranscribePane::hintChips() const {
     QVariantList chips;
     if (!m_family) return chips;
-    const QList<LangOption> catalogue = recognitionLanguages(stringTableFor(m_family->locale()->shownLocale()));
+    const QList<LangOption> catalogue =
+        recognitionLanguages(stringTableFor(m_family->locale()->shownLocale()));
     for (const QString &code : m_family->prefs()->languageHints()) {
-        QVariantMap chip{{QStringLiteral("code"), code}, {QStringLiteral("label"), code}, {QStringLiteral("flag"), QString()}};
+        QVariantMap chip{{QStringLiteral("code"), code},
+                         {QStringLiteral("label"), code},
+                         {QStringLiteral("flag"), QString()}};
         for (const LangOption &option : catalogue) {
             if (option.code == code) {
                 chip[QStringLiteral("label")] = option.label;
@@ -160,8 +169,8 @@ QString TranscribePane::vocabularyCardText() const {
 QString TranscribePane::minutesText() const {
     if (!m_family || !m_family->usage()->available()) return QStringLiteral("\u2014");
     const QLocale locale = LocaleController::formattingLocale(m_family->locale()->shownLocale());
-    return QStringLiteral("%1 / %2")
-        .arg(locale.toString(m_family->usage()->usedMinutes()), locale.toString(m_family->usage()->maxMinutes()));
+    return QStringLiteral("%1 / %2").arg(locale.toString(m_family->usage()->usedMinutes()),
+                                         locale.toString(m_family->usage()->maxMinutes()));
 }
 
 double TranscribePane::minutesFraction() const {
@@ -185,7 +194,8 @@ bool TranscribePane::hearing() const {
 }
 
 QVariantList TranscribePane::micItems() const {
-    QVariantList items{QVariantMap{{QStringLiteral("id"), QString()}, {QStringLiteral("label"), qtTrId("defaultMicrophone")}}};
+    QVariantList items{QVariantMap{{QStringLiteral("id"), QString()},
+                                   {QStringLiteral("label"), qtTrId("defaultMicrophone")}}};
     if (!m_family) return items;
     for (const AudioInputDevice &device : m_family->micInput()->state().devices)
         items << QVariantMap{{QStringLiteral("id"), device.id},
@@ -205,8 +215,10 @@ int TranscribePane::micIndex() const {
 void TranscribePane::chooseMic(int index) {
     if (!m_family) return;
     const auto &devices = m_family->micInput()->state().devices;
-    if (index <= 0 || index > devices.size()) m_family->micInput()->select(QString());
-    else m_family->micInput()->select(devices[index - 1].id);
+    if (index <= 0 || index > devices.size())
+        m_family->micInput()->select(QString());
+    else
+        m_family->micInput()->select(devices[index - 1].id);
 }
 
 void TranscribePane::refreshMics() {
@@ -275,8 +287,9 @@ QUrl TranscribePane::mailtoFor(const QString &text) {
     const QByteArray body = QUrl::toPercentEncoding(text);
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
-    url.setQuery(QStringLiteral("subject=%1&body=%2").arg(QString::fromLatin1(subject), QString::fromLatin1(body)),
-                 QUrl::StrictMode);
+    url.setQuery(
+        QStringLiteral("subject=%1&body=%2").arg(QString::fromLatin1(subject), QString::fromLatin1(body)),
+        QUrl::StrictMode);
     return url;
 }
 
@@ -308,7 +321,8 @@ void TranscribePane::aiEmail() {
 void TranscribePane::runTool(const QString &toolKey) {
     const QString text = liveText();
     if (text.isEmpty()) {
-        m_family->toasts()->info(qtTrId("recordSomethingFirstMeetingToolsRunOn"), qtTrId("meetingToolsTitle"));
+        m_family->toasts()->info(qtTrId("recordSomethingFirstMeetingToolsRunOn"),
+                                 qtTrId("meetingToolsTitle"));
         return;
     }
     m_family->meetingTools()->runForLive(this, toolKey, text, m_family->live()->sessionTokenText());

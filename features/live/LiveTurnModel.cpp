@@ -24,9 +24,7 @@ void LiveTurnModel::setLive(LiveController *live) {
     followLive();
 }
 
-void LiveTurnModel::followLive() {
-    setTranscript(m_live ? m_live->state().transcript : LiveTranscript());
-}
+void LiveTurnModel::followLive() { setTranscript(m_live ? m_live->state().transcript : LiveTranscript()); }
 
 void LiveTurnModel::setTranslation(bool translation) {
     if (m_translation == translation) return;
@@ -197,7 +195,11 @@ QString LiveTurnModel::paragraphHtml(const QVariantList &segments, bool showSpea
     QColor dimmed = text;
     dimmed.setAlphaF(float(text.alphaF() * interimOpacity));
     const auto rgba = [](const QColor &c) {
-        return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF(), 0, 'g', 3);
+        return QStringLiteral("rgba(%1,%2,%3,%4)")
+            .arg(c.red())
+            .arg(c.green())
+            .arg(c.blue())
+            .arg(c.alphaF(), 0, 'g', 3);
     };
     const QString blank = QStringLiteral("&nbsp;");
     QString html;
@@ -207,15 +209,17 @@ QString LiveTurnModel::paragraphHtml(const QVariantList &segments, bool showSpea
         const QString language = segment.value(QStringLiteral("language")).toString();
         if (segment.value(QStringLiteral("turnStart")).toBool()) {
             if (showSpeakers && !speaker.isEmpty())
-                html += QStringLiteral("<span style=\"background-color:%1;color:%2;font-weight:bold\">%3%4%3</span> ")
+                html += QStringLiteral(
+                            "<span style=\"background-color:%1;color:%2;font-weight:bold\">%3%4%3</span> ")
                             .arg(rgba(SpeakerMarkers::pillBackground(speaker, dark)),
                                  rgba(SpeakerMarkers::pillForeground(speaker, dark)), blank,
                                  SpeakerMarkers::pillText(speaker).toHtmlEscaped());
             if (showLanguage && !language.isEmpty()) {
                 const QString flag = SpeakerMarkers::languageFlag(language);
-                html += QStringLiteral("<span style=\"color:%1\">%2%3%4%2</span> ")
-                            .arg(rgba(dimmed), blank, flag.isEmpty() ? QString() : flag.toHtmlEscaped() + blank,
-                                 SpeakerMarkers::languageName(language).toHtmlEscaped());
+                html +=
+                    QStringLiteral("<span style=\"color:%1\">%2%3%4%2</span> ")
+                        .arg(rgba(dimmed), blank, flag.isEmpty() ? QString() : flag.toHtmlEscaped() + blank,
+                             SpeakerMarkers::languageName(language).toHtmlEscaped());
             }
         }
         const bool partial = segment.value(QStringLiteral("partial")).toBool();
@@ -226,22 +230,24 @@ QString LiveTurnModel::paragraphHtml(const QVariantList &segments, bool showSpea
     return html;
 }
 
-int LiveTurnModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_shown);
-}
+int LiveTurnModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_shown); }
 
 QVariant LiveTurnModel::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
     const Piece &piece = rowAt(index.row());
     const Segment &first = piece.segments.constFirst();
     switch (role) {
-    case SpeakerRole: return first.speaker.value_or(QString());
-    case LanguageRole: return first.language.value_or(QString());
+    case SpeakerRole:
+        return first.speaker.value_or(QString());
+    case LanguageRole:
+        return first.language.value_or(QString());
     case Qt::DisplayRole:
-    case TextRole: return first.text.trimmed();
-    case PartialRole: return lastTurnOf(piece) >= m_partialFrom;
-    case TurnStartRole: return first.turnStart;
+    case TextRole:
+        return first.text.trimmed();
+    case PartialRole:
+        return lastTurnOf(piece) >= m_partialFrom;
+    case TurnStartRole:
+        return first.turnStart;
     case SegmentsRole: {
         QVariantList segments;
         segments.reserve(piece.segments.size());
@@ -255,13 +261,14 @@ QVariant LiveTurnModel::data(const QModelIndex &index, int role) const {
             });
         return segments;
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
 QHash<int, QByteArray> LiveTurnModel::roleNames() const {
-    return {{SpeakerRole, "speaker"},     {LanguageRole, "language"},   {TextRole, "text"},
-            {PartialRole, "partial"},     {TurnStartRole, "turnStart"}, {SegmentsRole, "segments"}};
+    return {{SpeakerRole, "speaker"}, {LanguageRole, "language"},   {TextRole, "text"},
+            {PartialRole, "partial"}, {TurnStartRole, "turnStart"}, {SegmentsRole, "segments"}};
 }
 
 } // namespace parlonix

@@ -129,13 +129,13 @@ private:
 
     LiveTranscript m_transcript;
     const LiveTokenLog *m_log = nullptr;
-    qsizetype m_read = 0;          // final tokens read so far
-    std::vector<Piece> m_final;    // the pieces of the final tokens; only the last may still grow
-    int m_finalTurns = 0;          // turns begun by final tokens
-    std::vector<Piece> m_tail;     // the last final piece grown by the interim tokens, and after
-    int m_turns = 0;               // turns in all
+    qsizetype m_read = 0;       // final tokens read so far
+    std::vector<Piece> m_final; // the pieces of the final tokens; only the last may still grow
+    int m_finalTurns = 0;       // turns begun by final tokens
+    std::vector<Piece> m_tail;  // the last final piece grown by the interim tokens, and after
+    int m_turns = 0;            // turns in all
     int m_partialFrom = std::numeric_limits<int>::max(); // the first turn with an interim token
-    qsizetype m_shown = 0;         // rows the views know of
+    qsizetype m_shown = 0;                               // rows the views know of
 };
 
 } // namespace parlonix

@@ -106,17 +106,21 @@ private Q_SLOTS:
         QTest::newRow("copy") << "copy" << notice(ToastType::Info, "Copy", "Nothing to copy yet");
         QTest::newRow("share") << "share" << notice(ToastType::Info, "Copy", "Nothing to copy yet");
         QTest::newRow("email") << "email" << notice(ToastType::Info, "Email", "Nothing to email yet");
-        QTest::newRow("AI email") << "aiEmail" << notice(ToastType::Info, "AI Email", "Record something first");
-        QTest::newRow("meeting tool")
-            << "tool" << notice(ToastType::Info, qtTrId("meetingToolsTitle"), qtTrId("recordSomethingFirstMeetingToolsRunOn"));
+        QTest::newRow("AI email") << "aiEmail"
+                                  << notice(ToastType::Info, "AI Email", "Record something first");
+        QTest::newRow("meeting tool") << "tool"
+                                      << notice(ToastType::Info, qtTrId("meetingToolsTitle"),
+                                                qtTrId("recordSomethingFirstMeetingToolsRunOn"));
         QTest::newRow("clear") << "clear" << QString();
     }
     void emptyTranscriptNotices() {
         QFETCH(QString, action);
         QFETCH(QString, expected);
         Rig rig;
-        if (action == QLatin1String("tool")) rig.pane.runTool(QStringLiteral("meeting_notes"));
-        else QVERIFY(QMetaObject::invokeMethod(&rig.pane, action.toLatin1().constData()));
+        if (action == QLatin1String("tool"))
+            rig.pane.runTool(QStringLiteral("meeting_notes"));
+        else
+            QVERIFY(QMetaObject::invokeMethod(&rig.pane, action.toLatin1().constData()));
         QCOMPARE(rig.lastNotice(), expected);
         QCOMPARE(rig.toasts()->count(), expected.isEmpty() ? 0 : 1);
         QVERIFY(rig.clipboard->text().isEmpty());
@@ -146,7 +150,8 @@ private Q_SLOTS:
         rig.pane.toggle();
         QTRY_COMPARE_WITH_TIMEOUT(toggled.count(), 1, 5000);
         const int afterDenied = rig.toasts()->count();
-        QCOMPARE(rig.lastNotice(), notice(ToastType::Error, "Transcribe", liveStartErrorText(LiveStartError::MicDenied)));
+        QCOMPARE(rig.lastNotice(),
+                 notice(ToastType::Error, "Transcribe", liveStartErrorText(LiveStartError::MicDenied)));
 
         // The stub service refuses the socket: the session fails with the service's text.
         rig.mic->permission = true;
@@ -261,8 +266,8 @@ private Q_SLOTS:
         rig.usageStatus = status;
         rig.usageAnswer = answer;
         UsageController *usage = rig.root->usage();
-        QTRY_VERIFY_WITH_TIMEOUT(usage->status() == UsageController::Ready || usage->status() == UsageController::Failed,
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            usage->status() == UsageController::Ready || usage->status() == UsageController::Failed, 5000);
         QCOMPARE(rig.pane.minutesText(), text);
         QCOMPARE(rig.pane.minutesFraction(), fraction);
     }
@@ -286,7 +291,8 @@ private Q_SLOTS:
         rig.mic->permission = permission;
         rig.mic->deviceList.clear();
         for (int i = 0; i < devices; ++i)
-            rig.mic->deviceList << AudioInputDevice{QStringLiteral("dev%1").arg(i), i ? QStringLiteral("USB") : QString(), i == 0};
+            rig.mic->deviceList << AudioInputDevice{QStringLiteral("dev%1").arg(i),
+                                                    i ? QStringLiteral("USB") : QString(), i == 0};
         // Showing the dashboard refreshes the list.
         rig.pane.setFamily(rig.root->dashboardFamily());
         QTRY_VERIFY_WITH_TIMEOUT(rig.root->micInput()->loaded(), 5000);
@@ -297,7 +303,8 @@ private Q_SLOTS:
         if (permission) QCOMPARE(items.size(), devices + 1);
         QCOMPARE(items.first().toMap().value("label").toString(), qtTrId("defaultMicrophone"));
         if (permission && devices == 2) {
-            QCOMPARE(items.at(1).toMap().value("label").toString(), QStringLiteral("dev0")); // no label: the id
+            QCOMPARE(items.at(1).toMap().value("label").toString(),
+                     QStringLiteral("dev0")); // no label: the id
             rig.pane.chooseMic(2);
             QCOMPARE(rig.root->micInput()->selectedIdText(), QStringLiteral("dev1"));
             QCOMPARE(rig.pane.micIndex(), 2);
@@ -321,7 +328,8 @@ private Q_SLOTS:
         QVERIFY(url.path().isEmpty());
         const QUrlQuery query(url.query(QUrl::FullyEncoded));
         QCOMPARE(query.queryItems().size(), 2);
-        QCOMPARE(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("Transcript from Parlonix"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+                 QStringLiteral("Transcript from Parlonix"));
         QCOMPARE(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), text);
         QVERIFY(!url.toEncoded().contains(' '));
     }

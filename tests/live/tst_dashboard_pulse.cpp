@@ -9,9 +9,9 @@
 #include "data/recordings/LocalRecordingsController.h"
 #include "data/recordings/WavFile.h"
 #include "features/dashboard/TranscribePane.h"
-#include "shared/DialogRequest.h"
 #include "features/live/LiveTurnModel.h"
 #include "platform/QtMicrophoneCapture.h"
+#include "shared/DialogRequest.h"
 #include "support/AdaIdentity.h"
 #include "support/SandboxProcess.h"
 #include "support/VirtualMicrophone.h"
@@ -43,7 +43,8 @@ void click(QQuickWindow &window, QQuickItem *item) {
 // Visible pills under `item` with their texts.
 QStringList pillTexts(QQuickItem *item) {
     QStringList texts;
-    if (item->objectName() == QLatin1String("pillLabel") && item->isVisible() && item->parentItem()->opacity() > 0)
+    if (item->objectName() == QLatin1String("pillLabel") && item->isVisible() &&
+        item->parentItem()->opacity() > 0)
         texts << item->property("text").toString();
     for (QQuickItem *child : item->childItems())
         texts << pillTexts(child);
@@ -59,15 +60,17 @@ private Q_SLOTS:
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
                 QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
         if (!test::SandboxProcess::available()) QSKIP("Node.js or the sandbox's packages are missing");
-        QVERIFY2(!qEnvironmentVariable("PARLONIX_VMIC_FIFO").isEmpty(), "run under tests/scripts/with-pulse.sh");
+        QVERIFY2(!qEnvironmentVariable("PARLONIX_VMIC_FIFO").isEmpty(),
+                 "run under tests/scripts/with-pulse.sh");
     }
 
     void transcribeFromTheDashboard() {
         test::SandboxProcess sandbox;
         QVERIFY(sandbox.start());
-        const QString token = sandbox.admin("POST", QStringLiteral("/__sandbox/token"), R"({"email":"ada@parlonix.test"})")
-                                  .value(QStringLiteral("access_token"))
-                                  .toString();
+        const QString token =
+            sandbox.admin("POST", QStringLiteral("/__sandbox/token"), R"({"email":"ada@parlonix.test"})")
+                .value(QStringLiteral("access_token"))
+                .toString();
         QVERIFY(!token.isEmpty());
 
         QTemporaryDir scratch;
@@ -111,11 +114,13 @@ private Q_SLOTS:
         click(window, findItem(screen, QStringLiteral("toggleButton")));
         LiveController *live = root.liveController();
         QTRY_COMPARE_WITH_TIMEOUT(live->status(), LiveSttStatus::Streaming, 15000);
-        QCOMPARE(findItem(screen, QStringLiteral("toggleText"))->property("text").toString(), QStringLiteral("STOP"));
+        QCOMPARE(findItem(screen, QStringLiteral("toggleText"))->property("text").toString(),
+                 QStringLiteral("STOP"));
         const QString sayings = scratch.path();
         test::FifoFeeder feeder(qEnvironmentVariable("PARLONIX_VMIC_FIFO"));
         feeder.start();
-        feeder.feed(test::speech(sayings, "a", QStringLiteral("Good morning everyone, the budget review starts now.")));
+        feeder.feed(test::speech(sayings, "a",
+                                 QStringLiteral("Good morning everyone, the budget review starts now.")));
 
         QQuickItem *view = findItem(screen, QStringLiteral("liveTranscriptView"));
         QVERIFY(view);
@@ -132,7 +137,8 @@ private Q_SLOTS:
         };
         QTRY_VERIFY_WITH_TIMEOUT(!pillTexts(view).isEmpty(), 15000);
         QVERIFY2(pillTexts(view).first().startsWith(QLatin1String("Speaker ")), qPrintable(speakers()));
-        feeder.feed(test::speech(sayings, "b", QStringLiteral("Sales grew in the spring and costs went down.")));
+        feeder.feed(
+            test::speech(sayings, "b", QStringLiteral("Sales grew in the spring and costs went down.")));
         // The text grows: more words than at first.
         QTRY_VERIFY_WITH_TIMEOUT(live->transcriptText().size() > firstText.size() + 20, 30000);
 
@@ -144,7 +150,8 @@ private Q_SLOTS:
         click(window, findItem(screen, QStringLiteral("tool_meeting_keypoints")));
         QVERIFY(toolDone.wait(30000));
         // The busy dialog, then the result under the tool's title; no failure notice.
-        QVERIFY2(dialogTitles.contains(MeetingTools::resultTitle(QStringLiteral("meeting_keypoints"), std::nullopt)),
+        QVERIFY2(dialogTitles.contains(
+                     MeetingTools::resultTitle(QStringLiteral("meeting_keypoints"), std::nullopt)),
                  qPrintable(dialogTitles.join(QLatin1Char('|'))));
         for (const ToastData &t : root.toasts()->toasts())
             QVERIFY2(t.type != ToastType::Error, qPrintable(t.message));
@@ -153,8 +160,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(feeder.drained(), 30000);
         QSignalSpy saved(live, &LiveController::saveEnded);
         click(window, findItem(screen, QStringLiteral("toggleButton")));
-        QTRY_VERIFY_WITH_TIMEOUT(live->status() != LiveSttStatus::Streaming && live->status() != LiveSttStatus::Connecting,
-                                 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            live->status() != LiveSttStatus::Streaming && live->status() != LiveSttStatus::Connecting, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(saved.count() >= 1, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(root.localRecordings()->recordings().size(), recordingsBefore + 1, 10000);
         const LocalRecording recording = root.localRecordings()->recordings().first();
@@ -162,7 +169,8 @@ private Q_SLOTS:
         const std::optional<WavInfo> wav = readWavInfo(recording.filePath);
         QVERIFY2(wav, qPrintable(recording.filePath));
         QVERIFY(QFileInfo(recording.filePath).size() > wav->dataOffset + 32000); // more than a second
-        QCOMPARE(findItem(screen, QStringLiteral("toggleText"))->property("text").toString(), QStringLiteral("Transcribe"));
+        QCOMPARE(findItem(screen, QStringLiteral("toggleText"))->property("text").toString(),
+                 QStringLiteral("Transcribe"));
         // The words stay on the dashboard after the stop.
         QVERIFY(turns->rowCount() > 0);
         QVERIFY(!pane->transcriptEmpty());

@@ -44,8 +44,10 @@ QString partsOf(const QAbstractItemModel &model, int row) {
     QStringList parts;
     for (const QVariant &v : model.index(row, 0).data(LiveTurnModel::SegmentsRole).toList()) {
         const QVariantMap m = v.toMap();
-        parts << QStringList{m.value(QStringLiteral("speaker")).toString(), m.value(QStringLiteral("language")).toString(),
-                             m.value(QStringLiteral("text")).toString(), m.value(QStringLiteral("partial")).toString(),
+        parts << QStringList{m.value(QStringLiteral("speaker")).toString(),
+                             m.value(QStringLiteral("language")).toString(),
+                             m.value(QStringLiteral("text")).toString(),
+                             m.value(QStringLiteral("partial")).toString(),
                              m.value(QStringLiteral("turnStart")).toString()}
                      .join(QLatin1Char('/'));
     }
@@ -70,15 +72,17 @@ class Mirror : public QObject {
 public:
     explicit Mirror(QAbstractItemModel &model) : m_model(model) {
         connect(&model, &QAbstractItemModel::modelReset, this, [this] { m_rows = fullRowsOf(m_model); });
-        connect(&model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
-            for (int r = first; r <= last; ++r) m_rows.insert(r, line(r));
-        });
-        connect(&model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
-            m_rows.remove(first, last - first + 1);
-        });
+        connect(&model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) {
+                    for (int r = first; r <= last; ++r)
+                        m_rows.insert(r, line(r));
+                });
+        connect(&model, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex &, int first, int last) { m_rows.remove(first, last - first + 1); });
         connect(&model, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex &from, const QModelIndex &to) {
-                    for (int r = from.row(); r <= to.row(); ++r) m_rows[r] = line(r);
+                    for (int r = from.row(); r <= to.row(); ++r)
+                        m_rows[r] = line(r);
                 });
         m_rows = fullRowsOf(model);
     }
@@ -133,8 +137,10 @@ private Q_SLOTS:
             << QList<LiveToken>{tok("Hello", S1, EN), tok(" Hallo", S1, DE, true), tok(" you", S1, EN)}
             << QList<LiveToken>{tok(" Sie", S1, DE, true)} << false << QStringList{"1|en|Hello you||start|1"};
         QTest::newRow("the translation into de keeps only those tokens")
-            << QList<LiveToken>{tok("Hello", S1, EN), tok(" Hallo", S1, DE, true), tok(" Ciao", S1, QStringLiteral("it"), true)}
-            << QList<LiveToken>{tok(" Sie", S1, DE, true)} << true << QStringList{"1|de|Hallo Sie|partial|start|1"};
+            << QList<LiveToken>{tok("Hello", S1, EN), tok(" Hallo", S1, DE, true),
+                                tok(" Ciao", S1, QStringLiteral("it"), true)}
+            << QList<LiveToken>{tok(" Sie", S1, DE, true)} << true
+            << QStringList{"1|de|Hallo Sie|partial|start|1"};
         QTest::newRow("empty") << QList<LiveToken>{} << QList<LiveToken>{} << false << QStringList{};
     }
     void grouping() {
@@ -167,7 +173,8 @@ private Q_SLOTS:
             joined += QLatin1Char(' ') + i.data(LiveTurnModel::TextRole).toString();
         }
         QString expected;
-        for (const LiveToken &t : finals) expected += t.text;
+        for (const LiveToken &t : finals)
+            expected += t.text;
         QCOMPARE(joined, expected + QStringLiteral(" more"));
     }
 
@@ -246,8 +253,9 @@ private Q_SLOTS:
     void paragraphHtml() {
         LiveTurnModel model;
         model.setFlowing(true);
-        model.setTranscript(LiveTranscript({tok("<b>Hi</b> & ", S1, EN), tok(" more", S1, EN), tok(" Yes", S2, EN)},
-                                           {tok(" maybe", S2, EN)}));
+        model.setTranscript(
+            LiveTranscript({tok("<b>Hi</b> & ", S1, EN), tok(" more", S1, EN), tok(" Yes", S2, EN)},
+                           {tok(" maybe", S2, EN)}));
         QCOMPARE(model.rowCount(), 1);
         const QVariantList segments = model.index(0).data(LiveTurnModel::SegmentsRole).toList();
         QCOMPARE(segments.size(), 2);
@@ -257,7 +265,8 @@ private Q_SLOTS:
         QCOMPARE(html.count(QStringLiteral("Speaker 1")), 1);
         QCOMPARE(html.count(QStringLiteral("Speaker 2")), 1);
         QCOMPARE(html.count(QStringLiteral("English")), 2);
-        QVERIFY(html.contains(QStringLiteral("rgba(0,0,0,0.55)\">Yes maybe<"))); // the interim turn dimmed as a whole
+        QVERIFY(html.contains(
+            QStringLiteral("rgba(0,0,0,0.55)\">Yes maybe<"))); // the interim turn dimmed as a whole
         const QString bare = model.paragraphHtml(segments, false, false, false, QColor(Qt::black), 0.55);
         QVERIFY(!bare.contains(QStringLiteral("Speaker")));
         QVERIFY(!bare.contains(QStringLiteral("English")));

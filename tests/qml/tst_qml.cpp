@@ -121,7 +121,8 @@ private:
     static LiveToken tokenOf(const QVariantMap &map) {
         LiveToken token;
         token.text = map.value(QStringLiteral("text")).toString();
-        if (map.contains(QStringLiteral("speaker"))) token.speaker = map.value(QStringLiteral("speaker")).toString();
+        if (map.contains(QStringLiteral("speaker")))
+            token.speaker = map.value(QStringLiteral("speaker")).toString();
         if (map.contains(QStringLiteral("language")))
             token.language = map.value(QStringLiteral("language")).toString();
         return token;

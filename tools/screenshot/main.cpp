@@ -59,6 +59,7 @@
 #include "data/recordings/WavFile.h"
 #include "data/settings/TranscriptPrefsController.h"
 #include "features/ai/MeetingTools.h"
+#include "features/dashboard/TranscribePane.h"
 #include "features/editor/EditorController.h"
 #include "features/editor/share/ShareLinks.h"
 #include "features/library/export/ExportFlow.h"
@@ -66,8 +67,6 @@
 #include "features/settings/SettingsScreenController.h"
 #include "host/UpdateChannel.h"
 #include "platform/FakeAudioPlayer.h"
-#include "data/settings/TranscriptPrefsController.h"
-#include "features/dashboard/TranscribePane.h"
 #include "platform/FakeMicrophone.h"
 #include "platform/MemorySecureStore.h"
 #include "platform/RecordingUrlOpener.h"
@@ -190,7 +189,8 @@ void startDemoLive(QObject *window, AppRoot &root, int seconds) {
         for (int i = 0; i < 1600; ++i) {
             const double t = (*chunk * 1600 + i) / 16000.0;
             const double envelope = pause ? 0.0 : std::abs(std::sin(t * 2 * M_PI * 2.5));
-            qToLittleEndian<qint16>(qint16(9000 * envelope * std::sin(t * 2 * M_PI * 180)), pcm.data() + 2 * i);
+            qToLittleEndian<qint16>(qint16(9000 * envelope * std::sin(t * 2 * M_PI * 180)),
+                                    pcm.data() + 2 * i);
         }
         mic->feed(pcm);
         ++*chunk;
@@ -752,8 +752,8 @@ int main(int argc, char *argv[]) {
 
     const QString translationState = parser.value(translationLook);
     if (parser.isSet(translationLook) &&
-        !QStringList{QStringLiteral("single"), QStringLiteral("multi"), QStringLiteral("multi-drawer")}.contains(
-            translationState)) {
+        !QStringList{QStringLiteral("single"), QStringLiteral("multi"), QStringLiteral("multi-drawer")}
+             .contains(translationState)) {
         fprintf(stderr, "parlonix-screenshot: --translation must be single, multi or multi-drawer\n");
         return 2;
     }
@@ -766,9 +766,10 @@ int main(int argc, char *argv[]) {
     if (parser.isSet(markerLayout))
         static_cast<MemorySecureStore *>(platform.secureStore.get())
             ->entries.insert(QString::fromLatin1(TranscriptPrefsController::kMarkerLayoutKey),
-                             QString::number(std::max<qsizetype>(0, QStringList{QStringLiteral("inline"), QStringLiteral("block"),
-                                                                                QStringLiteral("continuous")}
-                                                                        .indexOf(parser.value(markerLayout)))));
+                             QString::number(std::max<qsizetype>(
+                                 0, QStringList{QStringLiteral("inline"), QStringLiteral("block"),
+                                                QStringLiteral("continuous")}
+                                        .indexOf(parser.value(markerLayout)))));
     const bool offline = look == QLatin1String("offline");
     const bool sessionEnds = look == QLatin1String("session-ended");
     const bool restoring = parser.isSet(signedIn) || look == QLatin1String("busy") || offline || sessionEnds;
