@@ -412,6 +412,29 @@ quint32 _crc32(const QByteArray &data) {
     return ~c;
 }
 
+namespace {
+
+[[noreturn]] void throwUnknownFormat(const QString &format) {
+    throw std::invalid_argument(tableText("unknownExportFormat", kUnknownFormat)
+                                    .replace(QLatin1String("{format}"), format)
+                                    .toStdString());
+}
+
+} // namespace
+
+QString localExportFileName(const QString &title, const QString &format) {
+    const QString f = format.toLower();
+    for (const char *known : {"txt", "html", "csv", "json", "srt", "vtt", "docx"})
+        if (f == QLatin1String(known)) return _safeFileName(title) + QLatin1Char('.') + f;
+    throwUnknownFormat(format);
+}
+
+bool writeLocalExport(const EditDoc &doc, const QString &title, const QString &format, QIODevice &device) {
+    if (format.toLower() == QLatin1String("json")) return doc.writeJson(device, EditDoc::JsonStyle::Indented);
+    const QByteArray bytes = renderLocalExport(doc, title, format).bytes;
+    return device.write(bytes) == bytes.size();
+}
+
 LocalExportFile renderLocalExport(const EditDoc &doc, const QString &title, const QString &format) {
     const QString base = _safeFileName(title);
     const QString f = format.toLower();
@@ -423,9 +446,7 @@ LocalExportFile renderLocalExport(const EditDoc &doc, const QString &title, cons
     if (f == QLatin1String("srt")) return {_toSrt(doc).toUtf8(), base + QStringLiteral(".srt")};
     if (f == QLatin1String("vtt")) return {_toVtt(doc).toUtf8(), base + QStringLiteral(".vtt")};
     if (f == QLatin1String("docx")) return {_toDocx(doc, base), base + QStringLiteral(".docx")};
-    throw std::invalid_argument(tableText("unknownExportFormat", kUnknownFormat)
-                                    .replace(QLatin1String("{format}"), format)
-                                    .toStdString());
+    throwUnknownFormat(format);
 }
 
 } // namespace parlonix

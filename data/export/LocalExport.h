@@ -3,6 +3,7 @@
 #include "data/models/EditDoc.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -19,6 +20,12 @@ struct LocalExportFile {
 // "vtt" and "docx" (compared in lower case). A pure function: no I/O.
 // Throws std::invalid_argument("Unknown format: {format}") for any other format.
 LocalExportFile renderLocalExport(const EditDoc &doc, const QString &title, const QString &format);
+
+// The same file written straight to a device (for a long transcript, the JSON is written a piece at
+// a time rather than held whole). The name to suggest is localExportFileName's. Throws as
+// renderLocalExport does; false when a write fails (the device says why).
+bool writeLocalExport(const EditDoc &doc, const QString &title, const QString &format, QIODevice &device);
+QString localExportFileName(const QString &title, const QString &format);
 
 // The pieces of the renderer, exposed for tests.
 struct ExportCue {

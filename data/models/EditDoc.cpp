@@ -220,20 +220,14 @@ private:
     bool m_first = true;
 };
 
-} // namespace
-
-QByteArray EditDoc::toJson(JsonStyle style) const {
-    QByteArray out;
-    qsizetype tokenCount = 0;
-    for (const EditSegment &seg : segments)
-        tokenCount += qsizetype(seg.tokens.size());
-    out.reserve(qsizetype(segments.size()) * 120 + tokenCount * (style == JsonStyle::Indented ? 140 : 60));
-
-    Writer w(out, style == JsonStyle::Indented);
+// Writes the edit JSON into out; after each token, hands what is written so far to flush, which
+// may empty out (and returns false to stop the writing).
+template <typename Flush> bool writeEditJson(const EditDoc &doc, QByteArray &out, EditDoc::JsonStyle style, Flush flush) {
+    Writer w(out, style == EditDoc::JsonStyle::Indented);
     w.open('{');
     w.key("segments");
     w.open('[');
-    for (const EditSegment &seg : segments) {
+    for (const EditSegment &seg : doc.segments) {
         w.item();
         w.open('{');
         w.key("id");
@@ -264,13 +258,39 @@ QByteArray EditDoc::toJson(JsonStyle style) const {
             w.key("e");
             appendSeconds(out, tok.e);
             w.close('}');
+            if (!flush()) return false;
         }
         w.close(']');
         w.close('}');
     }
     w.close(']');
     w.close('}');
+    return true;
+}
+
+} // namespace
+
+QByteArray EditDoc::toJson(JsonStyle style) const {
+    QByteArray out;
+    qsizetype tokenCount = 0;
+    for (const EditSegment &seg : segments)
+        tokenCount += qsizetype(seg.tokens.size());
+    out.reserve(qsizetype(segments.size()) * 120 + tokenCount * (style == JsonStyle::Indented ? 140 : 60));
+    writeEditJson(*this, out, style, [] { return true; });
     return out;
+}
+
+bool EditDoc::writeJson(QIODevice &device, JsonStyle style) const {
+    // Pieces of about 64 KiB: one buffer, reused, instead of megabytes of fresh memory.
+    constexpr qsizetype kPiece = 64 * 1024;
+    QByteArray out;
+    out.reserve(kPiece + 4096);
+    const auto write = [&] {
+        const bool ok = device.write(out) == out.size();
+        out.resize(0); // keeps the buffer
+        return ok;
+    };
+    return writeEditJson(*this, out, style, [&] { return out.size() < kPiece || write(); }) && write();
 }
 
 QString EditDoc::toJsonString() const { return QString::fromUtf8(toJson(JsonStyle::Compact)); }

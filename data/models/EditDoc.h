@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -48,17 +49,21 @@ struct EditDoc {
     // times) turned into words grouped by speaker. No document when the text is null, blank,
     // not JSON, not an object, has no token array or no token with text.
     static std::optional<EditDoc> fromTranscriptResult(const QString &text);
-    static std::optional<EditDoc> fromTranscriptResultUtf8(const QByteArray &json);
+    // The Utf8 readers let the text go once it has parsed, before the document is built.
+    static std::optional<EditDoc> fromTranscriptResultUtf8(QByteArray json);
 
     // A saved edit document ({"segments":[...]}, or the older one-segment {"tokens":[...]}).
     // No document when the text is null, blank, not JSON, not an object, or holds no segment.
     static std::optional<EditDoc> fromEditJson(const QString &text);
-    static std::optional<EditDoc> fromEditJsonUtf8(const QByteArray &json);
+    static std::optional<EditDoc> fromEditJsonUtf8(QByteArray json);
 
     enum class JsonStyle { Compact, Indented };
     // The edit JSON, UTF-8: keys in a fixed order, seconds as numbers that always show a fraction
     // ("2.0"), Indented with two spaces per level.
     QByteArray toJson(JsonStyle style = JsonStyle::Compact) const;
+    // The same bytes written to a device a piece at a time, so a long document's JSON is never
+    // held whole in memory. False when a write fails (the device says why).
+    bool writeJson(QIODevice &device, JsonStyle style = JsonStyle::Compact) const;
     QString toJsonString() const;
 
     bool operator==(const EditDoc &) const = default;

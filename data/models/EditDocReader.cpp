@@ -251,11 +251,15 @@ template <typename Obj> std::optional<EditDoc> docFromEdit(const Obj &root) {
 
 // Reads through simdjson, or through Qt's JSON tree where simdjson's answer could differ from
 // it (see JsonDom); the answers are the tree's either way.
-template <typename Build> std::optional<EditDoc> readJson(const QByteArray &json, Build build) {
+template <typename Build>
+std::optional<EditDoc> readJson(QByteArray json, JsonDom::Room room, std::shared_ptr<const void> keeper, Build build) {
     if (json.isEmpty()) return std::nullopt;
-    const JsonDom dom(json);
+    const JsonDom dom(json, room);
     switch (dom.status()) {
     case JsonDom::Status::Object:
+        // The document's strings can take the text's memory.
+        json = QByteArray();
+        keeper.reset();
         return build(JsonDomObject(dom.root()));
     case JsonDom::Status::NotObject:
         return std::nullopt;
@@ -284,8 +288,17 @@ std::optional<EditDoc> EditDoc::fromTranscriptResult(const QString &text) {
     return json ? fromTranscriptResultUtf8(*json) : std::nullopt;
 }
 
-std::optional<EditDoc> EditDoc::fromTranscriptResultUtf8(const QByteArray &json) {
-    return readJson(json, [](const auto &root) { return docFromResult(root); });
+std::optional<EditDoc> EditDocReader::resultText(QByteArray json, JsonDom::Room room,
+                                                 std::shared_ptr<const void> keeper) {
+    return readJson(std::move(json), room, std::move(keeper), [](const auto &root) { return docFromResult(root); });
+}
+
+std::optional<EditDoc> EditDocReader::editText(QByteArray json, JsonDom::Room room) {
+    return readJson(std::move(json), room, nullptr, [](const auto &root) { return docFromEdit(root); });
+}
+
+std::optional<EditDoc> EditDoc::fromTranscriptResultUtf8(QByteArray json) {
+    return EditDocReader::resultText(std::move(json), JsonDom::Room::Unknown);
 }
 
 std::optional<EditDoc> EditDoc::fromEditJson(const QString &text) {
@@ -293,8 +306,8 @@ std::optional<EditDoc> EditDoc::fromEditJson(const QString &text) {
     return json ? fromEditJsonUtf8(*json) : std::nullopt;
 }
 
-std::optional<EditDoc> EditDoc::fromEditJsonUtf8(const QByteArray &json) {
-    return readJson(json, [](const auto &root) { return docFromEdit(root); });
+std::optional<EditDoc> EditDoc::fromEditJsonUtf8(QByteArray json) {
+    return EditDocReader::editText(std::move(json), JsonDom::Room::Unknown);
 }
 
 namespace detail {

@@ -80,7 +80,9 @@ struct JsonDom::Parsed {
     simdjson::dom::object root;
 };
 
-JsonDom::JsonDom(const QByteArray &json) : m_parsed(std::make_unique<Parsed>()) {
+static_assert(JsonDom::kReadAhead >= qsizetype(simdjson::SIMDJSON_PADDING));
+
+JsonDom::JsonDom(const QByteArray &json, Room room) : m_parsed(std::make_unique<Parsed>()) {
     const size_t size = size_t(json.size());
     // simdjson takes up to 4 GiB; anything larger is Qt's to refuse.
     if (json.isEmpty() || size >= 0xFFFFFFF0u) return;
@@ -89,7 +91,8 @@ JsonDom::JsonDom(const QByteArray &json) : m_parsed(std::make_unique<Parsed>()) 
     simdjson::dom::element root;
     simdjson::error_code error;
     // (data_ptr() only reads the allocation's bookkeeping here; it neither detaches nor writes.)
-    if (const_cast<QByteArray &>(json).data_ptr().freeSpaceAtEnd() >= qsizetype(simdjson::SIMDJSON_PADDING)) {
+    if (room == Room::Kept ||
+        const_cast<QByteArray &>(json).data_ptr().freeSpaceAtEnd() >= qsizetype(simdjson::SIMDJSON_PADDING)) {
         m_parsed->bytes = json; // shared, not copied: the parse reads it where it is
         error = m_parsed->parser
                     .parse(reinterpret_cast<const uint8_t *>(m_parsed->bytes.constData()), size, false)
@@ -102,6 +105,10 @@ JsonDom::JsonDom(const QByteArray &json) : m_parsed(std::make_unique<Parsed>()) 
     // Only a parse that holds a floating-point zero can have read a number Qt refuses; then the
     // raw text decides (most texts have none, and are not scanned).
     if (holdsFloatZero(root) && mayHoldTinyNumber(json.constData(), size)) return;
+    // The parse holds its own copy of every string and number: the text can go as soon as the
+    // caller lets it go (a detail response is megabytes that the next parse can reuse).
+    m_parsed->bytes = QByteArray();
+    m_parsed->copy = simdjson::padded_string();
     if (root.get_object().get(m_parsed->root) != simdjson::SUCCESS) {
         m_status = Status::NotObject;
         return;
@@ -112,6 +119,21 @@ JsonDom::JsonDom(const QByteArray &json) : m_parsed(std::make_unique<Parsed>()) 
 JsonDom::~JsonDom() = default;
 
 simdjson::dom::object JsonDom::root() const { return m_parsed->root; }
+
+bool JsonDom::roomAfter(const char *string, qsizetype size) const {
+    // The parse keeps its strings one after another in one buffer, which simdjson 3 sizes for the
+    // longest run of strings a text of the parser's capacity can hold plus its own padding (its
+    // string writer stores whole vector registers past a string's end). A string of the parse
+    // therefore always has the padding after it; the bounds are checked all the same. Another
+    // simdjson keeps its buffers otherwise: then nothing is said to have room, and a string
+    // parsed again is copied first.
+    if (simdjson::SIMDJSON_VERSION_MAJOR != 3 || m_status != Status::Object) return false;
+    const simdjson::dom::document &doc = m_parsed->parser.doc;
+    const auto *buffer = reinterpret_cast<const char *>(doc.string_buf.get());
+    if (!buffer) return false;
+    const size_t bufferSize = SIMDJSON_ROUNDUP_N(5 * doc.capacity() / 3 + simdjson::SIMDJSON_PADDING, 64);
+    return string >= buffer && size >= 0 && size_t(string - buffer) + size_t(size) + size_t(kReadAhead) <= bufferSize;
+}
 
 std::optional<QJsonObject> JsonDom::topLevelMembers(const QByteArray &json,
                                                     std::initializer_list<const char *> keys) {

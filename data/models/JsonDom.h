@@ -32,9 +32,18 @@ public:
         Refused,   // for Qt's reader to decide
     };
 
-    // Parses in place when the array has room for simdjson's padding after its bytes (as
-    // QString::toUtf8() leaves), else from a padded copy. Keeps a reference to the bytes.
-    explicit JsonDom(const QByteArray &json);
+    // How many bytes after a text the parser may read (it never uses them).
+    static constexpr qsizetype kReadAhead = 64;
+    enum class Room {
+        Unknown, // parsed in place only when the array's own allocation has room after its bytes
+        Kept,    // the owner keeps kReadAhead bytes after the text readable (a file mapped with
+                 // room after it, or a string of another parse that has roomAfter it)
+    };
+
+    // Parses in place when there is room for the parser's read-ahead after the bytes (as
+    // QString::toUtf8() leaves), else from a padded copy. Keeps no reference to the bytes once
+    // the text has parsed (the parse holds copies of its strings).
+    explicit JsonDom(const QByteArray &json, Room room = Room::Unknown);
     ~JsonDom();
     JsonDom(const JsonDom &) = delete;
     JsonDom &operator=(const JsonDom &) = delete;
@@ -42,6 +51,11 @@ public:
     Status status() const { return m_status; }
     // The object, for Status::Object (JsonDomObject reads it).
     simdjson::dom::object root() const;
+
+    // Whether kReadAhead bytes after a string of this parse are readable, so that the string
+    // (a JSON text inside this one, such as a recognition result) can be parsed where it lies
+    // (Room::Kept) while this parse lives.
+    bool roomAfter(const char *string, qsizetype size) const;
 
     // Nesting deeper than this is left to Qt's reader (its own limit is 1024).
     static constexpr size_t kMaxDepth = 512;

@@ -2,6 +2,7 @@
 
 #include "core/JsonFields.h"
 #include "data/models/JsonDom.h"
+#include "data/models/EditDocReader.h"
 #include "data/models/JsonDomObject.h"
 
 #include <QJsonArray>
@@ -118,14 +119,14 @@ EditDoc chooseEditDoc(const TranscriptionItem &item) {
     return EditDoc{};
 }
 
-EditDoc chooseEditDocUtf8(const std::optional<QByteArray> &editJson,
-                          const std::optional<QByteArray> &transcriptResult) {
+EditDoc chooseEditDocUtf8(std::optional<QByteArray> editJson, std::optional<QByteArray> transcriptResult,
+                          JsonDom::Room room, std::shared_ptr<const void> keeper) {
     // Blank texts need no test of their own here: they are not JSON, so they hold no document.
-    std::optional<EditDoc> edited = editJson ? EditDoc::fromEditJsonUtf8(*editJson) : std::nullopt;
+    std::optional<EditDoc> edited = editJson ? EditDocReader::editText(std::move(*editJson), room) : std::nullopt;
     const bool glued = edited && editDocLooksGlued(*edited);
     if (edited && !glued) return std::move(*edited);
     std::optional<EditDoc> recognised =
-        transcriptResult ? EditDoc::fromTranscriptResultUtf8(*transcriptResult) : std::nullopt;
+        transcriptResult ? EditDocReader::resultText(std::move(*transcriptResult), room, std::move(keeper)) : std::nullopt;
     if (recognised) return std::move(*recognised);
     if (edited) return std::move(*edited);
     return EditDoc{};

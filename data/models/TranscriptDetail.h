@@ -2,11 +2,13 @@
 
 #include "core/TableText.h"
 #include "data/models/EditDoc.h"
+#include "data/models/JsonDom.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace parlonix {
@@ -68,7 +70,8 @@ struct TranscriptDetail {
 // recognition result, then the glued edit, then an empty document.
 EditDoc chooseEditDoc(const TranscriptionItem &item);
 // The same over the UTF-8 of the two texts.
-EditDoc chooseEditDocUtf8(const std::optional<QByteArray> &editJson,
-                          const std::optional<QByteArray> &transcriptResult);
+EditDoc chooseEditDocUtf8(std::optional<QByteArray> editJson, std::optional<QByteArray> transcriptResult,
+                          JsonDom::Room room = JsonDom::Room::Unknown,
+                          std::shared_ptr<const void> keeper = {});
 
 } // namespace parlonix

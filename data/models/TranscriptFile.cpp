@@ -79,8 +79,9 @@ template <typename Obj> std::optional<TranscriptFile::Kind> kindOf(const Obj &ro
     return std::nullopt;
 }
 
-// A text member as UTF-8 (the text form of any other value), with room after it for the JSON
-// parser's padding so that it is parsed where it is.
+// A text member as UTF-8 (the text form of any other value). Of Qt's tree, a copy with room after
+// it for the JSON parser's read-ahead; of a simdjson parse, a view of the parse's string, which
+// TranscriptFile::read copies only when it lacks that room.
 std::optional<QByteArray> textUtf8(const QJsonObject &o, JsonKeys keys) {
     const auto text = readString(o, keys);
     return text ? std::optional<QByteArray>(text->toUtf8()) : std::nullopt;
@@ -90,10 +91,19 @@ std::optional<QByteArray> textUtf8(const JsonDomObject &o, JsonKeys keys) {
     if (!v) return std::nullopt;
     std::string_view s;
     if (v->get_string().get(s) != simdjson::SUCCESS) return jsonDomText(*v).toUtf8();
+    return QByteArray::fromRawData(s.data(), qsizetype(s.size()));
+}
+
+// A text without room for the parser's read-ahead after it (neither in its own allocation nor
+// as a string of the parse) is copied into an array that has it.
+void ensureRoomAfter(std::optional<QByteArray> &text, const JsonDom &dom) {
+    if (!text || text->data_ptr().freeSpaceAtEnd() >= JsonDom::kReadAhead ||
+        dom.roomAfter(text->constData(), text->size()))
+        return;
     QByteArray bytes;
-    bytes.reserve(qsizetype(s.size() + simdjson::SIMDJSON_PADDING));
-    bytes.append(s.data(), qsizetype(s.size()));
-    return bytes;
+    bytes.reserve(text->size() + JsonDom::kReadAhead);
+    bytes.append(text->constData(), text->size());
+    *text = std::move(bytes);
 }
 
 // The two texts of a transcription, under the keys TranscriptionItem::fromJson reads them from.
@@ -143,10 +153,12 @@ TranscriptFile fromRoot(const Obj &root, const QString &transcriptionId, Texts &
     return file;
 }
 
-void readChosenDocument(TranscriptFile &file, const Texts &texts) {
+void readChosenDocument(TranscriptFile &file, Texts texts, JsonDom::Room room = JsonDom::Room::Unknown,
+                        std::shared_ptr<const void> keeper = {}) {
     if (file.failure == TranscriptFile::Failure::None && file.kind == TranscriptFile::Kind::Detail &&
         file.picked >= 0)
-        file.document = chooseEditDocUtf8(texts.editJson, texts.transcriptResult);
+        file.document = chooseEditDocUtf8(std::move(texts.editJson), std::move(texts.transcriptResult), room,
+                                          std::move(keeper));
 }
 
 } // namespace
@@ -171,18 +183,22 @@ TranscriptFile TranscriptFile::readViaTree(const QByteArray &json, const QString
     return file;
 }
 
-TranscriptFile TranscriptFile::read(QByteArray json, const QString &transcriptionId) {
+TranscriptFile TranscriptFile::read(QByteArray json, const QString &transcriptionId, JsonDom::Room room) {
     TranscriptFile file;
     Texts texts;
-    {
-        const JsonDom dom(json);
-        // Text simdjson could read otherwise than Qt, or that is no object: Qt's reader decides
-        // and names the fault (simdjson takes a bare number that Qt does not).
-        if (dom.status() != JsonDom::Status::Object) return readViaTree(json, transcriptionId);
-        file = fromRoot(JsonDomObject(dom.root()), transcriptionId, texts);
-    }
-    json = QByteArray(); // the response and its parse go before the chosen document is read
-    readChosenDocument(file, texts);
+    auto dom = std::make_shared<const JsonDom>(json, room);
+    // Text simdjson could read otherwise than Qt, or that is no object: Qt's reader decides
+    // and names the fault (simdjson takes a bare number that Qt does not).
+    if (dom->status() != JsonDom::Status::Object) return readViaTree(json, transcriptionId);
+    // The response goes as soon as it has parsed (its parse holds its strings). The chosen
+    // transcription's texts are read where the parse holds them, which saves copying megabytes
+    // for a long recording; the parse goes as soon as the text of the document has parsed, so
+    // the document is built in its memory.
+    json = QByteArray();
+    file = fromRoot(JsonDomObject(dom->root()), transcriptionId, texts);
+    ensureRoomAfter(texts.editJson, *dom);
+    ensureRoomAfter(texts.transcriptResult, *dom);
+    readChosenDocument(file, std::move(texts), JsonDom::Room::Kept, std::move(dom));
     return file;
 }
 

@@ -41,8 +41,11 @@ struct TranscriptFile {
     qsizetype picked = -1;
 
     // Takes the bytes by value: a caller that moves them in lets them go before the document is
-    // read, so a long recording's response and its document are not in memory at once.
-    static TranscriptFile read(QByteArray json, const QString &transcriptionId = {});
+    // read, so a long recording's response and its document are not in memory at once. With
+    // Room::Kept the caller keeps JsonDom::kReadAhead bytes after them readable (a mapped file):
+    // they are parsed where they lie.
+    static TranscriptFile read(QByteArray json, const QString &transcriptionId = {},
+                               JsonDom::Room room = JsonDom::Room::Unknown);
     // The same through Qt's JSON tree only: the reference, for tests and the fuzz targets.
     static TranscriptFile readViaTree(const QByteArray &json, const QString &transcriptionId = {});
 

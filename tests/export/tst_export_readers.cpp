@@ -411,6 +411,48 @@ with open(sys.argv[1], newline='', encoding='utf-8') as f:
         }
     }
 
+    // Files are mapped rather than read: a text that ends exactly at a page boundary (the parser
+    // reads ahead into the zero page after it), an empty file, a folder and a file given twice
+    // in one run.
+    void inputFiles_data() {
+        QTest::addColumn<QByteArray>("content"); // a file's content; empty for a folder
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output"); // standard output, or the start of the error
+        QByteArray pageLong = R"({"tokens":[{"text":" Hi","speaker":"1"},{"text":"!"}],"pad":")";
+        pageLong += QByteArray(4096 - pageLong.size() - 2, 'x') + "\"}";
+        QTest::newRow("text up to a page boundary") << pageLong << false << 0 << "Speaker 1: Hi!";
+        QByteArray number = R"({"tokens":[{"text":" Hi","start_ms":1}],"n":)";
+        number += QByteArray(8192 - number.size() - 4, ' ') + "1e5}";
+        QTest::newRow("number up to two pages") << number << false << 0 << "Hi";
+        QTest::newRow("truncated at a page boundary")
+            << (R"({"tokens":[{"text":")" + QByteArray(4096 - 20, 'a')) << false << 1
+            << "parlonix-export: %1 is not valid JSON";
+        QTest::newRow("empty file") << QByteArray() << false << 1 << "parlonix-export: %1 is not valid JSON";
+        QTest::newRow("folder") << QByteArray() << true << 1 << "parlonix-export: %1 is a folder";
+    }
+    void inputFiles() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, folder);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        const QString input = path(QStringLiteral("input-") + QString::fromLatin1(QTest::currentDataTag()));
+        if (folder) {
+            QVERIFY(QDir().mkpath(input));
+        } else {
+            QFile f(input);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(content), content.size());
+        }
+        const Run r = run(m_exporter, {QStringLiteral("-o"), QStringLiteral("-"), input});
+        QCOMPARE(r.exitCode, exitCode);
+        if (exitCode == 0) {
+            QCOMPARE(QString::fromUtf8(r.out), output);
+        } else {
+            QVERIFY2(QString::fromUtf8(r.err).startsWith(output.arg(input)), r.err.constData());
+        }
+    }
+
     void detailTranscriptionChoice() {
         // The default is the first transcription that is not a translation; --transcription picks
         // another; an unknown id fails and names the ones there are.
@@ -432,6 +474,14 @@ with open(sys.argv[1], newline='', encoding='utf-8') as f:
         QFile f(target);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), renderLocalExport(m_doc, m_title, QStringLiteral("docx")).bytes);
+        // The same detail from standard input (read, not mapped) gives the same file.
+        QFile detail(m_detailPath);
+        QVERIFY(detail.open(QIODevice::ReadOnly));
+        r = run(m_exporter, {QStringLiteral("-f"), QStringLiteral("json"), QStringLiteral("-o"), QStringLiteral("-"),
+                             QStringLiteral("-")},
+                detail.readAll());
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, renderLocalExport(m_doc, m_title, QStringLiteral("json")).bytes);
     }
 };
 

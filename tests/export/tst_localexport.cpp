@@ -3,9 +3,11 @@
 #include "data/export/LocalExport.h"
 #include "data/models/EditDoc.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 #include <QtEndian>
 #include <QtTest>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 
@@ -135,11 +137,22 @@ private Q_SLOTS:
 
     void unknownFormat() {
         for (const QString &format : {QStringLiteral("pdf"), QStringLiteral("PDF"), QString()}) {
-            try {
-                renderLocalExport(sampleDoc(), QStringLiteral("x"), format);
-                QFAIL("no error");
-            } catch (const std::invalid_argument &e) {
-                QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Unknown format: ") + format);
+            const std::function<void()> calls[] = {
+                [&] { renderLocalExport(sampleDoc(), QStringLiteral("x"), format); },
+                [&] { localExportFileName(QStringLiteral("x"), format); },
+                [&] {
+                    QBuffer buffer;
+                    buffer.open(QIODevice::WriteOnly);
+                    writeLocalExport(sampleDoc(), QStringLiteral("x"), format, buffer);
+                },
+            };
+            for (const auto &call : calls) {
+                try {
+                    call();
+                    QFAIL("no error");
+                } catch (const std::invalid_argument &e) {
+                    QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Unknown format: ") + format);
+                }
             }
         }
     }
@@ -341,6 +354,34 @@ private Q_SLOTS:
     void json() {
         const EditDoc doc = sampleDoc();
         QCOMPARE(renderLocalExport(doc, "x", "json").bytes, doc.toJson(EditDoc::JsonStyle::Indented));
+    }
+
+    // Written straight to a device, each format gives the rendered bytes and name; the JSON of a
+    // long document, written a piece at a time, too. A device that takes no bytes fails the write.
+    void writtenToADevice_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("copies"); // of the sample's segments
+        for (const char *f : {"txt", "html", "csv", "json", "srt", "vtt", "docx"})
+            QTest::newRow(f) << QString::fromLatin1(f) << 1;
+        QTest::newRow("long json") << QStringLiteral("JSON") << 2000;
+    }
+    void writtenToADevice() {
+        QFETCH(QString, format);
+        QFETCH(int, copies);
+        EditDoc doc;
+        for (int i = 0; i < copies; ++i)
+            for (const EditSegment &seg : sampleDoc().segments)
+                doc.segments.push_back(seg);
+        const LocalExportFile file = renderLocalExport(doc, QStringLiteral(" a/b "), format);
+        QCOMPARE(localExportFileName(QStringLiteral(" a/b "), format), file.fileName);
+        QBuffer buffer;
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(writeLocalExport(doc, QStringLiteral(" a/b "), format, buffer));
+        QCOMPARE(buffer.data(), file.bytes);
+        if (copies > 1) QVERIFY(file.bytes.size() > 4 * 64 * 1024);
+
+        QBuffer closed;
+        QVERIFY(!writeLocalExport(doc, QStringLiteral("x"), format, closed));
     }
 
     void crc32() {

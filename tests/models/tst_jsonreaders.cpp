@@ -153,6 +153,29 @@ private Q_SLOTS:
         QCOMPARE(*members, expected);
     }
 
+    // A text whose owner keeps room for the parser's read-ahead after it (a mapped file) is
+    // parsed where it lies, and the recognition result inside it where the parse holds it; both
+    // read as Qt's tree reads them. Bytes that are not the parse's have no room said for them.
+    void parsedWhereItLies() {
+        const QByteArray inner = R"({"tokens":[{"text":" Hi","start_ms":1,"end_ms":2}]})";
+        const QByteArray outer = R"({"res":{"Transcriptions":[{"TranscriptResult":")" +
+                                 QByteArray(inner).replace("\"", "\\\"") + R"("}]}})";
+        const JsonDom dom(outer);
+        QVERIFY(dom.status() == JsonDom::Status::Object);
+        QVERIFY(!dom.roomAfter(inner.constData(), inner.size()));
+        QVERIFY(!dom.roomAfter(outer.constData(), outer.size()));
+        QVERIFY(!JsonDom(QByteArray("[1]")).roomAfter(inner.constData(), 0));
+
+        // A view of bytes with room after them, as the exporter maps a file.
+        QByteArray room = outer;
+        room.append(QByteArray(JsonDom::kReadAhead, ' '));
+        const QByteArray view = QByteArray::fromRawData(room.constData(), outer.size());
+        const TranscriptFile file = TranscriptFile::read(view, {}, JsonDom::Room::Kept);
+        QCOMPARE(file.kind, TranscriptFile::Kind::Detail);
+        QCOMPARE(joinTokenTexts(file.document.segments.at(0).tokens), QStringLiteral("Hi"));
+        QVERIFY(file == TranscriptFile::readViaTree(outer));
+    }
+
     // The long fixture read as a file, as the exporter reads it, gives the detail of the tree.
     void longFixtureAsFile() {
         QFile f(test::fixturesDir() + QStringLiteral("/meeting-0.1h.detail.json"));
