@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/AppRoot.h"
+#include "app/AssetImageProvider.h"
 #include "core/LocaleController.h"
 #include "platform/LastWindowWatcher.h"
 
@@ -14,7 +15,7 @@
 
 namespace parlonix {
 
-void addQmlImportPaths(QQmlEngine &engine) {
+void setUpQmlEngine(QQmlEngine &engine) {
     // Installed layout: <prefix>/bin/Parlonix and <prefix>/lib/parlonix/qml; build tree:
     // <build>/bin and <build>/qml.
     const QDir bin(QCoreApplication::applicationDirPath());
@@ -23,6 +24,7 @@ void addQmlImportPaths(QQmlEngine &engine) {
         if (QDir(path).exists()) engine.addImportPath(path);
     }
     engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.addImageProvider(QStringLiteral("asset"), new AssetImageProvider);
 }
 
 QQuickWindow *createMainWindow(QQmlEngine &engine) {
@@ -47,7 +49,7 @@ int runApplication(HostChannel *host, const std::function<void(QQmlEngine &)> &w
     // 1. The toolkit's binding to the platform: the host created the application object, so the
     //    platform plug-in is loaded; the engine is all that is left.
     QQmlEngine engine;
-    addQmlImportPaths(engine);
+    setUpQmlEngine(engine);
     QObject::connect(&engine, &QQmlEngine::quit, qApp, &QCoreApplication::quit);
 
     // 2. The window manager is part of the platform seams and ready once they exist.

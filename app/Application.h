@@ -12,8 +12,9 @@ namespace parlonix {
 class AppRoot;
 class HostChannel;
 
-// Adds the folder of the application's QML modules to an engine's import path.
-void addQmlImportPaths(QQmlEngine &engine);
+// Adds the folder of the application's QML modules to an engine's import path, and the provider
+// of bundled images ("image://asset/images/logo.png" is ":/assets/images/logo.png").
+void setUpQmlEngine(QQmlEngine &engine);
 
 // Creates the main window (the root view) in an engine whose root is attached. Returns null and
 // logs the QML errors when the window cannot be created.

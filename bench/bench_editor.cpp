@@ -43,7 +43,7 @@ struct BodyWindow {
     std::unique_ptr<QQuickItem> list;
 
     explicit BodyWindow(TranscriptBodyModel *model) {
-        addQmlImportPaths(engine);
+        setUpQmlEngine(engine);
         QQmlComponent component(&engine);
         component.setData("import Parlonix.Editor\nTranscriptBody {}\n", QUrl());
         list.reset(qobject_cast<QQuickItem *>(component.create()));

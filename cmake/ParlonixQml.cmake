@@ -6,7 +6,7 @@ option(PARLONIX_QML_CACHEGEN "Compile the QML files ahead of time" ON)
 # One QML module per screen family. Each is a small shared library whose QML files import the
 # C++ types of the App library through Parlonix.Core; the engine loads it by import.
 function(parlonix_qml_module target uri)
-    cmake_parse_arguments(ARG "" "" "QML_FILES;RESOURCES;SOURCES;IMPORTS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "QML_FILES;RESOURCES;SOURCES;IMPORTS;DEPENDENCIES" ${ARGN})
     qt_add_library(${target} SHARED)
     set(singletons)
     foreach(file IN LISTS ARG_QML_FILES)
@@ -28,6 +28,7 @@ function(parlonix_qml_module target uri)
         RESOURCES ${ARG_RESOURCES}
         SOURCES ${ARG_SOURCES}
         IMPORTS Parlonix.Core ${ARG_IMPORTS}
+        DEPENDENCIES ${ARG_DEPENDENCIES}
     )
     target_link_libraries(${target} PRIVATE App Qt6::Quick)
     set_property(GLOBAL APPEND PROPERTY PARLONIX_QML_TARGETS ${target} ${target}plugin)

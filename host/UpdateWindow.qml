@@ -35,7 +35,7 @@ Window {
             Image {
                 Layout.preferredWidth: 56
                 Layout.preferredHeight: 56
-                source: "qrc:/assets/images/logo.png"
+                source: "image://asset/images/logo.png"
                 fillMode: Image.PreserveAspectFit
                 smooth: true
             }

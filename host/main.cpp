@@ -6,6 +6,8 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QQmlEngine>
 #include <QQuickStyle>
 
@@ -17,7 +19,11 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationVersion(QStringLiteral(PARLONIX_HOST_VERSION));
     // The launcher entry (com.parlonix.desktop.desktop) and the icon installed beside it.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.parlonix.desktop"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/images/logo.png")));
+    // Read as the PNG it is: a reader left to guess loads every image-format plug-in to ask it,
+    // which costs start-up a dozen libraries.
+    QImageReader icon(QStringLiteral(":/assets/images/logo.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     // The update channel reads the feed this build names and opens a download in the browser.

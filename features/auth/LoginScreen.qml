@@ -38,7 +38,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 56
                 Layout.preferredHeight: 56
-                source: "qrc:/assets/images/logo.png"
+                source: "image://asset/images/logo.png"
                 sourceSize: Qt.size(112, 112)
                 smooth: true
                 mipmap: true

@@ -46,7 +46,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: Theme.spacingM
             Image {
-                source: "qrc:/assets/images/logo.png"
+                source: "image://asset/images/logo.png"
                 Layout.preferredWidth: 28
                 Layout.preferredHeight: 28
                 sourceSize: Qt.size(56, 56)

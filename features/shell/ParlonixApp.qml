@@ -3,17 +3,6 @@ import QtQuick.Controls
 import Parlonix.Core
 import Parlonix.Components
 import Parlonix.Auth
-import Parlonix.Library
-import Parlonix.Editor
-import Parlonix.Ai
-import Parlonix.Recorder
-import Parlonix.Org
-import Parlonix.Settings
-import Parlonix.Profile
-import Parlonix.Billing
-import Parlonix.Vocabulary
-import Parlonix.Dashboard
-import Parlonix.Live
 
 // The root view: the main window, the page builder and the screen of the current location.
 ApplicationWindow {
@@ -79,12 +68,12 @@ ApplicationWindow {
         }
 
         // The upload progress card at the bottom left, over the routed content.
-        // Files dropped anywhere on the signed-in window upload as if picked.
-        UploadOverlay {
-            objectName: "uploadOverlay"
+        // Files dropped anywhere on the signed-in window upload as if picked. Built once the user
+        // is inside the shell (the login screen has no uploads), with the library's module.
+        Loader {
             anchors.fill: parent
-            controller: AppRoot.library.uploadDialog
-            flow: AppRoot.library.uploadFlow
+            active: window.router.insideShell
+            source: Qt.resolvedUrl("routes/UploadLayer.qml")
         }
     }
 
@@ -116,112 +105,33 @@ ApplicationWindow {
         }
     }
 
-    // The screen of each shell route.
+    // The screen of each shell route. A route's file, and the screen family's module it imports,
+    // load the first time the route is shown: start-up builds the login screen only.
+    readonly property var routeFiles: ({
+        "LibraryScreen": "routes/LibraryRoute.qml",
+        "RecorderScreen": "routes/RecorderRoute.qml",
+        "RecordingsScreen": "routes/RecordingsRoute.qml",
+        "EditorScreen": "routes/EditorRoute.qml",
+        "OrganizationScreen": "routes/OrganizationRoute.qml",
+        "SettingsScreen": "routes/SettingsRoute.qml",
+        "ProfileScreen": "routes/ProfileRoute.qml",
+        "BillingScreen": "routes/BillingRoute.qml",
+        "VocabularyScreen": "routes/VocabularyRoute.qml",
+        "HomeScreen": "routes/HomeRoute.qml",
+        "LiveTranslationScreen": "routes/LiveTranslationRoute.qml"
+    })
+    property var routeComponents: ({})
+
     function screenComponent(name) {
-        switch (name) {
-        case "LibraryScreen":
-            return libraryComponent
-        case "RecorderScreen":
-            return recorderComponent
-        case "RecordingsScreen":
-            return recordingsComponent
-        case "EditorScreen":
-            return editorComponent
-        case "OrganizationScreen":
-            return organizationComponent
-        case "SettingsScreen":
-            return settingsComponent
-        case "ProfileScreen":
-            return profileComponent
-        case "BillingScreen":
-            return billingComponent
-        case "VocabularyScreen":
-            return vocabularyComponent
-        case "HomeScreen":
-            return homeComponent
-        case "LiveTranslationScreen":
-            return liveTranslationComponent
+        const file = routeFiles[name]
+        if (!file) return null
+        let component = routeComponents[name]
+        if (!component) {
+            component = Qt.createComponent(Qt.resolvedUrl(file))
+            if (component.status === Component.Error)
+                console.error("The screen " + name + " could not be built: " + component.errorString())
+            routeComponents[name] = component
         }
-        return null
-    }
-
-    Component {
-        id: libraryComponent
-        LibraryScreen {
-            family: AppRoot.library
-        }
-    }
-
-    Component {
-        id: editorComponent
-        EditorScreen {
-            family: AppRoot.editor
-            // Read once: the screen is rebuilt for every location.
-            recordId: window.router.params.id ?? ""
-        }
-    }
-
-    Component {
-        id: recorderComponent
-        RecorderScreen {
-            family: AppRoot.recorder
-        }
-    }
-
-    Component {
-        id: recordingsComponent
-        RecordingsScreen {
-            family: AppRoot.recorder
-        }
-    }
-
-    Component {
-        id: organizationComponent
-        OrganizationScreen {
-            family: AppRoot.org
-        }
-    }
-
-    Component {
-        id: settingsComponent
-        SettingsScreen {
-            controller: AppRoot.settings.screen
-        }
-    }
-
-    Component {
-        id: profileComponent
-        ProfileScreen {
-            controller: AppRoot.account.profile
-        }
-    }
-
-    Component {
-        id: billingComponent
-        BillingScreen {
-            controller: AppRoot.account.billing
-        }
-    }
-
-    Component {
-        id: vocabularyComponent
-        VocabularyScreen {
-            editor: AppRoot.account.vocabularyEditor
-            dialogs: AppRoot.account.dialogs
-        }
-    }
-
-    Component {
-        id: homeComponent
-        HomeScreen {
-            family: AppRoot.dashboard
-        }
-    }
-
-    Component {
-        id: liveTranslationComponent
-        LiveTranslationScreen {
-            family: AppRoot.live
-        }
+        return component
     }
 }

@@ -250,7 +250,7 @@ private Q_SLOTS:
         QFETCH(bool, explicitEngine);
         QTemporaryDir scratch;
         QQmlEngine engine;
-        addQmlImportPaths(engine);
+        setUpQmlEngine(engine);
         AppRoot root(Platform::inMemory(scratch.path()));
         root.attachTo(&engine);
         LocaleController *locale = root.localeController();

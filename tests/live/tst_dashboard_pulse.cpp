@@ -80,7 +80,7 @@ private Q_SLOTS:
         config.serviceOrigin = sandbox.service;
         config.identityOrigin = sandbox.identity;
         QQmlEngine engine;
-        addQmlImportPaths(engine);
+        setUpQmlEngine(engine);
         AppRoot root(std::move(platform), config);
         root.setIdentityClient(std::make_unique<test::AdaIdentity>(token));
         root.attachTo(&engine);

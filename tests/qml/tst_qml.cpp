@@ -136,7 +136,7 @@ class Setup : public QObject {
     Q_OBJECT
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine *engine) {
-        addQmlImportPaths(*engine);
+        setUpQmlEngine(*engine);
         // Each test file gets its own engine and so its own root, which talks to a stub service on loopback
         // only.
         AppConfig config = AppConfig::fromBuild();

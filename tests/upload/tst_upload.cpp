@@ -752,7 +752,7 @@ private Q_SLOTS:
     void dropOnTheWindow() {
         App app;
         QQmlEngine engine;
-        addQmlImportPaths(engine);
+        setUpQmlEngine(engine);
         app.root->attachTo(&engine);
         QQmlComponent component(&engine);
         component.setData(R"(

@@ -109,7 +109,7 @@ private Q_SLOTS:
         // The desktop's own facilities, but for the keyring (not under test here): Ada's session
         // is stored, so start-up signs her in against the sandbox.
         QQmlEngine engine;
-        addQmlImportPaths(engine);
+        setUpQmlEngine(engine);
         QTemporaryDir scratch;
         Platform platform = Platform::system(&engine);
         auto store = std::make_unique<MemorySecureStore>();

@@ -65,7 +65,7 @@ int main(int argc, char *argv[]) {
     for (const QString &name : scenes) {
         QTemporaryDir scratch;
         QQmlEngine engine;
-        addQmlImportPaths(engine);
+        setUpQmlEngine(engine);
         AppRoot root(Platform::inMemory(scratch.path()));
         root.attachTo(&engine);
         root.localeController()->setEngine(&engine); // the string table of the system's language

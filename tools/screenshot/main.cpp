@@ -760,7 +760,7 @@ int main(int argc, char *argv[]) {
 
     QTemporaryDir scratch;
     QQmlEngine engine;
-    addQmlImportPaths(engine);
+    setUpQmlEngine(engine);
     Platform platform = Platform::inMemory(scratch.path());
     if (parser.isSet(demoRecordings)) putDemoRecordings(platform.folders->documents());
     if (parser.isSet(markerLayout))
