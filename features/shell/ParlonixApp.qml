@@ -60,8 +60,8 @@ ApplicationWindow {
                     id: routedContent
                     objectName: "routedContent"
                     anchors.fill: parent
-                    sourceComponent: window.router.notFound ? notFoundComponent
-                                   : window.router.insideShell ? shellComponent
+                    sourceComponent: window.router.notFound ? window.lazyComponent("NotFoundRoute.qml")
+                                   : window.router.insideShell ? window.lazyComponent("SignedInShell.qml")
                                    : loginComponent
                 }
             }
@@ -86,51 +86,17 @@ ApplicationWindow {
         }
     }
 
-    Component {
-        id: shellComponent
-        AppShell {
-            screen: window.screenComponent(window.router.screen)
-            location: window.router.location
-            frame: AppRoot.shell
-            session: AppRoot.session
-            uploadFlow: AppRoot.library.uploadFlow
-        }
-    }
+    // The signed-in frame and the page for an unknown location load the first time they are
+    // shown, with what they import: start-up builds the login screen only.
+    property var lazyComponents: ({})
 
-    Component {
-        id: notFoundComponent
-        NotFoundView {
-            location: window.router.location
-            router: window.router
-        }
-    }
-
-    // The screen of each shell route. A route's file, and the screen family's module it imports,
-    // load the first time the route is shown: start-up builds the login screen only.
-    readonly property var routeFiles: ({
-        "LibraryScreen": "routes/LibraryRoute.qml",
-        "RecorderScreen": "routes/RecorderRoute.qml",
-        "RecordingsScreen": "routes/RecordingsRoute.qml",
-        "EditorScreen": "routes/EditorRoute.qml",
-        "OrganizationScreen": "routes/OrganizationRoute.qml",
-        "SettingsScreen": "routes/SettingsRoute.qml",
-        "ProfileScreen": "routes/ProfileRoute.qml",
-        "BillingScreen": "routes/BillingRoute.qml",
-        "VocabularyScreen": "routes/VocabularyRoute.qml",
-        "HomeScreen": "routes/HomeRoute.qml",
-        "LiveTranslationScreen": "routes/LiveTranslationRoute.qml"
-    })
-    property var routeComponents: ({})
-
-    function screenComponent(name) {
-        const file = routeFiles[name]
-        if (!file) return null
-        let component = routeComponents[name]
+    function lazyComponent(file) {
+        let component = lazyComponents[file]
         if (!component) {
             component = Qt.createComponent(Qt.resolvedUrl(file))
             if (component.status === Component.Error)
-                console.error("The screen " + name + " could not be built: " + component.errorString())
-            routeComponents[name] = component
+                console.error(file + " could not be built: " + component.errorString())
+            lazyComponents[file] = component
         }
         return component
     }

@@ -419,14 +419,14 @@ with open(sys.argv[1], newline='', encoding='utf-8') as f:
         QTest::addColumn<bool>("folder");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("output"); // standard output, or the start of the error
-        QByteArray pageLong = R"({"tokens":[{"text":" Hi","speaker":"1"},{"text":"!"}],"pad":")";
+        QByteArray pageLong = "{\"tokens\":[{\"text\":\" Hi\",\"speaker\":\"1\"},{\"text\":\"!\"}],\"pad\":\"";
         pageLong += QByteArray(4096 - pageLong.size() - 2, 'x') + "\"}";
         QTest::newRow("text up to a page boundary") << pageLong << false << 0 << "Speaker 1: Hi!";
-        QByteArray number = R"({"tokens":[{"text":" Hi","start_ms":1}],"n":)";
+        QByteArray number = "{\"tokens\":[{\"text\":\" Hi\",\"start_ms\":1}],\"n\":";
         number += QByteArray(8192 - number.size() - 4, ' ') + "1e5}";
         QTest::newRow("number up to two pages") << number << false << 0 << "Hi";
         QTest::newRow("truncated at a page boundary")
-            << (R"({"tokens":[{"text":")" + QByteArray(4096 - 20, 'a')) << false << 1
+            << ("{\"tokens\":[{\"text\":\"" + QByteArray(4096 - 20, 'a')) << false << 1
             << "parlonix-export: %1 is not valid JSON";
         QTest::newRow("empty file") << QByteArray() << false << 1 << "parlonix-export: %1 is not valid JSON";
         QTest::newRow("folder") << QByteArray() << true << 1 << "parlonix-export: %1 is a folder";

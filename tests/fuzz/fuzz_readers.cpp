@@ -5,12 +5,14 @@
 // document, detail response, and the exporter's file of any of the three.
 #include "data/export/LocalExport.h"
 #include "data/models/EditDoc.h"
+#include "data/models/JsonDom.h"
 #include "data/models/TranscriptDetail.h"
 #include "data/models/TranscriptFile.h"
 
 #include <QJsonDocument>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 using namespace parlonix;
 
@@ -54,8 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (fast) checkDocument(*fast);
 #elif FUZZ_READER == 4
     const TranscriptFile fast = TranscriptFile::read(input);
-    if (!(fast == TranscriptFile::readViaTree(input))) fail("simdjson and tree readers of a file differ");
+    const TranscriptFile tree = TranscriptFile::readViaTree(input);
+    if (!(fast == tree)) fail("simdjson and tree readers of a file differ");
     if (fast.failure == TranscriptFile::Failure::None) checkDocument(fast.document);
+    // As the exporter reads a mapped file: the bytes parsed where they lie, the read-ahead room
+    // after them (and nothing more) readable.
+    QByteArray room(qsizetype(size) + JsonDom::kReadAhead, ' ');
+    std::memcpy(room.data(), data, size);
+    if (!(TranscriptFile::read(QByteArray::fromRawData(room.constData(), qsizetype(size)), {}, JsonDom::Room::Kept) ==
+          tree))
+        fail("a file parsed where it lies reads otherwise");
 #else
     const auto fast = TranscriptDetail::fromResponseBytes(input);
     QJsonParseError error{};

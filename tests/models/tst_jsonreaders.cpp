@@ -157,9 +157,9 @@ private Q_SLOTS:
     // parsed where it lies, and the recognition result inside it where the parse holds it; both
     // read as Qt's tree reads them. Bytes that are not the parse's have no room said for them.
     void parsedWhereItLies() {
-        const QByteArray inner = R"({"tokens":[{"text":" Hi","start_ms":1,"end_ms":2}]})";
-        const QByteArray outer = R"({"res":{"Transcriptions":[{"TranscriptResult":")" +
-                                 QByteArray(inner).replace("\"", "\\\"") + R"("}]}})";
+        const QByteArray inner = "{\"tokens\":[{\"text\":\" Hi\",\"start_ms\":1,\"end_ms\":2}]}";
+        const QByteArray outer = "{\"res\":{\"Transcriptions\":[{\"TranscriptResult\":\"" +
+                                 QByteArray(inner).replace("\"", "\\\"") + "\"}]}}";
         const JsonDom dom(outer);
         QVERIFY(dom.status() == JsonDom::Status::Object);
         QVERIFY(!dom.roomAfter(inner.constData(), inner.size()));
