@@ -222,7 +222,8 @@ private:
 
 // Writes the edit JSON into out; after each token, hands what is written so far to flush, which
 // may empty out (and returns false to stop the writing).
-template <typename Flush> bool writeEditJson(const EditDoc &doc, QByteArray &out, EditDoc::JsonStyle style, Flush flush) {
+template <typename Flush>
+bool writeEditJson(const EditDoc &doc, QByteArray &out, EditDoc::JsonStyle style, Flush flush) {
     Writer w(out, style == EditDoc::JsonStyle::Indented);
     w.open('{');
     w.key("segments");

@@ -252,7 +252,8 @@ template <typename Obj> std::optional<EditDoc> docFromEdit(const Obj &root) {
 // Reads through simdjson, or through Qt's JSON tree where simdjson's answer could differ from
 // it (see JsonDom); the answers are the tree's either way.
 template <typename Build>
-std::optional<EditDoc> readJson(QByteArray json, JsonDom::Room room, std::shared_ptr<const void> keeper, Build build) {
+std::optional<EditDoc> readJson(QByteArray json, JsonDom::Room room, std::shared_ptr<const void> keeper,
+                                Build build) {
     if (json.isEmpty()) return std::nullopt;
     const JsonDom dom(json, room);
     switch (dom.status()) {
@@ -290,7 +291,8 @@ std::optional<EditDoc> EditDoc::fromTranscriptResult(const QString &text) {
 
 std::optional<EditDoc> EditDocReader::resultText(QByteArray json, JsonDom::Room room,
                                                  std::shared_ptr<const void> keeper) {
-    return readJson(std::move(json), room, std::move(keeper), [](const auto &root) { return docFromResult(root); });
+    return readJson(std::move(json), room, std::move(keeper),
+                    [](const auto &root) { return docFromResult(root); });
 }
 
 std::optional<EditDoc> EditDocReader::editText(QByteArray json, JsonDom::Room room) {

@@ -132,7 +132,8 @@ bool JsonDom::roomAfter(const char *string, qsizetype size) const {
     const auto *buffer = reinterpret_cast<const char *>(doc.string_buf.get());
     if (!buffer) return false;
     const size_t bufferSize = SIMDJSON_ROUNDUP_N(5 * doc.capacity() / 3 + simdjson::SIMDJSON_PADDING, 64);
-    return string >= buffer && size >= 0 && size_t(string - buffer) + size_t(size) + size_t(kReadAhead) <= bufferSize;
+    return string >= buffer && size >= 0 &&
+           size_t(string - buffer) + size_t(size) + size_t(kReadAhead) <= bufferSize;
 }
 
 std::optional<QJsonObject> JsonDom::topLevelMembers(const QByteArray &json,

@@ -1,8 +1,8 @@
 #include "data/models/TranscriptDetail.h"
 
 #include "core/JsonFields.h"
-#include "data/models/JsonDom.h"
 #include "data/models/EditDocReader.h"
+#include "data/models/JsonDom.h"
 #include "data/models/JsonDomObject.h"
 
 #include <QJsonArray>
@@ -122,11 +122,13 @@ EditDoc chooseEditDoc(const TranscriptionItem &item) {
 EditDoc chooseEditDocUtf8(std::optional<QByteArray> editJson, std::optional<QByteArray> transcriptResult,
                           JsonDom::Room room, std::shared_ptr<const void> keeper) {
     // Blank texts need no test of their own here: they are not JSON, so they hold no document.
-    std::optional<EditDoc> edited = editJson ? EditDocReader::editText(std::move(*editJson), room) : std::nullopt;
+    std::optional<EditDoc> edited =
+        editJson ? EditDocReader::editText(std::move(*editJson), room) : std::nullopt;
     const bool glued = edited && editDocLooksGlued(*edited);
     if (edited && !glued) return std::move(*edited);
     std::optional<EditDoc> recognised =
-        transcriptResult ? EditDocReader::resultText(std::move(*transcriptResult), room, std::move(keeper)) : std::nullopt;
+        transcriptResult ? EditDocReader::resultText(std::move(*transcriptResult), room, std::move(keeper))
+                         : std::nullopt;
     if (recognised) return std::move(*recognised);
     if (edited) return std::move(*edited);
     return EditDoc{};

@@ -419,7 +419,8 @@ with open(sys.argv[1], newline='', encoding='utf-8') as f:
         QTest::addColumn<bool>("folder");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("output"); // standard output, or the start of the error
-        QByteArray pageLong = "{\"tokens\":[{\"text\":\" Hi\",\"speaker\":\"1\"},{\"text\":\"!\"}],\"pad\":\"";
+        QByteArray pageLong =
+            "{\"tokens\":[{\"text\":\" Hi\",\"speaker\":\"1\"},{\"text\":\"!\"}],\"pad\":\"";
         pageLong += QByteArray(4096 - pageLong.size() - 2, 'x') + "\"}";
         QTest::newRow("text up to a page boundary") << pageLong << false << 0 << "Speaker 1: Hi!";
         QByteArray number = "{\"tokens\":[{\"text\":\" Hi\",\"start_ms\":1}],\"n\":";
@@ -477,8 +478,9 @@ with open(sys.argv[1], newline='', encoding='utf-8') as f:
         // The same detail from standard input (read, not mapped) gives the same file.
         QFile detail(m_detailPath);
         QVERIFY(detail.open(QIODevice::ReadOnly));
-        r = run(m_exporter, {QStringLiteral("-f"), QStringLiteral("json"), QStringLiteral("-o"), QStringLiteral("-"),
-                             QStringLiteral("-")},
+        r = run(m_exporter,
+                {QStringLiteral("-f"), QStringLiteral("json"), QStringLiteral("-o"), QStringLiteral("-"),
+                 QStringLiteral("-")},
                 detail.readAll());
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.out, renderLocalExport(m_doc, m_title, QStringLiteral("json")).bytes);

@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // after them (and nothing more) readable.
     QByteArray room(qsizetype(size) + JsonDom::kReadAhead, ' ');
     std::memcpy(room.data(), data, size);
-    if (!(TranscriptFile::read(QByteArray::fromRawData(room.constData(), qsizetype(size)), {}, JsonDom::Room::Kept) ==
-          tree))
+    if (!(TranscriptFile::read(QByteArray::fromRawData(room.constData(), qsizetype(size)), {},
+                               JsonDom::Room::Kept) == tree))
         fail("a file parsed where it lies reads otherwise");
 #else
     const auto fast = TranscriptDetail::fromResponseBytes(input);

@@ -92,7 +92,8 @@ public:
         m_area = area;
         m_length = length;
         m_size = qsizetype(size);
-        s_shortened = QStringLiteral("parlonix-export: %1 changed while it was read\n").arg(name).toLocal8Bit();
+        s_shortened =
+            QStringLiteral("parlonix-export: %1 changed while it was read\n").arg(name).toLocal8Bit();
         struct sigaction action {};
         action.sa_handler = &onShortened;
         sigemptyset(&action.sa_mask);
@@ -113,7 +114,8 @@ public:
 private:
     static void onShortened(int) {
         // Only async-signal-safe calls here.
-        [[maybe_unused]] const auto written = ::write(STDERR_FILENO, s_shortened.constData(), size_t(s_shortened.size()));
+        [[maybe_unused]] const auto written =
+            ::write(STDERR_FILENO, s_shortened.constData(), size_t(s_shortened.size()));
         ::_exit(InputError);
     }
 
@@ -157,7 +159,8 @@ QByteArray readInput(const QString &path) {
 void writeOutput(const QString &path, const EditDoc &doc, const QString &title, const QString &format) {
     if (path == QLatin1String("-")) {
         QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || !writeLocalExport(doc, title, format, out) || !out.flush())
+        if (!out.open(stdout, QIODevice::WriteOnly) || !writeLocalExport(doc, title, format, out) ||
+            !out.flush())
             throw Failure{InputError, QStringLiteral("cannot write to standard output")};
         return;
     }
@@ -168,7 +171,8 @@ void writeOutput(const QString &path, const EditDoc &doc, const QString &title, 
 
 // The document of the input: one parse tells the kind of transcript from the object's keys and
 // reads it. Of a detail response, the chosen transcription's document.
-EditDoc readDocument(const QString &inputPath, const QString &inputName, const QString &wanted, QString &title) {
+EditDoc readDocument(const QString &inputPath, const QString &inputName, const QString &wanted,
+                     QString &title) {
     Input mapped;
     TranscriptFile transcript = inputPath != QLatin1String("-") && mapped.map(inputPath, inputName)
                                     ? TranscriptFile::read(mapped.bytes(), wanted, JsonDom::Room::Kept)
@@ -262,7 +266,8 @@ int run(const QCoreApplication &app) {
     for (const QString &format : formats) {
         QString target = output;
         if (toFolder)
-            target = QDir(output.isEmpty() ? QStringLiteral(".") : output).filePath(localExportFileName(title, format));
+            target = QDir(output.isEmpty() ? QStringLiteral(".") : output)
+                         .filePath(localExportFileName(title, format));
         writeOutput(target, doc, title, format);
     }
     return Ok;
