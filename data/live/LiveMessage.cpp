@@ -21,7 +21,8 @@ QString rendered(const QJsonValue &value) {
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double: {
         const double d = value.toDouble();
-        if (d == double(qint64(d)) && d > -9e15 && d < 9e15) return QString::number(qint64(d));
+        // In range first: converting a double beyond qint64 is undefined.
+        if (d > -9e15 && d < 9e15 && d == double(qint64(d))) return QString::number(qint64(d));
         return QString::number(d, 'g', 17);
     }
     case QJsonValue::Array:

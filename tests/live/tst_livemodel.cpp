@@ -144,6 +144,9 @@ private Q_SLOTS:
             << QByteArray("{\"tokens\":[5,{\"text\":12,\"speaker\":2.5,\"translation_status\":"
                           "\"translation\",\"language\":\"de\",\"is_final\":true},null]}")
             << "tokens 3 [F'12' 2.5 de T]";
+        QTest::newRow("numbers beyond a whole 64-bit value rendered as they are")
+            << QByteArray("{\"tokens\":[{\"text\":1e308,\"speaker\":-1e300},{\"text\":9007199254740993}]}")
+            << "tokens 2 [I'1e+308' -1.0000000000000001e+300 -| I'9007199254740992' - -]";
         QTest::newRow("absent text is empty")
             << QByteArray("{\"tokens\":[{\"is_final\":true}]}") << "tokens 1 [F'' - -]";
         QTest::newRow("null tokens count as none") << QByteArray("{\"tokens\":null}") << "tokens 0 []";
