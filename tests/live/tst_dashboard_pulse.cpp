@@ -67,10 +67,7 @@ private Q_SLOTS:
     void transcribeFromTheDashboard() {
         test::SandboxProcess sandbox;
         QVERIFY(sandbox.start());
-        const QString token =
-            sandbox.admin("POST", QStringLiteral("/__sandbox/token"), R"({"email":"ada@parlonix.test"})")
-                .value(QStringLiteral("access_token"))
-                .toString();
+        const QString token = sandbox.accessToken();
         QVERIFY(!token.isEmpty());
 
         QTemporaryDir scratch;

@@ -46,10 +46,7 @@ private Q_SLOTS:
     void speechStreamsAndIsKeptOnTheDevice() {
         test::SandboxProcess sandbox;
         QVERIFY(sandbox.start(QStringLiteral("pocketsphinx")));
-        const QString token =
-            sandbox.admin("POST", QStringLiteral("/__sandbox/token"), "{\"email\":\"ada@parlonix.test\"}")
-                .value(QStringLiteral("access_token"))
-                .toString();
+        const QString token = sandbox.accessToken();
         QVERIFY(!token.isEmpty());
 
         QTemporaryDir scratch;

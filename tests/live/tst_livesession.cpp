@@ -132,10 +132,7 @@ private Q_SLOTS:
         useEnglishTable();
         if (!SandboxProcess::available()) QSKIP("Node.js or the sandbox's packages are missing");
         QVERIFY(m_sandbox.start());
-        m_token =
-            m_sandbox.admin("POST", QStringLiteral("/__sandbox/token"), "{\"email\":\"ada@parlonix.test\"}")
-                .value("access_token")
-                .toString();
+        m_token = m_sandbox.accessToken();
         QVERIFY(!m_token.isEmpty());
     }
     void init() {

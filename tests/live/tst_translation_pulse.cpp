@@ -41,10 +41,7 @@ private Q_SLOTS:
     void multiModeTranslatesWhatTheMicrophoneHears() {
         SandboxProcess sandbox;
         QVERIFY(sandbox.start());
-        const QString token =
-            sandbox.admin("POST", QStringLiteral("/__sandbox/token"), "{\"email\":\"ada@parlonix.test\"}")
-                .value(QStringLiteral("access_token"))
-                .toString();
+        const QString token = sandbox.accessToken();
         QVERIFY(!token.isEmpty());
 
         QTemporaryDir scratch;

@@ -68,6 +68,14 @@ public:
         return answer;
     }
 
+    // An access token the sandbox mints for a demo person (empty when it refuses).
+    QString accessToken(const QString &email = QStringLiteral("ada@parlonix.test")) {
+        return admin("POST", QStringLiteral("/__sandbox/token"),
+                     QStringLiteral("{\"email\":\"%1\"}").arg(email).toUtf8())
+            .value(QStringLiteral("access_token"))
+            .toString();
+    }
+
     QString service;
     QString identity;
 

@@ -26,10 +26,7 @@ private Q_SLOTS:
             QSKIP("Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
         test::SandboxProcess sandbox;
         QVERIFY(sandbox.start());
-        const QString token =
-            sandbox.admin("POST", QStringLiteral("/__sandbox/token"), R"({"email":"ada@parlonix.test"})")
-                .value(QStringLiteral("access_token"))
-                .toString();
+        const QString token = sandbox.accessToken();
         QVERIFY(!token.isEmpty());
 
         ApiClient api(sandbox.service);
