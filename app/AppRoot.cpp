@@ -1,6 +1,7 @@
 #include "app/AppRoot.h"
 
 #include "app/AccountGroup.h"
+#include "app/ActivityGuard.h"
 #include "app/DashboardGroup.h"
 #include "app/EditorGroup.h"
 #include "app/LibraryGroup.h"
@@ -38,6 +39,7 @@
 #include "data/org/OrgStatusController.h"
 #include "data/recordings/LocalRecordingsController.h"
 #include "data/recordings/LocalRecordingsModel.h"
+#include "data/recordings/MicrophoneOwner.h"
 #include "data/recordings/RecorderController.h"
 #include "data/recordings/RecorderService.h"
 #include "data/recordings/RecordingStore.h"
@@ -240,8 +242,10 @@ void AppRoot::chooseUiLanguage(const QString &code) {
 
 QCoro::Task<void> AppRoot::askSignOut() {
     QPointer<AppRoot> self(this);
-    const bool yes =
-        co_await dialogs()->confirm(qtTrId("logout"), qtTrId("logOutOfParlonix"), qtTrId("logout"));
+    // While recording or transcribing live the question says so; confirming stops and saves the
+    // activity before the session ends.
+    QCoro::Task<bool> asking = activityGuard()->confirmSignOut();
+    const bool yes = co_await std::move(asking);
     if (!self || !yes) co_return;
     // A screen with unsaved edits asks first (Save / Discard / Cancel).
     router()->confirmLeave([self] {
@@ -252,10 +256,36 @@ QCoro::Task<void> AppRoot::askSignOut() {
 }
 
 AuthController *AppRoot::authController() {
-    if (!m_auth)
+    if (!m_auth) {
         m_auth = std::make_unique<AuthController>(identityClient(), tokenStore(), *apiClient(), usersApi(),
                                                   m_platform.clipboard.get());
+        connect(m_auth.get(), &AuthController::authSubChanged, this,
+                [this] { [[maybe_unused]] auto task = endUserActivities(); });
+    }
     return m_auth.get();
+}
+
+QCoro::Task<void> AppRoot::endUserActivities() {
+    QPointer<AppRoot> self(this);
+    // A session that ended without asking (the sign-in expired) still keeps what was recorded.
+    if (m_activityGuard && m_activityGuard->busy()) {
+        QCoro::Task<void> saving = m_activityGuard->stopAndSave(ActivityGuard::kQuitGraceMs);
+        co_await std::move(saving);
+        if (!self) co_return;
+    }
+    // The next user never sees the previous user's live transcript (the translation panes show
+    // the same transcript).
+    if (m_liveController) m_liveController->clear();
+}
+
+MicrophoneOwner *AppRoot::microphoneOwner() {
+    if (!m_micOwner) m_micOwner = std::make_unique<MicrophoneOwner>();
+    return m_micOwner.get();
+}
+
+ActivityGuard *AppRoot::activityGuard() {
+    if (!m_activityGuard) m_activityGuard = std::make_unique<ActivityGuard>(*this);
+    return m_activityGuard.get();
 }
 
 TranscriptsApi &AppRoot::transcriptsApi() {
@@ -391,9 +421,12 @@ UploadFlow *AppRoot::uploadFlow() {
         m_uploadFlow =
             std::make_unique<UploadFlow>(*authController(), *m_platform.fileDialogs, *m_platform.mediaProbe,
                                          *uploadDialog(), audioApi(), *toasts());
-        // An accepted upload is the newest recording: the library reloads its first page.
-        connect(m_uploadFlow.get(), &UploadFlow::uploadAccepted, this,
-                [this] { libraryController()->requestRefresh(); });
+        // An accepted upload is the newest recording: the library reloads its first page, and the
+        // minutes it will spend show in the usage.
+        connect(m_uploadFlow.get(), &UploadFlow::uploadAccepted, this, [this] {
+            libraryController()->requestRefresh();
+            usage()->refresh();
+        });
     }
     return m_uploadFlow.get();
 }
@@ -440,9 +473,15 @@ RecorderService &AppRoot::recorderService() {
 }
 
 RecorderController *AppRoot::recorderController() {
-    if (!m_recorder)
+    if (!m_recorder) {
         m_recorder = std::make_unique<RecorderController>(recorderService(), recordingStore(),
                                                           *localRecordings(), *storageSettings());
+        m_recorder->setMicrophoneOwner(microphoneOwner());
+        // Told wherever the user is: the recording stopped on its own.
+        connect(m_recorder.get(), &RecorderController::stoppedByWriteFailure, this,
+                [this](const QString &text) { toasts()->error(text, qtTrId("recording")); });
+        connect(m_recorder.get(), &RecorderController::changed, activityGuard(), &ActivityGuard::busyChanged);
+    }
     return m_recorder.get();
 }
 
@@ -450,9 +489,11 @@ RecordingUploadFlow *AppRoot::recordingUpload() {
     if (!m_recordingUpload) {
         m_recordingUpload = std::make_unique<RecordingUploadFlow>(*authController(), *uploadDialog(),
                                                                   audioApi(), *localRecordings(), *toasts());
-        // The new transcription shows in the library.
-        connect(m_recordingUpload.get(), &RecordingUploadFlow::uploadAccepted, this,
-                [this] { libraryController()->requestRefresh(); });
+        // The new transcription shows in the library, and its minutes in the usage.
+        connect(m_recordingUpload.get(), &RecordingUploadFlow::uploadAccepted, this, [this] {
+            libraryController()->requestRefresh();
+            usage()->refresh();
+        });
     }
     return m_recordingUpload.get();
 }
@@ -512,11 +553,13 @@ LiveController *AppRoot::liveController() {
                                              recordingStore(), *localRecordings(), *micInput());
         // The live audio's notices: the transcription goes on, the user learns where the audio is.
         LiveController *live = m_liveController.get();
-        connect(live, &LiveController::audioNotSaved, this, [this](const QString &error) {
-            //: A live session's audio cannot be written to the disk; the transcription goes on.
-            //% "Live audio can't be saved: {error}"
-            toasts()->error(AppLocalizations::substitute(qtTrId("liveAudioCantBeSaved"), u"{error}", error));
+        live->setMicrophoneOwner(microphoneOwner());
+        connect(live, &LiveController::audioNotSaved, this, [this](const QString &text) { toasts()->error(text); });
+        // A session spent minutes: the usage shows them.
+        connect(live, &LiveController::sessionEnded, this, [this] {
+            if (m_auth && m_auth->authSub()) usage()->refresh();
         });
+        connect(live, &LiveController::changed, activityGuard(), &ActivityGuard::busyChanged);
         connect(live, &LiveController::audioKept, this, [this](const QString &path) {
             //: The WAV of a live session could not be written; its raw audio stays in this file.
             //% "The live recording could not be saved. Its audio is kept in {file} "

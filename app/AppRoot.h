@@ -12,6 +12,8 @@
 namespace parlonix {
 
 class AccountGroup;
+class ActivityGuard;
+class MicrophoneOwner;
 class ApiClient;
 class BillingScreenController;
 class ProfileScreenController;
@@ -193,6 +195,13 @@ public:
     ResolvedRecordingDir *resolvedRecordingDir();
     RecorderService &recorderService();
     RecorderController *recorderController();
+    // Who holds the microphone: the recorder or the live session, never both.
+    MicrophoneOwner *microphoneOwner();
+    // What asks before the window closes or the user signs out while an activity runs.
+    ActivityGuard *activityGuard();
+    // The recorder and the live controller if they were made (a check never makes them).
+    RecorderController *recorderIfMade() const { return m_recorder.get(); }
+    LiveController *liveIfMade() const { return m_liveController.get(); }
     RecordingUploadFlow *recordingUpload();
 
     // ---- Settings, profile, billing and vocabulary ----
@@ -214,6 +223,9 @@ private:
     void followLanguage();
     // The UI language changed: every controller that exposes a text made in C++ says so.
     void retranslateTexts();
+    // The signed-in user changed: what the previous user ran is stopped and saved, and their live
+    // transcript leaves the screens.
+    QCoro::Task<void> endUserActivities();
 
     Platform m_platform;
     AppConfig m_config;
@@ -253,6 +265,7 @@ private:
     std::unique_ptr<UploadDialogController> m_uploadDialog;
     std::unique_ptr<UploadFlow> m_uploadFlow;
     std::unique_ptr<PreviewController> m_preview;
+    std::unique_ptr<MicrophoneOwner> m_micOwner;
     std::unique_ptr<RecordingStore> m_recordingStore;
     std::unique_ptr<LocalRecordingsController> m_localRecordings;
     std::unique_ptr<ResolvedRecordingDir> m_resolvedRecordingDir;
@@ -267,6 +280,7 @@ private:
     std::unique_ptr<LiveSttService> m_liveService;
     std::unique_ptr<MicInputController> m_micInput;
     std::unique_ptr<LiveController> m_liveController;
+    std::unique_ptr<ActivityGuard> m_activityGuard;
     std::unique_ptr<SessionGroup> m_sessionGroup;
     std::unique_ptr<ShellGroup> m_shellGroup;
     std::unique_ptr<LibraryGroup> m_libraryGroup;

@@ -1,9 +1,11 @@
 #include "app/Application.h"
 
+#include "app/ActivityGuard.h"
 #include "app/AppRoot.h"
 #include "app/AssetImageProvider.h"
 #include "core/LocaleController.h"
 #include "platform/LastWindowWatcher.h"
+#include "platform/TerminationSignals.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,6 +76,11 @@ int runApplication(HostChannel *host, const std::function<void(QQmlEngine &)> &w
     // with nothing on screen.
     LastWindowWatcher lastWindow;
     QObject::connect(&lastWindow, &LastWindowWatcher::lastWindowGone, qApp, &QCoreApplication::quit);
+    // When the system ends the program (logging out, shutting down) nobody can be asked: a
+    // running recording or live session is stopped and saved, then the program quits.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, root.activityGuard(),
+                     &ActivityGuard::shutDownForSystem);
     attachMainWindow(root, window.get());
 
     // Start-up measured as a whole process, the way a user starts the program: with the option

@@ -10,6 +10,7 @@ Router *ShellGroup::router() { return m_root.router(); }
 LocaleController *ShellGroup::locale() { return m_root.localeController(); }
 ToastController *ShellGroup::toasts() { return m_root.toasts(); }
 DialogService *ShellGroup::dialogs() { return m_root.dialogs(); }
+ActivityGuard *ShellGroup::activities() { return m_root.activityGuard(); }
 
 void ShellGroup::setSidebarCollapsed(bool collapsed) {
     if (collapsed == m_sidebarCollapsed) return;

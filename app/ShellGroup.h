@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ActivityGuard.h"
 #include "app/Router.h"
 #include "core/LocaleController.h"
 #include "shared/DialogService.h"
@@ -24,6 +25,8 @@ class ShellGroup : public QObject {
     Q_PROPERTY(parlonix::LocaleController *locale READ locale CONSTANT)
     Q_PROPERTY(parlonix::ToastController *toasts READ toasts CONSTANT)
     Q_PROPERTY(parlonix::DialogService *dialogs READ dialogs CONSTANT)
+    // What asks before the window closes while a recording or a live session runs.
+    Q_PROPERTY(parlonix::ActivityGuard *activities READ activities CONSTANT)
     // Whether the shell hides its sidebar. Not stored: every start shows the sidebar.
     Q_PROPERTY(
         bool sidebarCollapsed READ sidebarCollapsed WRITE setSidebarCollapsed NOTIFY sidebarCollapsedChanged)
@@ -35,6 +38,7 @@ public:
     LocaleController *locale();
     ToastController *toasts();
     DialogService *dialogs();
+    ActivityGuard *activities();
 
     bool sidebarCollapsed() const { return m_sidebarCollapsed; }
     void setSidebarCollapsed(bool collapsed);

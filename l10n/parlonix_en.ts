@@ -1798,5 +1798,85 @@
             <numerusform>≈%n× usage</numerusform>
         </translation>
     </message>
+    <message id="micBusyRecordingForLive">
+        <source>Recording is in progress. Stop it before starting live transcription.</source>
+        <translation>Recording is in progress. Stop it before starting live transcription.</translation>
+    </message>
+    <message id="micBusyLiveForRecording">
+        <source>Live transcription is running. Stop it before starting a recording.</source>
+        <translation>Live transcription is running. Stop it before starting a recording.</translation>
+    </message>
+    <message id="recordingStoppedDiskFull">
+        <source>The disk is full: the recording was stopped and saved up to {time}.</source>
+        <translation>The disk is full: the recording was stopped and saved up to {time}.</translation>
+    </message>
+    <message id="recordingStoppedWriteFailed">
+        <source>The recording could not be written ({error}): it was stopped and saved up to {time}.</source>
+        <translation>The recording could not be written ({error}): it was stopped and saved up to {time}.</translation>
+    </message>
+    <message id="liveConnectTimedOut">
+        <source>Could not connect to live transcription: the service did not answer within {seconds} seconds.</source>
+        <translation>Could not connect to live transcription: the service did not answer within {seconds} seconds.</translation>
+    </message>
+    <message id="liveAudioStoppedDiskFull">
+        <source>The disk is full: the audio of this live session is no longer saved (it is saved up to {time}). The transcription goes on.</source>
+        <translation>The disk is full: the audio of this live session is no longer saved (it is saved up to {time}). The transcription goes on.</translation>
+    </message>
+    <message id="liveAudioStoppedWriteFailed">
+        <source>The audio of this live session can no longer be saved ({error}); it is saved up to {time}. The transcription goes on.</source>
+        <translation>The audio of this live session can no longer be saved ({error}); it is saved up to {time}. The transcription goes on.</translation>
+    </message>
+    <message id="microphoneCouldNotBeOpenedBecause">
+        <source>The microphone could not be opened: {error}</source>
+        <translation>The microphone could not be opened: {error}</translation>
+    </message>
+    <message id="noMicrophoneAvailable">
+        <source>no microphone is available</source>
+        <translation>no microphone is available</translation>
+    </message>
+    <message id="microphoneRefusedByAudioSystem">
+        <source>the audio system could not open it (error {code})</source>
+        <translation>the audio system could not open it (error {code})</translation>
+    </message>
+    <message id="replaceUnkeptTranscript">
+        <source>The previous transcript is kept nowhere else and was not copied. Start a new one and lose it?</source>
+        <translation>The previous transcript is kept nowhere else and was not copied. Start a new one and lose it?</translation>
+    </message>
+    <message id="startNewTranscript">
+        <source>Start new</source>
+        <translation>Start new</translation>
+    </message>
+    <message id="activityRecording">
+        <source>A recording is in progress.</source>
+        <translation>A recording is in progress.</translation>
+    </message>
+    <message id="activityLive">
+        <source>Live transcription is running.</source>
+        <translation>Live transcription is running.</translation>
+    </message>
+    <message id="quitWhileActiveTitle">
+        <source>Quit Parlonix?</source>
+        <translation>Quit Parlonix?</translation>
+    </message>
+    <message id="stopAndSave">
+        <source>Stop and save</source>
+        <translation>Stop and save</translation>
+    </message>
+    <message id="keepRunning">
+        <source>Keep running</source>
+        <translation>Keep running</translation>
+    </message>
+    <message id="quitWhileActiveBody">
+        <source>{activity} Stop it and save it on this device before quitting?</source>
+        <translation>{activity} Stop it and save it on this device before quitting?</translation>
+    </message>
+    <message id="signOutWhileActiveBody">
+        <source>{activity} Signing out stops it and saves it on this device.</source>
+        <translation>{activity} Signing out stops it and saves it on this device.</translation>
+    </message>
+    <message id="stopAndSignOut">
+        <source>Stop and sign out</source>
+        <translation>Stop and sign out</translation>
+    </message>
 </context>
 </TS>

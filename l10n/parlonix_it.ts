@@ -1798,5 +1798,85 @@
             <numerusform>≈%n× utilizzo</numerusform>
         </translation>
     </message>
+    <message id="micBusyRecordingForLive">
+        <source>Recording is in progress. Stop it before starting live transcription.</source>
+        <translation>È in corso una registrazione. Interrompila prima di avviare la trascrizione dal vivo.</translation>
+    </message>
+    <message id="micBusyLiveForRecording">
+        <source>Live transcription is running. Stop it before starting a recording.</source>
+        <translation>La trascrizione dal vivo è in corso. Interrompila prima di avviare una registrazione.</translation>
+    </message>
+    <message id="recordingStoppedDiskFull">
+        <source>The disk is full: the recording was stopped and saved up to {time}.</source>
+        <translation>Il disco è pieno: la registrazione è stata interrotta e salvata fino a {time}.</translation>
+    </message>
+    <message id="recordingStoppedWriteFailed">
+        <source>The recording could not be written ({error}): it was stopped and saved up to {time}.</source>
+        <translation>Non è stato possibile scrivere la registrazione ({error}): è stata interrotta e salvata fino a {time}.</translation>
+    </message>
+    <message id="liveConnectTimedOut">
+        <source>Could not connect to live transcription: the service did not answer within {seconds} seconds.</source>
+        <translation>Impossibile connettersi alla trascrizione dal vivo: il servizio non ha risposto entro {seconds} secondi.</translation>
+    </message>
+    <message id="liveAudioStoppedDiskFull">
+        <source>The disk is full: the audio of this live session is no longer saved (it is saved up to {time}). The transcription goes on.</source>
+        <translation>Il disco è pieno: l'audio di questa sessione dal vivo non viene più salvato (è salvato fino a {time}). La trascrizione continua.</translation>
+    </message>
+    <message id="liveAudioStoppedWriteFailed">
+        <source>The audio of this live session can no longer be saved ({error}); it is saved up to {time}. The transcription goes on.</source>
+        <translation>Non è più possibile salvare l'audio di questa sessione dal vivo ({error}); è salvato fino a {time}. La trascrizione continua.</translation>
+    </message>
+    <message id="microphoneCouldNotBeOpenedBecause">
+        <source>The microphone could not be opened: {error}</source>
+        <translation>Impossibile aprire il microfono: {error}</translation>
+    </message>
+    <message id="noMicrophoneAvailable">
+        <source>no microphone is available</source>
+        <translation>nessun microfono disponibile</translation>
+    </message>
+    <message id="microphoneRefusedByAudioSystem">
+        <source>the audio system could not open it (error {code})</source>
+        <translation>il sistema audio non è riuscito ad aprirlo (errore {code})</translation>
+    </message>
+    <message id="replaceUnkeptTranscript">
+        <source>The previous transcript is kept nowhere else and was not copied. Start a new one and lose it?</source>
+        <translation>La trascrizione precedente non è salvata altrove e non è stata copiata. Vuoi avviarne una nuova e perderla?</translation>
+    </message>
+    <message id="startNewTranscript">
+        <source>Start new</source>
+        <translation>Avvia nuova</translation>
+    </message>
+    <message id="activityRecording">
+        <source>A recording is in progress.</source>
+        <translation>È in corso una registrazione.</translation>
+    </message>
+    <message id="activityLive">
+        <source>Live transcription is running.</source>
+        <translation>La trascrizione dal vivo è in corso.</translation>
+    </message>
+    <message id="quitWhileActiveTitle">
+        <source>Quit Parlonix?</source>
+        <translation>Vuoi chiudere Parlonix?</translation>
+    </message>
+    <message id="stopAndSave">
+        <source>Stop and save</source>
+        <translation>Interrompi e salva</translation>
+    </message>
+    <message id="keepRunning">
+        <source>Keep running</source>
+        <translation>Continua</translation>
+    </message>
+    <message id="quitWhileActiveBody">
+        <source>{activity} Stop it and save it on this device before quitting?</source>
+        <translation>{activity} Vuoi interromperla e salvarla su questo dispositivo prima di uscire?</translation>
+    </message>
+    <message id="signOutWhileActiveBody">
+        <source>{activity} Signing out stops it and saves it on this device.</source>
+        <translation>{activity} Uscendo dall'account verrà interrotta e salvata su questo dispositivo.</translation>
+    </message>
+    <message id="stopAndSignOut">
+        <source>Stop and sign out</source>
+        <translation>Interrompi ed esci</translation>
+    </message>
 </context>
 </TS>

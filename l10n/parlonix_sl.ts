@@ -1824,5 +1824,85 @@
             <numerusform>≈%n× porabe</numerusform>
         </translation>
     </message>
+    <message id="micBusyRecordingForLive">
+        <source>Recording is in progress. Stop it before starting live transcription.</source>
+        <translation>Snemanje poteka. Ustavite ga, preden začnete prepis v živo.</translation>
+    </message>
+    <message id="micBusyLiveForRecording">
+        <source>Live transcription is running. Stop it before starting a recording.</source>
+        <translation>Prepis v živo teče. Ustavite ga, preden začnete snemati.</translation>
+    </message>
+    <message id="recordingStoppedDiskFull">
+        <source>The disk is full: the recording was stopped and saved up to {time}.</source>
+        <translation>Disk je poln: snemanje je bilo ustavljeno in shranjeno do {time}.</translation>
+    </message>
+    <message id="recordingStoppedWriteFailed">
+        <source>The recording could not be written ({error}): it was stopped and saved up to {time}.</source>
+        <translation>Posnetka ni bilo mogoče zapisati ({error}): snemanje je bilo ustavljeno in shranjeno do {time}.</translation>
+    </message>
+    <message id="liveConnectTimedOut">
+        <source>Could not connect to live transcription: the service did not answer within {seconds} seconds.</source>
+        <translation>Povezava s prepisom v živo ni uspela: storitev ni odgovorila v {seconds} sekundah.</translation>
+    </message>
+    <message id="liveAudioStoppedDiskFull">
+        <source>The disk is full: the audio of this live session is no longer saved (it is saved up to {time}). The transcription goes on.</source>
+        <translation>Disk je poln: zvok te seje v živo se ne shranjuje več (shranjen je do {time}). Prepis se nadaljuje.</translation>
+    </message>
+    <message id="liveAudioStoppedWriteFailed">
+        <source>The audio of this live session can no longer be saved ({error}); it is saved up to {time}. The transcription goes on.</source>
+        <translation>Zvoka te seje v živo ni več mogoče shranjevati ({error}); shranjen je do {time}. Prepis se nadaljuje.</translation>
+    </message>
+    <message id="microphoneCouldNotBeOpenedBecause">
+        <source>The microphone could not be opened: {error}</source>
+        <translation>Mikrofona ni bilo mogoče odpreti: {error}</translation>
+    </message>
+    <message id="noMicrophoneAvailable">
+        <source>no microphone is available</source>
+        <translation>na voljo ni nobenega mikrofona</translation>
+    </message>
+    <message id="microphoneRefusedByAudioSystem">
+        <source>the audio system could not open it (error {code})</source>
+        <translation>zvočni sistem ga ni mogel odpreti (napaka {code})</translation>
+    </message>
+    <message id="replaceUnkeptTranscript">
+        <source>The previous transcript is kept nowhere else and was not copied. Start a new one and lose it?</source>
+        <translation>Prejšnji prepis ni shranjen nikjer drugje in ni bil kopiran. Želite začeti novega in ga izgubiti?</translation>
+    </message>
+    <message id="startNewTranscript">
+        <source>Start new</source>
+        <translation>Začni novega</translation>
+    </message>
+    <message id="activityRecording">
+        <source>A recording is in progress.</source>
+        <translation>Snemanje poteka.</translation>
+    </message>
+    <message id="activityLive">
+        <source>Live transcription is running.</source>
+        <translation>Prepis v živo teče.</translation>
+    </message>
+    <message id="quitWhileActiveTitle">
+        <source>Quit Parlonix?</source>
+        <translation>Želite zapreti Parlonix?</translation>
+    </message>
+    <message id="stopAndSave">
+        <source>Stop and save</source>
+        <translation>Ustavi in shrani</translation>
+    </message>
+    <message id="keepRunning">
+        <source>Keep running</source>
+        <translation>Nadaljuj</translation>
+    </message>
+    <message id="quitWhileActiveBody">
+        <source>{activity} Stop it and save it on this device before quitting?</source>
+        <translation>{activity} Ga želite ustaviti in shraniti v tej napravi, preden zaprete aplikacijo?</translation>
+    </message>
+    <message id="signOutWhileActiveBody">
+        <source>{activity} Signing out stops it and saves it on this device.</source>
+        <translation>{activity} Odjava ga ustavi in shrani v tej napravi.</translation>
+    </message>
+    <message id="stopAndSignOut">
+        <source>Stop and sign out</source>
+        <translation>Ustavi in se odjavi</translation>
+    </message>
 </context>
 </TS>

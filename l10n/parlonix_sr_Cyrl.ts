@@ -1811,5 +1811,85 @@
             <numerusform>≈%n× потрошње</numerusform>
         </translation>
     </message>
+    <message id="micBusyRecordingForLive">
+        <source>Recording is in progress. Stop it before starting live transcription.</source>
+        <translation>Снимање је у току. Зауставите га пре него што покренете транскрипцију уживо.</translation>
+    </message>
+    <message id="micBusyLiveForRecording">
+        <source>Live transcription is running. Stop it before starting a recording.</source>
+        <translation>Транскрипција уживо је у току. Зауставите је пре него што покренете снимање.</translation>
+    </message>
+    <message id="recordingStoppedDiskFull">
+        <source>The disk is full: the recording was stopped and saved up to {time}.</source>
+        <translation>Диск је пун: снимање је заустављено и сачувано до {time}.</translation>
+    </message>
+    <message id="recordingStoppedWriteFailed">
+        <source>The recording could not be written ({error}): it was stopped and saved up to {time}.</source>
+        <translation>Снимак није могао да се упише ({error}): снимање је заустављено и сачувано до {time}.</translation>
+    </message>
+    <message id="liveConnectTimedOut">
+        <source>Could not connect to live transcription: the service did not answer within {seconds} seconds.</source>
+        <translation>Повезивање са транскрипцијом уживо није успело: сервис није одговорио у року од {seconds} секунди.</translation>
+    </message>
+    <message id="liveAudioStoppedDiskFull">
+        <source>The disk is full: the audio of this live session is no longer saved (it is saved up to {time}). The transcription goes on.</source>
+        <translation>Диск је пун: звук ове сесије уживо се више не чува (сачуван је до {time}). Транскрипција се наставља.</translation>
+    </message>
+    <message id="liveAudioStoppedWriteFailed">
+        <source>The audio of this live session can no longer be saved ({error}); it is saved up to {time}. The transcription goes on.</source>
+        <translation>Звук ове сесије уживо више не може да се чува ({error}); сачуван је до {time}. Транскрипција се наставља.</translation>
+    </message>
+    <message id="microphoneCouldNotBeOpenedBecause">
+        <source>The microphone could not be opened: {error}</source>
+        <translation>Микрофон није могао да се отвори: {error}</translation>
+    </message>
+    <message id="noMicrophoneAvailable">
+        <source>no microphone is available</source>
+        <translation>ниједан микрофон није доступан</translation>
+    </message>
+    <message id="microphoneRefusedByAudioSystem">
+        <source>the audio system could not open it (error {code})</source>
+        <translation>аудио систем није успео да га отвори (грешка {code})</translation>
+    </message>
+    <message id="replaceUnkeptTranscript">
+        <source>The previous transcript is kept nowhere else and was not copied. Start a new one and lose it?</source>
+        <translation>Претходни транскрипт није сачуван нигде другде и није копиран. Покренути нови и изгубити га?</translation>
+    </message>
+    <message id="startNewTranscript">
+        <source>Start new</source>
+        <translation>Покрени нови</translation>
+    </message>
+    <message id="activityRecording">
+        <source>A recording is in progress.</source>
+        <translation>Снимање је у току.</translation>
+    </message>
+    <message id="activityLive">
+        <source>Live transcription is running.</source>
+        <translation>Транскрипција уживо је у току.</translation>
+    </message>
+    <message id="quitWhileActiveTitle">
+        <source>Quit Parlonix?</source>
+        <translation>Затворити Parlonix?</translation>
+    </message>
+    <message id="stopAndSave">
+        <source>Stop and save</source>
+        <translation>Заустави и сачувај</translation>
+    </message>
+    <message id="keepRunning">
+        <source>Keep running</source>
+        <translation>Настави</translation>
+    </message>
+    <message id="quitWhileActiveBody">
+        <source>{activity} Stop it and save it on this device before quitting?</source>
+        <translation>{activity} Зауставити и сачувати на овом уређају пре изласка?</translation>
+    </message>
+    <message id="signOutWhileActiveBody">
+        <source>{activity} Signing out stops it and saves it on this device.</source>
+        <translation>{activity} Одјављивање га зауставља и чува на овом уређају.</translation>
+    </message>
+    <message id="stopAndSignOut">
+        <source>Stop and sign out</source>
+        <translation>Заустави и одјави се</translation>
+    </message>
 </context>
 </TS>

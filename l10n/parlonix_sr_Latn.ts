@@ -1811,5 +1811,85 @@
             <numerusform>≈%n× potrošnje</numerusform>
         </translation>
     </message>
+    <message id="micBusyRecordingForLive">
+        <source>Recording is in progress. Stop it before starting live transcription.</source>
+        <translation>Snimanje je u toku. Zaustavite ga pre nego što pokrenete transkripciju uživo.</translation>
+    </message>
+    <message id="micBusyLiveForRecording">
+        <source>Live transcription is running. Stop it before starting a recording.</source>
+        <translation>Transkripcija uživo je u toku. Zaustavite je pre nego što pokrenete snimanje.</translation>
+    </message>
+    <message id="recordingStoppedDiskFull">
+        <source>The disk is full: the recording was stopped and saved up to {time}.</source>
+        <translation>Disk je pun: snimanje je zaustavljeno i sačuvano do {time}.</translation>
+    </message>
+    <message id="recordingStoppedWriteFailed">
+        <source>The recording could not be written ({error}): it was stopped and saved up to {time}.</source>
+        <translation>Snimak nije mogao da se upiše ({error}): snimanje je zaustavljeno i sačuvano do {time}.</translation>
+    </message>
+    <message id="liveConnectTimedOut">
+        <source>Could not connect to live transcription: the service did not answer within {seconds} seconds.</source>
+        <translation>Povezivanje sa transkripcijom uživo nije uspelo: servis nije odgovorio u roku od {seconds} sekundi.</translation>
+    </message>
+    <message id="liveAudioStoppedDiskFull">
+        <source>The disk is full: the audio of this live session is no longer saved (it is saved up to {time}). The transcription goes on.</source>
+        <translation>Disk je pun: zvuk ove sesije uživo se više ne čuva (sačuvan je do {time}). Transkripcija se nastavlja.</translation>
+    </message>
+    <message id="liveAudioStoppedWriteFailed">
+        <source>The audio of this live session can no longer be saved ({error}); it is saved up to {time}. The transcription goes on.</source>
+        <translation>Zvuk ove sesije uživo više ne može da se čuva ({error}); sačuvan je do {time}. Transkripcija se nastavlja.</translation>
+    </message>
+    <message id="microphoneCouldNotBeOpenedBecause">
+        <source>The microphone could not be opened: {error}</source>
+        <translation>Mikrofon nije mogao da se otvori: {error}</translation>
+    </message>
+    <message id="noMicrophoneAvailable">
+        <source>no microphone is available</source>
+        <translation>nijedan mikrofon nije dostupan</translation>
+    </message>
+    <message id="microphoneRefusedByAudioSystem">
+        <source>the audio system could not open it (error {code})</source>
+        <translation>audio sistem nije uspeo da ga otvori (greška {code})</translation>
+    </message>
+    <message id="replaceUnkeptTranscript">
+        <source>The previous transcript is kept nowhere else and was not copied. Start a new one and lose it?</source>
+        <translation>Prethodni transkript nije sačuvan nigde drugde i nije kopiran. Pokrenuti novi i izgubiti ga?</translation>
+    </message>
+    <message id="startNewTranscript">
+        <source>Start new</source>
+        <translation>Pokreni novi</translation>
+    </message>
+    <message id="activityRecording">
+        <source>A recording is in progress.</source>
+        <translation>Snimanje je u toku.</translation>
+    </message>
+    <message id="activityLive">
+        <source>Live transcription is running.</source>
+        <translation>Transkripcija uživo je u toku.</translation>
+    </message>
+    <message id="quitWhileActiveTitle">
+        <source>Quit Parlonix?</source>
+        <translation>Zatvoriti Parlonix?</translation>
+    </message>
+    <message id="stopAndSave">
+        <source>Stop and save</source>
+        <translation>Zaustavi i sačuvaj</translation>
+    </message>
+    <message id="keepRunning">
+        <source>Keep running</source>
+        <translation>Nastavi</translation>
+    </message>
+    <message id="quitWhileActiveBody">
+        <source>{activity} Stop it and save it on this device before quitting?</source>
+        <translation>{activity} Zaustaviti i sačuvati na ovom uređaju pre izlaska?</translation>
+    </message>
+    <message id="signOutWhileActiveBody">
+        <source>{activity} Signing out stops it and saves it on this device.</source>
+        <translation>{activity} Odjavljivanje ga zaustavlja i čuva na ovom uređaju.</translation>
+    </message>
+    <message id="stopAndSignOut">
+        <source>Stop and sign out</source>
+        <translation>Zaustavi i odjavi se</translation>
+    </message>
 </context>
 </TS>

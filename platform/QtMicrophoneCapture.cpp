@@ -3,7 +3,17 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSource>
+#include <QCoreApplication>
 #include <QMediaDevices>
+
+#ifdef Q_OS_MACOS
+#include "platform/macos/MicrophonePermission.h"
+
+#include <QCoroSignal>
+#include <QPointer>
+#include <memory>
+#include <optional>
+#endif
 
 namespace parlonix {
 
@@ -11,7 +21,26 @@ QtMicrophoneCapture::QtMicrophoneCapture(QObject *parent) : MicrophoneCapture(pa
 
 QtMicrophoneCapture::~QtMicrophoneCapture() { stop(); }
 
-QCoro::Task<bool> QtMicrophoneCapture::requestPermission() { co_return true; }
+QCoro::Task<bool> QtMicrophoneCapture::requestPermission() {
+#ifdef Q_OS_MACOS
+    // The system's answer, prompting the user the first time.
+    QPointer<QtMicrophoneCapture> self(this);
+    auto answer = std::make_shared<std::optional<bool>>();
+    macos::requestMicrophonePermission([self, answer](bool granted) {
+        *answer = granted;
+        if (self) Q_EMIT self->permissionAnswered();
+    });
+    if (!answer->has_value()) {
+        auto waiting = qCoro(this, &QtMicrophoneCapture::permissionAnswered);
+        co_await std::move(waiting);
+    }
+    co_return answer->value_or(false);
+#else
+    // Linux desktops have no permission for audio input: a device that cannot be opened says so
+    // when it is started.
+    co_return true;
+#endif
+}
 
 QList<AudioInputDevice> QtMicrophoneCapture::devices() const {
     QList<AudioInputDevice> out;
@@ -30,7 +59,7 @@ bool QtMicrophoneCapture::start(const QString &deviceId) {
             if (QString::fromUtf8(d.id()) == deviceId) device = d;
     }
     if (device.isNull()) {
-        m_error = QStringLiteral("No microphone is available.");
+        m_error = qtTrId("noMicrophoneAvailable");
         return false;
     }
     QAudioFormat format;
@@ -40,8 +69,8 @@ bool QtMicrophoneCapture::start(const QString &deviceId) {
     m_source = std::make_unique<QAudioSource>(device, format);
     m_io = m_source->start();
     if (!m_io || m_source->error() != QAudio::NoError) {
-        m_error = QStringLiteral("The microphone could not be opened (error %1).")
-                      .arg(static_cast<int>(m_source->error()));
+        m_error = qtTrId("microphoneRefusedByAudioSystem")
+                      .replace(QLatin1String("{code}"), QString::number(static_cast<int>(m_source->error())));
         m_source.reset();
         m_io = nullptr;
         return false;

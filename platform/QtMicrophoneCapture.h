@@ -22,6 +22,10 @@ public:
     bool isActive() const override;
     QString errorString() const override { return m_error; }
 
+Q_SIGNALS:
+    // The system answered the permission question (macOS).
+    void permissionAnswered();
+
 private:
     void drain();
     std::unique_ptr<QAudioSource> m_source;

@@ -233,6 +233,8 @@ QtObject {
     readonly property int followPause: 4000
     // Live text the service may still change (interim) is drawn at this opacity.
     readonly property real interimOpacity: 0.55
+    // A control whose action cannot run now (the microphone is taken) but still explains why.
+    readonly property real unavailableOpacity: 0.55
     // One turn of a busy ring.
     readonly property int spinnerPeriod: 900
     // One sweep of a progress bar that does not know how far it is.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace parlonix {
 
@@ -13,6 +14,7 @@ LiveAudioFile::~LiveAudioFile() {
 bool LiveAudioFile::open(const QString &folder, qint64 startMicros) {
     remove();
     m_error.clear();
+    m_diskFull = false;
     QDir().mkpath(folder);
     const QString path =
         QDir(folder).filePath(QLatin1String(kPrefix) + QString::number(startMicros) + QLatin1String(kSuffix));
@@ -38,11 +40,15 @@ bool LiveAudioFile::open(const QString &folder, qint64 startMicros) {
 
 bool LiveAudioFile::append(const QByteArray &chunk) {
     if (!m_file.isOpen()) return false;
+    errno = 0;
     qint64 written = m_file.write(chunk);
+    int why = errno;
     // A short write (the disk filled up under it) is tried once more for the rest, which either
     // goes through or says why it cannot.
     if (written >= 0 && written < chunk.size()) {
+        errno = 0;
         const qint64 rest = m_file.write(chunk.constData() + written, chunk.size() - written);
+        why = errno;
         if (rest > 0) written += rest;
     }
     if (written == chunk.size()) {
@@ -50,6 +56,7 @@ bool LiveAudioFile::append(const QByteArray &chunk) {
         return true;
     }
     m_error = m_file.errorString();
+    m_diskFull = why == ENOSPC || why == EDQUOT;
     // A part of a chunk would shift every later sample: the file keeps whole chunks only.
     if (m_file.size() != m_bytes) {
         m_file.resize(m_bytes);

@@ -43,6 +43,8 @@ public:
     qint64 bytes() const { return m_bytes; }
     std::optional<qint64> startMicros() const { return m_startMicros; }
     QString error() const { return m_error; }
+    // The last failed append found no room left on the disk.
+    bool diskFull() const { return m_diskFull; }
 
     // "Live 2024-05-01 09.30.wav" for a session started then (local time).
     static QString wavName(const QDateTime &start);
@@ -59,6 +61,7 @@ private:
     qint64 m_bytes = 0;
     std::optional<qint64> m_startMicros;
     QString m_error;
+    bool m_diskFull = false;
 };
 
 } // namespace parlonix

@@ -1,11 +1,16 @@
 #include "data/live/LiveController.h"
 
+#include "core/AppLocalizations.h"
+#include "core/Logging.h"
 #include "data/api/ApiClient.h"
 #include "data/live/LiveRecovery.h"
 #include "data/live/LiveSttService.h"
 #include "data/live/MicInputController.h"
 #include "data/recordings/LocalRecordingsController.h"
+#include "data/recordings/MicrophoneOwner.h"
 #include "data/recordings/RecordingStore.h"
+#include "data/recordings/RecorderState.h"
+#include "data/recordings/WavFile.h"
 #include "data/settings/StorageSettingsController.h"
 
 #include <QDateTime>
@@ -38,7 +43,20 @@ LiveController::LiveController(LiveSttService &service, ApiClient &api, StorageS
     connect(&m_service, &LiveSttService::errorOccurred, this, [this](const QString &text) {
         setState(m_state.copyWith({.status = LiveSttStatus::Error, .error = std::optional<QString>(text)}));
     });
-    connect(&m_service, &LiveSttService::audioWriteFailed, this, &LiveController::audioNotSaved);
+    connect(&m_service, &LiveSttService::audioWriteFailed, this,
+            [this](const QString &error, bool diskFull, qint64 savedBytes) {
+                const QString upTo = RecorderState::elapsedLabelOf(savedBytes / wav::kByteRate);
+                Q_EMIT audioNotSaved(
+                    diskFull ? AppLocalizations::substitute(
+                                   //: The disk filled up during a live session; {time} is the audio kept.
+                                   //% "The disk is full: the audio of this live session is no longer saved (it is saved up to {time}). The transcription goes on."
+                                   qtTrId("liveAudioStoppedDiskFull"), u"{time}", upTo)
+                             : AppLocalizations::substitute(
+                                   //: Writing a live session's audio failed ({error} says why).
+                                   //% "The audio of this live session can no longer be saved ({error}); it is saved up to {time}. The transcription goes on."
+                                   qtTrId("liveAudioStoppedWriteFailed"),
+                                   {{u"{error}", error}, {u"{time}", upTo}}));
+            });
     connect(&m_service, &LiveSttService::audioKept, this,
             [this](const QString &path) { Q_EMIT audioKept(path); });
 }
@@ -56,8 +74,46 @@ void LiveController::setState(const LiveState &state) {
     if (levelMoved) Q_EMIT levelChanged();
 }
 
+void LiveController::setMicrophoneOwner(MicrophoneOwner *owner) {
+    if (m_owner) disconnect(m_owner, nullptr, this, nullptr);
+    m_owner = owner;
+    if (m_owner)
+        connect(m_owner, &MicrophoneOwner::ownerChanged, this, &LiveController::microphoneBusyChanged);
+    Q_EMIT microphoneBusyChanged();
+}
+
+bool LiveController::microphoneBusy() const { return m_owner && m_owner->recording(); }
+
+QString LiveController::microphoneBusyText() const {
+    return microphoneBusy() ? MicrophoneOwner::busyText(MicActivity::Recording, MicActivity::LiveSession)
+                            : QString();
+}
+
+bool LiveController::transcriptAtRisk() const {
+    if (m_sessionKeptByService || m_state.transcript.isEmpty()) return false;
+    const QString text = m_state.transcript.original().text();
+    return !text.trimmed().isEmpty() && text != m_takenText;
+}
+
+void LiveController::noteTranscriptTaken() {
+    m_takenText = m_state.transcript.original().text();
+}
+
+bool LiveController::active() const {
+    return m_stopping || m_state.status == LiveSttStatus::Connecting ||
+           m_state.status == LiveSttStatus::Streaming;
+}
+
 void LiveController::onStatus(LiveSttStatus status) {
+    const bool wasRunning =
+        m_state.status == LiveSttStatus::Connecting || m_state.status == LiveSttStatus::Streaming;
     setState(m_state.copyWith({.status = status}));
+    if (wasRunning && (status == LiveSttStatus::Closed || status == LiveSttStatus::Error))
+        Q_EMIT sessionEnded();
+    // The session has let go of the microphone once it closed or failed.
+    if ((status == LiveSttStatus::Closed || status == LiveSttStatus::Error) && m_owner &&
+        !m_service.isRunning())
+        m_owner->release(MicActivity::LiveSession);
     if (status != LiveSttStatus::Error) return;
     // The save runs in its own turn of the event loop, after the failing session has finished
     // tearing down; stop() afterwards finds the audio exported and adds nothing.
@@ -71,37 +127,76 @@ QCoro::Task<std::optional<LiveStartError>> LiveController::start(LiveSttConfig c
     const std::optional<QString> token = co_await std::move(fresh);
     if (!self) co_return std::nullopt;
     if (!token || token->isEmpty()) co_return LiveStartError::NotSignedIn;
+    // A session that is still running (or saying its last words) is not started again.
+    if (m_stopping || m_service.isRunning()) co_return std::nullopt;
+    if (m_owner && !m_owner->claim(MicActivity::LiveSession)) co_return LiveStartError::MicBusy;
 
     setState(m_state.copyWith({.status = LiveSttStatus::Connecting,
                                .transcript = LiveTranscript(),
                                .error = std::optional<QString>()}));
     config.transcriptToCloud = m_settings.keepTranscriptCloud();
     config.audioToCloud = m_settings.keepAudioCloud();
+    m_sessionKeptByService = config.transcriptToCloud;
+    m_takenText.clear();
     const std::optional<AudioInputDevice> device = m_mic.selectedDevice();
     // Made before the co_await: GCC 12 mishandles temporaries in a co_await expression.
     QCoro::Task<LiveSttService::StartResult> session = m_service.startSession(*token, config, device);
     const LiveSttService::StartResult result = co_await std::move(session);
     if (!self) co_return std::nullopt;
+    if (result.outcome != LiveSttService::StartOutcome::Started && m_owner && !m_service.isRunning())
+        m_owner->release(MicActivity::LiveSession);
+    LiveStartError reason = LiveStartError::ConnectFailed;
     switch (result.outcome) {
     case LiveSttService::StartOutcome::Started:
         co_return std::nullopt;
     case LiveSttService::StartOutcome::MicDenied:
+        m_lastReason = LiveStartError::MicDenied;
         setState(m_state.copyWith({.status = LiveSttStatus::Error}));
         co_return LiveStartError::MicDenied;
     case LiveSttService::StartOutcome::Failed:
+        // Told by what happened, not by the connection's (English, library-made) words.
+        if (result.httpStatus == 402)
+            reason = LiveStartError::OutOfMinutes;
+        else if (result.timedOut)
+            reason = LiveStartError::ConnectTimedOut;
+        else if (result.micFailed)
+            reason = LiveStartError::MicUnavailable;
         break;
     }
-    setState(
-        m_state.copyWith({.status = LiveSttStatus::Error, .error = std::optional<QString>(result.failure)}));
-    co_return result.failure.contains(QLatin1String("402")) ? LiveStartError::OutOfMinutes
-                                                            : LiveStartError::ConnectFailed;
+    m_lastReason = reason;
+    QString text = liveStartErrorText(reason);
+    if (reason == LiveStartError::MicUnavailable && !result.failure.isEmpty())
+        //: The microphone could not be opened; {error} is what the audio system said.
+        //% "The microphone could not be opened: {error}"
+        text = AppLocalizations::substitute(qtTrId("microphoneCouldNotBeOpenedBecause"), u"{error}",
+                                            result.failure);
+    setState(m_state.copyWith({.status = LiveSttStatus::Error, .error = std::optional<QString>(text)}));
+    co_return reason;
 }
 
-QCoro::Task<void> LiveController::stop() {
+QString LiveController::failureText(LiveStartError reason) const {
+    if (reason == m_lastReason && m_state.status == LiveSttStatus::Error && m_state.error)
+        return *m_state.error;
+    return liveStartErrorText(reason);
+}
+
+QCoro::Task<void> LiveController::stop(int graceMs) {
     QPointer<LiveController> self(this);
-    QCoro::Task<void> stopping = m_service.stop();
+    if (!m_service.isRunning()) {
+        // Nothing runs (or a stop is already waiting for the last words): what is left to do is
+        // keeping audio that is still unsaved.
+        if (m_stopping) co_return;
+        QCoro::Task<void> saving = saveOnDevice();
+        co_await std::move(saving);
+        co_return;
+    }
+    m_stopping = true;
+    Q_EMIT changed();
+    QCoro::Task<void> stopping = m_service.stop(graceMs < 0 ? LiveSttService::kCloseGraceMs : graceMs);
     co_await std::move(stopping);
     if (!self) co_return;
+    m_stopping = false;
+    Q_EMIT changed();
     QCoro::Task<void> saving = saveOnDevice();
     co_await std::move(saving);
 }
@@ -110,6 +205,7 @@ void LiveController::clear() {
     if (m_state.status == LiveSttStatus::Connecting || m_state.status == LiveSttStatus::Streaming) return;
     setState(m_state.copyWith(
         {.status = LiveSttStatus::Idle, .transcript = LiveTranscript(), .error = std::optional<QString>()}));
+    m_takenText.clear();
 }
 
 QCoro::Task<void> LiveController::saveOnDevice() {
@@ -141,12 +237,15 @@ std::optional<LocalRecording> LiveController::exportSession() {
         QString name = QFileInfo(*path).fileName();
         recording.name = name.remove(QLatin1String(".wav"));
         recording.filePath = *path;
-        recording.durationSeconds = std::max<qint64>(0, (m_clock() - startMicros) / 1000000);
         recording.sizeBytes = QFileInfo(*path).size();
+        // What the file holds, not the time since the session started: a session saved later
+        // than it ended (after a failure, at quit) or whose audio stopped being written is no
+        // longer than its audio.
+        recording.durationSeconds = std::max<qint64>(0, (recording.sizeBytes - wav::kHeaderSize) / wav::kByteRate);
         recording.uploaded = false;
         return recording;
     } catch (const std::exception &e) {
-        qWarning("on-device live save failed: %s", e.what());
+        qCWarning(lcLive, "on-device live save failed: %s", e.what());
     }
     return std::nullopt;
 }
@@ -158,12 +257,12 @@ QCoro::Task<void> LiveController::list(LocalRecording recording) {
     const BackupCopy backup = co_await std::move(copying);
     if (!self) co_return;
     if (backup.outcome == BackupCopy::Outcome::Failed)
-        qWarning("on-device live save failed: %s", qPrintable(backup.error));
+        qCWarning(lcLive, "on-device live save failed: %s", qPrintable(backup.error));
     QCoro::Task<void> adding = m_recordings.add(recording);
     try {
         co_await std::move(adding);
     } catch (const std::exception &e) {
-        qWarning("on-device live save failed: %s", e.what());
+        qCWarning(lcLive, "on-device live save failed: %s", e.what());
     }
 }
 
@@ -181,7 +280,7 @@ QCoro::Task<void> LiveController::recoverUnfinished() {
             Q_EMIT audioRecovered(recording.name);
         }
     } catch (const std::exception &e) {
-        qWarning("live audio recovery failed: %s", e.what());
+        qCWarning(lcLive, "live audio recovery failed: %s", e.what());
     }
 }
 

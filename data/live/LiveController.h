@@ -17,6 +17,7 @@ class ApiClient;
 class LiveSttService;
 class LocalRecordingsController;
 class MicInputController;
+class MicrophoneOwner;
 class RecordingStore;
 class StorageSettingsController;
 
@@ -33,6 +34,11 @@ class LiveController : public QObject {
     Q_PROPERTY(QString error READ errorText NOTIFY changed)
     Q_PROPERTY(QString transcriptText READ transcriptText NOTIFY transcriptChanged)
     Q_PROPERTY(QString sessionToken READ sessionTokenText NOTIFY changed)
+    // A stop waits for the service's last words (status still Streaming meanwhile).
+    Q_PROPERTY(bool stopping READ stopping NOTIFY changed)
+    // The recorder holds the microphone: a start would be refused, with this text.
+    Q_PROPERTY(bool microphoneBusy READ microphoneBusy NOTIFY microphoneBusyChanged)
+    Q_PROPERTY(QString microphoneBusyText READ microphoneBusyText NOTIFY microphoneBusyChanged)
 public:
     // Microseconds since the epoch; tests set their own.
     using Clock = std::function<qint64()>;
@@ -43,7 +49,21 @@ public:
                    QObject *parent = nullptr);
     ~LiveController() override;
 
+    // The microphone is shared with the recorder: while it records no session starts. Without an
+    // owner (a live session alone) the session takes the microphone unasked.
+    void setMicrophoneOwner(MicrophoneOwner *owner);
+    bool microphoneBusy() const;
+    QString microphoneBusyText() const;
+    // The transcript of the last session would be lost by a new start or a clear: the service
+    // does not keep it and it was not copied. Read on demand (it walks the transcript).
+    Q_INVOKABLE bool transcriptAtRisk() const;
+    // The user took the transcript as it is now (copied it, shared it).
+    Q_INVOKABLE void noteTranscriptTaken();
+
     const LiveState &state() const { return m_state; }
+    bool stopping() const { return m_stopping; }
+    // A session is connecting, streaming or waiting for its last words.
+    bool active() const;
     LiveSttStatus status() const { return m_state.status; }
     double level() const { return m_state.level; }
     QString errorText() const { return m_state.error.value_or(QString()); }
@@ -52,10 +72,14 @@ public:
     QString sessionTokenText() const { return sessionToken().value_or(QString()); }
 
     // Starts a session with the storage settings' cloud switches and the chosen microphone; none
-    // once streaming, else why not.
+    // once streaming (or stopped while it connected), else why not. A failed start leaves its
+    // reason in the UI language in `error` (failureText); the connection's own words go to the log.
     QCoro::Task<std::optional<LiveStartError>> start(LiveSttConfig config);
-    // Stops the session, then keeps its audio on the device.
-    QCoro::Task<void> stop();
+    // What to tell the user about a start that returned `reason`.
+    QString failureText(LiveStartError reason) const;
+    // Stops the session (also while it connects), waits at most `graceMs` for the service's last
+    // words, then keeps its audio on the device.
+    QCoro::Task<void> stop(int graceMs = -1);
     // Back to idle with an empty transcript, unless a session is connecting or streaming.
     Q_INVOKABLE void clear();
     // Makes recordings of the audio of sessions that never ended (a kill, a crash, a WAV that
@@ -72,10 +96,13 @@ Q_SIGNALS:
     void transcriptChanged();
     // A save of a session ended (a recording was added, or nothing was there to add).
     void saveEnded();
-    // Notices for the user: the live audio cannot be written (once per session), the WAV of a
-    // session could not be made and its audio stays at `path`, a leftover session's audio became
-    // the recording `name`.
-    void audioNotSaved(const QString &error);
+    // A session that connected or streamed has ended (closed or failed): minutes were spent.
+    void sessionEnded();
+    void microphoneBusyChanged();
+    // Notices for the user: the live audio can no longer be written (once per session; `text`
+    // says so in the UI language), the WAV of a session could not be made and its audio stays at
+    // `path`, a leftover session's audio became the recording `name`.
+    void audioNotSaved(const QString &text);
     void audioKept(const QString &path);
     void audioRecovered(const QString &name);
 
@@ -93,8 +120,13 @@ private:
     RecordingStore &m_store;
     LocalRecordingsController &m_recordings;
     MicInputController &m_mic;
+    MicrophoneOwner *m_owner = nullptr;
     Clock m_clock;
     LiveState m_state;
+    bool m_stopping = false;
+    bool m_sessionKeptByService = false;
+    QString m_takenText;
+    std::optional<LiveStartError> m_lastReason;
     int m_pendingSaves = 0;
 };
 

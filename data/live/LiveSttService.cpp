@@ -1,6 +1,7 @@
 #include "data/live/LiveSttService.h"
 
 #include "core/AppLocalizations.h"
+#include "core/Logging.h"
 
 #include "data/live/LiveErrors.h"
 #include "data/live/LiveMessage.h"
@@ -13,6 +14,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoroAbstractSocket>
+#include <QCoroSignal>
+#include <QRandomGenerator>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
 #include <cmath>
@@ -22,10 +28,13 @@ namespace parlonix {
 
 namespace {
 
-// Resumes once the socket is connected (true), or has failed, closed or gone (false).
+// Resumes once the socket is connected (true), or has failed, closed or gone, or `timeoutMs`
+// went by (false; `timedOut` then says so).
 struct SocketReady {
     QPointer<QWebSocket> socket;
+    int timeoutMs = 0;
     std::shared_ptr<bool> connected = std::make_shared<bool>(false);
+    std::shared_ptr<bool> timedOut = std::make_shared<bool>(false);
 
     bool await_ready() const noexcept {
         return !socket || socket->state() == QAbstractSocket::ConnectedState;
@@ -50,6 +59,13 @@ struct SocketReady {
         QObject::connect(ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), context,
                          [resume, result] { resume(false, result); });
         QObject::connect(ws, &QObject::destroyed, context, [resume, result] { resume(false, result); });
+        if (timeoutMs > 0) {
+            auto late = timedOut;
+            QTimer::singleShot(timeoutMs, context, [resume, result, late] {
+                *late = true;
+                resume(false, result);
+            });
+        }
     }
     bool await_resume() const {
         if (*connected) return true;
@@ -109,6 +125,9 @@ LiveSttService::startSession(QString accessToken, LiveSttConfig config,
     // Failures come back as a result, not as exceptions: an exception caught across a suspended
     // coroutine here corrupts the next session's coroutines under GCC 12.
     if (m_running || m_disposed) co_return StartResult{};
+    // The previous session is still saying its last words: the microphone is not free yet.
+    // literal-text-ok: the log's words; the user reads the reason's text
+    if (m_draining) co_return StartResult{StartOutcome::Failed, QStringLiteral("the previous session is ending")};
     QPointer<LiveSttService> self(this);
     const bool allowed = co_await m_capture.requestPermission();
     if (!self) co_return StartResult{};
@@ -129,10 +148,10 @@ LiveSttService::startSession(QString accessToken, LiveSttConfig config,
     const QUrl url = config.endpoint(m_origin, accessToken);
     m_capture.stop();
 
-    QCoro::Task<std::optional<QString>> opening = openSession(session, url, config, device);
-    const std::optional<QString> failure = co_await std::move(opening);
+    QCoro::Task<StartResult> opening = openSession(session, url, config, device);
+    StartResult result = co_await std::move(opening);
     if (!self) co_return StartResult{};
-    if (!failure) co_return StartResult{}; // streaming, or stopped while it connected
+    if (result.outcome == StartOutcome::Started) co_return result; // streaming, or stopped while it connected
     // A start that fails takes everything down and leaves no file behind.
     const bool stillOurs = session == m_session && m_running;
     m_running = false;
@@ -143,20 +162,85 @@ LiveSttService::startSession(QString accessToken, LiveSttConfig config,
     }
     // Otherwise a failure of the session (the microphone) ended it while it connected: it has
     // published its error, and the audio captured so far stays for exportLocalWav.
-    co_return StartResult{StartOutcome::Failed, *failure};
+    qCWarning(lcLive).noquote() << QStringLiteral("STT start failed: %1").arg(result.failure);
+    if (!result.timedOut && !result.micFailed && stillOurs) {
+        // The socket's words do not say reliably why the service refused (a lack of minutes is
+        // told by the status of the refusal): ask once more over plain HTTP.
+        QCoro::Task<int> asking = refusedStatus(url);
+        const int status = co_await std::move(asking);
+        if (!self) co_return StartResult{};
+        result.httpStatus = status;
+    }
+    co_return result;
 }
 
-QCoro::Task<std::optional<QString>> LiveSttService::openSession(quint64 session, QUrl url,
-                                                                LiveSttConfig config,
-                                                                std::optional<AudioInputDevice> device) {
+QCoro::Task<int> LiveSttService::refusedStatus(QUrl url) {
     QPointer<LiveSttService> self(this);
+    // The same upgrade request the socket made, over a plain connection that reads the answer's
+    // status line and goes: the service answers it as it answered the socket.
+    const bool secure = url.scheme() == QLatin1String("wss");
+    std::unique_ptr<QSslSocket> tls;
+    std::unique_ptr<QTcpSocket> plain;
+    QTcpSocket *socket = nullptr;
+    if (secure) {
+        tls = std::make_unique<QSslSocket>();
+        tls->connectToHostEncrypted(url.host(), quint16(url.port(443)));
+        socket = tls.get();
+    } else {
+        plain = std::make_unique<QTcpSocket>();
+        plain->connectToHost(url.host(), quint16(url.port(80)));
+        socket = plain.get();
+    }
+    QByteArray key(16, '\0');
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(key.data()), 4);
+    const QByteArray target = url.path(QUrl::FullyEncoded).toUtf8() +
+                              (url.hasQuery() ? "?" + url.query(QUrl::FullyEncoded).toUtf8() : QByteArray());
+    const QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: " + url.authority(QUrl::FullyEncoded).toUtf8() +
+                               "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13"
+                               "\r\nSec-WebSocket-Key: " + key.toBase64() + "\r\n\r\n";
+    QElapsedTimer clock;
+    clock.start();
+    constexpr int kProbeMs = 5000;
+    const auto left = [&clock] { return std::chrono::milliseconds(std::max<qint64>(1, kProbeMs - clock.elapsed())); };
+    auto connecting = qCoro(socket).waitForConnected(left());
+    const bool connected = co_await std::move(connecting);
+    if (!self || !connected) co_return 0;
+    if (secure && !tls->isEncrypted()) {
+        auto encrypting = qCoro(tls.get(), &QSslSocket::encrypted, left());
+        const auto encrypted = co_await std::move(encrypting);
+        if (!self || !encrypted) co_return 0;
+    }
+    socket->write(request);
+    QByteArray line;
+    while (!line.contains("\r\n") && line.size() < 1024 && clock.elapsed() < kProbeMs) {
+        auto reading = qCoro(socket).waitForReadyRead(left());
+        const bool readable = co_await std::move(reading);
+        if (!self) co_return 0;
+        if (!readable) break;
+        line += socket->readAll();
+    }
+    socket->abort();
+    // "HTTP/1.1 402 Payment Required"
+    const QList<QByteArray> parts = line.left(line.indexOf("\r\n")).split(' ');
+    if (parts.size() < 2 || !parts[0].startsWith("HTTP/")) co_return 0;
+    bool ok = false;
+    const int status = parts[1].toInt(&ok);
+    // Accepted this time (the refusal has passed): nothing to tell.
+    co_return ok && status >= 200 && status <= 599 ? status : 0;
+}
+
+QCoro::Task<LiveSttService::StartResult> LiveSttService::openSession(quint64 session, QUrl url,
+                                                                     LiveSttConfig config,
+                                                                     std::optional<AudioInputDevice> device) {
+    QPointer<LiveSttService> self(this);
+    const auto failed = [](QString text) { return StartResult{StartOutcome::Failed, std::move(text)}; };
     // The temporary file of an earlier session that nobody exported goes now.
     m_audio.remove();
     const qint64 startMicros = m_wallClock();
     if (!m_audio.open(m_tempFolder, startMicros))
-        co_return AppLocalizations::substitute(
+        co_return failed(AppLocalizations::substitute(
             qtTrId("cannotWriteRecording"),
-            {{u"{file}", QDir::toNativeSeparators(m_tempFolder)}, {u"{error}", m_audio.error()}});
+            {{u"{file}", QDir::toNativeSeparators(m_tempFolder)}, {u"{error}", m_audio.error()}}));
     m_startMicros = startMicros;
 
     m_preConnect.clear();
@@ -165,28 +249,42 @@ QCoro::Task<std::optional<QString>> LiveSttService::openSession(quint64 session,
     m_pcmConnection = connect(&m_capture, &MicrophoneCapture::pcm, this, &LiveSttService::onChunk);
     m_captureFailConnection = connect(&m_capture, &MicrophoneCapture::failed, this,
                                       [this] { fail(qtTrId("microphoneStreamFailed")); });
-    if (!m_capture.start(device ? device->id : QString()))
-        co_return m_capture.errorString().isEmpty() ? qtTrId("microphoneNotOpened") : m_capture.errorString();
+    if (!m_capture.start(device ? device->id : QString())) {
+        StartResult result = failed(m_capture.errorString());
+        result.micFailed = true;
+        co_return result;
+    }
 
     auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     m_socket = socket;
     socket->open(url);
     // The awaiter is a named local: GCC 12 mishandles temporaries with destructors in co_await.
-    SocketReady readiness{socket};
+    SocketReady readiness{socket, m_connectTimeoutMs};
     const bool ready = co_await readiness;
-    if (!self) co_return std::nullopt;
+    if (!self) co_return StartResult{};
     if (session != m_session || !m_running) {
         // stop() or a failure ended the session while it connected.
-        if (m_stopped) co_return std::nullopt;
-        co_return m_lastFailure.value_or(qtTrId("liveDisconnected"));
+        if (m_stopped) co_return StartResult{};
+        co_return failed(m_lastFailure.value_or(qtTrId("liveDisconnected")));
     }
-    if (!ready) co_return socketError(socket);
+    if (!ready) {
+        // literal-text-ok: the log's words; the user reads the time-out's own text
+        StartResult result = failed(*readiness.timedOut ? QStringLiteral("no answer within %1 ms")
+                                                              .arg(m_connectTimeoutMs)
+                                                        : socketError(socket));
+        result.timedOut = *readiness.timedOut;
+        co_return result;
+    }
 
     m_socketConnections = {
         connect(socket, &QWebSocket::textMessageReceived, this, &LiveSttService::onTextMessage),
         connect(socket, &QWebSocket::binaryMessageReceived, this, &LiveSttService::onBinaryMessage),
         connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
                 [this, socket] {
+                    if (m_draining) {
+                        endDrain();
+                        return;
+                    }
                     fail(AppLocalizations::substitute(qtTrId("liveConnectionLostBecause"), u"{error}",
                                                       socketError(socket)));
                 }),
@@ -196,12 +294,12 @@ QCoro::Task<std::optional<QString>> LiveSttService::openSession(quint64 session,
     // The configuration, the flag and the flush happen in one go: no chunk can come between them
     // on this thread, so none is lost, doubled or sent out of order.
     const QByteArray configuration = config.configurationMessage();
-    qInfo().noquote() << QStringLiteral("STT config model=%1 format=%2")
-                             .arg(QLatin1String(LiveSttConfig::kModel),
-                                  QLatin1String(LiveSttConfig::kAudioFormat));
-    const auto lost = [socket] {
-        return AppLocalizations::substitute(qtTrId("liveConnectionLostBecause"), u"{error}",
-                                            socketError(socket));
+    qCInfo(lcLive).noquote() << QStringLiteral("STT config model=%1 format=%2")
+                                    .arg(QLatin1String(LiveSttConfig::kModel),
+                                         QLatin1String(LiveSttConfig::kAudioFormat));
+    const auto lost = [socket, failed] {
+        return failed(AppLocalizations::substitute(qtTrId("liveConnectionLostBecause"), u"{error}",
+                                                   socketError(socket)));
     };
     if (socket->sendTextMessage(QString::fromUtf8(configuration)) <= 0) co_return lost();
     m_configSent = true;
@@ -211,7 +309,7 @@ QCoro::Task<std::optional<QString>> LiveSttService::openSession(quint64 session,
         if (!sendChunk(chunk)) co_return lost();
     }
     publishStatus(LiveSttStatus::Streaming);
-    co_return std::nullopt;
+    co_return StartResult{};
 }
 
 bool LiveSttService::sendChunk(const QByteArray &chunk) {
@@ -231,8 +329,11 @@ void LiveSttService::onChunk(const QByteArray &chunk) {
     const QByteArray copy(chunk.constData(), chunk.size());
     if (m_audio.isOpen() && !m_audio.append(copy) && !m_writeFailureSaid) {
         m_writeFailureSaid = true;
-        qWarning().noquote() << QStringLiteral("live audio write failed: %1").arg(m_audio.error());
-        Q_EMIT audioWriteFailed(m_audio.error());
+        qCWarning(lcLive).noquote() << QStringLiteral("live audio write failed: %1").arg(m_audio.error());
+        // The file keeps what was written and takes nothing more: audio after a gap would no
+        // longer line up with the time it was spoken, so the recording ends where the disk did.
+        m_audio.closeSink();
+        Q_EMIT audioWriteFailed(m_audio.error(), m_audio.diskFull(), m_audio.bytes());
     }
     if (m_configSent) {
         if (!sendChunk(copy)) fail(qtTrId("liveConnectionLost"));
@@ -251,12 +352,12 @@ void LiveSttService::onBinaryMessage(const QByteArray &bytes) {
 }
 
 void LiveSttService::handleMessage(const QByteArray &utf8) {
-    if (!m_running) return;
+    if (!m_running && !m_draining) return;
     LiveMessage message;
     try {
         message = LiveMessage::parse(utf8);
     } catch (const LiveParseError &e) {
-        qWarning().noquote() << QStringLiteral("STT parse error: %1\n  in a message of %2 bytes")
+        qCWarning(lcLive).noquote() << QStringLiteral("STT parse error: %1\n  in a message of %2 bytes")
                                     .arg(QString::fromUtf8(e.what()))
                                     .arg(utf8.size());
         return;
@@ -264,15 +365,21 @@ void LiveSttService::handleMessage(const QByteArray &utf8) {
     switch (message.kind) {
     case LiveMessage::Kind::Session:
         m_sessionToken = message.sessionToken;
-        qInfo().noquote() << QStringLiteral("STT session %1").arg(message.sessionToken.value_or(QString()));
+        qCInfo(lcLive).noquote() << QStringLiteral("STT session %1")
+                                        .arg(message.sessionToken.value_or(QString()));
         break;
     case LiveMessage::Kind::EngineError:
-        qWarning().noquote() << QStringLiteral("STT engine error: %1").arg(message.errorDetail);
+        qCWarning(lcLive).noquote() << QStringLiteral("STT engine error: %1").arg(message.errorDetail);
         m_lastEngineError = message.errorText;
-        fail(message.errorText);
+        // After a stop the session has ended already: the service owes nothing more.
+        if (m_draining)
+            endDrain();
+        else
+            fail(message.errorText);
         break;
     case LiveMessage::Kind::Finished:
         publishTranscript();
+        if (m_draining) endDrain();
         break;
     case LiveMessage::Kind::Tokens:
         mergeTokens(message);
@@ -283,7 +390,7 @@ void LiveSttService::handleMessage(const QByteArray &utf8) {
 void LiveSttService::mergeTokens(const LiveMessage &message) {
     if (!m_firstTokensLogged) {
         m_firstTokensLogged = true;
-        qInfo().noquote() << QStringLiteral("STT first frame keys=[%1] tokens=%2")
+        qCInfo(lcLive).noquote() << QStringLiteral("STT first frame keys=[%1] tokens=%2")
                                  .arg(message.keys.join(QStringLiteral(", ")))
                                  .arg(message.tokenCount);
     }
@@ -292,10 +399,14 @@ void LiveSttService::mergeTokens(const LiveMessage &message) {
 }
 
 void LiveSttService::onSocketClosed() {
+    if (m_draining) {
+        endDrain();
+        return;
+    }
     if (!m_running) return;
     const int code = m_socket ? int(m_socket->closeCode()) : 0;
     const QString reason = m_socket ? m_socket->closeReason() : QString();
-    qInfo().noquote() << QStringLiteral("STT WS closed code=%1 reason=%2").arg(code).arg(reason);
+    qCInfo(lcLive).noquote() << QStringLiteral("STT WS closed code=%1 reason=%2").arg(code).arg(reason);
     if (m_lastEngineError)
         fail(*m_lastEngineError);
     else if (!reason.isEmpty())
@@ -314,13 +425,18 @@ void LiveSttService::fail(const QString &text) {
     tearDown();
 }
 
-void LiveSttService::tearDown() {
+void LiveSttService::stopCapture() {
+    // Audio still buffered in the device arrives during stop() and is kept.
     m_capture.stop();
     disconnect(m_pcmConnection);
     disconnect(m_captureFailConnection);
     m_configSent = false;
     m_preConnect.clear();
     publishLevel(0.0);
+}
+
+void LiveSttService::tearDown() {
+    stopCapture();
     forgetSocket();
 }
 
@@ -331,38 +447,56 @@ void LiveSttService::forgetSocket() {
     QWebSocket *socket = m_socket.data();
     m_socket.clear();
     if (!socket) return;
-    // The service ends the session once it has read the end of the audio, and closes the socket
-    // itself. Closing from here while its answers still arrive resets the connection, and the
-    // service then loses the audio it has not read yet (a burst from the pre-connect buffer, the
-    // last seconds before stop). So the socket is left to the service's close, and closed from
-    // here only after a grace period, aborted a little later if even that does not end it.
     if (socket->state() != QAbstractSocket::ConnectedState) {
         // Not (or no longer) connected: nothing of the session can be lost by ending it now.
         socket->abort();
         socket->deleteLater();
         return;
     }
+    // Nothing more is awaited here (a stop has had the service's last words, a failure ends the
+    // session): the socket closes at once with a normal close, so the service does not hold a
+    // session open for a client that has left. A service that never answers the close is cut off
+    // a little later.
     connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(kCloseGraceMs, socket, [socket] {
-        socket->close();
-        QTimer::singleShot(2000, socket, [socket] {
-            socket->abort();
-            socket->deleteLater();
-        });
+    socket->close(QWebSocketProtocol::CloseCodeNormal);
+    QTimer::singleShot(2000, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
     });
 }
 
-QCoro::Task<void> LiveSttService::stop() {
+QCoro::Task<void> LiveSttService::stop(int graceMs) {
     if (!m_running) co_return;
+    QPointer<LiveSttService> self(this);
+    const quint64 session = m_session;
     m_running = false;
     m_stopped = true;
-    if (m_merge.promoteInterim()) publishTranscript();
-    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
-        m_socket->sendBinaryMessage(QByteArray()); // the end of the audio
-    tearDown();
+    // The microphone stops now: the recording ends where the user pressed stop.
+    stopCapture();
     m_audio.closeSink();
+    const bool connected = m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+    if (connected) {
+        m_socket->sendBinaryMessage(QByteArray()); // the end of the audio
+        // The service still finalises the last words it heard: they arrive until its finished
+        // message or its close, for a bounded time.
+        m_draining = true;
+        QTimer::singleShot(std::max(0, graceMs), this, [this, session] {
+            if (m_draining && session == m_session) endDrain();
+        });
+        auto drained = qCoro(this, &LiveSttService::drainEnded);
+        co_await std::move(drained);
+        if (!self) co_return;
+    }
+    m_draining = false;
+    if (m_merge.promoteInterim()) publishTranscript();
+    forgetSocket();
     publishStatus(LiveSttStatus::Closed);
-    co_return;
+}
+
+void LiveSttService::endDrain() {
+    if (!m_draining) return;
+    m_draining = false;
+    Q_EMIT drainEnded();
 }
 
 std::optional<QString> LiveSttService::exportLocalWav(const QString &directory) {
@@ -380,7 +514,7 @@ std::optional<QString> LiveSttService::exportLocalWav(const QString &directory) 
     try {
         pcmFileToWav(pcmPath, target);
     } catch (const RecordingError &e) {
-        qWarning().noquote() << QStringLiteral("exportLocalWav failed: %1").arg(e.message());
+        qCWarning(lcLive).noquote() << QStringLiteral("exportLocalWav failed: %1").arg(e.message());
         // The file is the only copy of the session's audio: it stays, unlocked, so the next start
         // of the application makes a recording of it.
         m_audio.release();
@@ -393,11 +527,17 @@ std::optional<QString> LiveSttService::exportLocalWav(const QString &directory) 
 
 void LiveSttService::dispose() {
     if (m_disposed) return;
-    if (m_running) {
+    if (m_running || m_draining) {
         m_running = false;
+        endDrain();
         tearDown();
     }
-    m_audio.remove();
+    // Audio that was not made a recording is the only copy of what was said: it stays where it
+    // is (unlocked), and the next start of the application lists it. Only an empty file goes.
+    if (m_audio.bytes() > 0)
+        m_audio.release();
+    else
+        m_audio.remove();
     m_disposed = true;
     disconnect(m_pcmConnection);
     disconnect(m_captureFailConnection);

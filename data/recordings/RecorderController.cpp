@@ -1,9 +1,13 @@
 #include "data/recordings/RecorderController.h"
 
+#include "core/AppLocalizations.h"
+#include "core/Logging.h"
 #include "data/recordings/LocalRecordingsController.h"
+#include "data/recordings/MicrophoneOwner.h"
 #include "data/recordings/RecorderService.h"
 #include "data/recordings/RecordingError.h"
 #include "data/recordings/RecordingStore.h"
+#include "data/recordings/WavFile.h"
 #include "data/settings/StorageSettingsController.h"
 
 #include <QPointer>
@@ -30,10 +34,33 @@ RecorderController::RecorderController(RecorderService &service, RecordingStore 
     connect(&m_ticker, &QTimer::timeout, this,
             [this] { setState(m_state.copyWith({.elapsedSeconds = m_state.elapsedSeconds + 1})); });
     connect(&m_service, &RecorderService::interrupted, this, &RecorderController::onInterrupted);
+    // A failed write ends the recording at once: counting on with nothing written would save a
+    // file that holds less than it claims. The stop runs in its own turn, after the capture's
+    // signal that reported the failure has returned.
+    connect(&m_service, &RecorderService::writeFailed, this, [this] {
+        if (m_state.status == RecStatus::Idle || m_stoppingForWriteFailure) return;
+        m_stoppingForWriteFailure = true;
+        QTimer::singleShot(0, this, [this] { [[maybe_unused]] auto task = stopAfterWriteFailure(); });
+    });
 }
 
 // The service may already be gone (its owner decides the order); the connections end on their own.
 RecorderController::~RecorderController() { m_ticker.stop(); }
+
+void RecorderController::setMicrophoneOwner(MicrophoneOwner *owner) {
+    if (m_owner) disconnect(m_owner, nullptr, this, nullptr);
+    m_owner = owner;
+    if (m_owner)
+        connect(m_owner, &MicrophoneOwner::ownerChanged, this, &RecorderController::microphoneBusyChanged);
+    Q_EMIT microphoneBusyChanged();
+}
+
+bool RecorderController::microphoneBusy() const { return m_owner && m_owner->live(); }
+
+QString RecorderController::microphoneBusyText() const {
+    return microphoneBusy() ? MicrophoneOwner::busyText(MicActivity::LiveSession, MicActivity::Recording)
+                            : QString();
+}
 
 double RecorderController::levelFromDbfs(double dbfs) {
     if (std::isnan(dbfs)) return 0.0;
@@ -60,6 +87,8 @@ QCoro::Task<void> RecorderController::start() {
         const bool allowed = co_await m_service.hasPermission();
         if (!self) co_return;
         if (!allowed) throw MicPermissionDenied();
+        if (m_owner && !m_owner->claim(MicActivity::Recording))
+            throw RecordingError(MicrophoneOwner::busyText(m_owner->owner(), MicActivity::Recording));
         // A chosen recordings folder is known only once the settings were read.
         co_await m_store.whenReady();
         if (!self) co_return;
@@ -72,6 +101,8 @@ QCoro::Task<void> RecorderController::start() {
         m_startMicros = micros;
         ++m_starts;
     } catch (...) {
+        // The microphone is free again unless another activity held it (then release does nothing).
+        if (self && m_owner) m_owner->release(MicActivity::Recording);
         finishStarting();
         throw;
     }
@@ -118,13 +149,21 @@ void RecorderController::tearDown() {
 
 QCoro::Task<std::optional<LocalRecording>> RecorderController::stopAndSave() {
     if (m_state.status == RecStatus::Idle) co_return std::nullopt;
-    const int elapsed = m_state.elapsedSeconds;
+    const int counted = m_state.elapsedSeconds;
     const std::optional<QString> id = m_id;
     const std::optional<QString> remembered = m_path;
     const qint64 startMicros = m_startMicros.value_or(m_clock());
     tearDown();
     const std::optional<QString> finished = m_service.stop();
+    // Read after the stop, which writes what the device still held.
+    const qint64 audioBytes = m_service.recordedBytes();
+    m_stoppingForWriteFailure = false;
+    if (m_owner) m_owner->release(MicActivity::Recording);
     setState(RecorderState{});
+    // The ticker counts wall seconds; the file holds what the microphone delivered and could be
+    // written. The duration never claims more than the file holds (a device that delivered late,
+    // a disk that filled up).
+    const int elapsed = int(std::min<qint64>(counted, (audioBytes + wav::kByteRate / 2) / wav::kByteRate));
 
     const std::optional<QString> path = finished ? finished : remembered;
     if (!id || !path) co_return std::nullopt;
@@ -155,7 +194,43 @@ void RecorderController::cancel() {
     if (m_state.status == RecStatus::Idle) return;
     tearDown();
     m_service.cancel();
+    m_stoppingForWriteFailure = false;
+    if (m_owner) m_owner->release(MicActivity::Recording);
     setState(RecorderState{});
+}
+
+QString RecorderController::writeFailureText(bool diskFull, const QString &error, int savedSeconds) {
+    const QString upTo = RecorderState::elapsedLabelOf(savedSeconds);
+    if (diskFull)
+        //: The disk filled up while recording; {time} is the length saved, e.g. 12:34.
+        //% "The disk is full: the recording was stopped and saved up to {time}."
+        return AppLocalizations::substitute(qtTrId("recordingStoppedDiskFull"), u"{time}", upTo);
+    //: Writing the recording failed ({error} says why); what was written is kept.
+    //% "The recording could not be written ({error}): it was stopped and saved up to {time}."
+    return AppLocalizations::substitute(qtTrId("recordingStoppedWriteFailed"),
+                                        {{u"{error}", error}, {u"{time}", upTo}});
+}
+
+QCoro::Task<void> RecorderController::stopAfterWriteFailure() {
+    QPointer<RecorderController> self(this);
+    if (m_state.status == RecStatus::Idle) {
+        m_stoppingForWriteFailure = false;
+        co_return;
+    }
+    const bool diskFull = m_service.writeDiskFull();
+    const QString why = m_service.writeError();
+    std::optional<LocalRecording> saved;
+    try {
+        saved = co_await stopAndSave();
+    } catch (const std::exception &e) {
+        // Listed and copied all the same; only the index could not be written.
+        qCWarning(lcRecorder, "The recordings index was not written: %s", e.what());
+    }
+    if (!self) co_return;
+    // The service still knows how much it wrote when the index (not the audio) failed.
+    const int seconds = saved ? saved->durationSeconds : int(m_service.recordedBytes() / wav::kByteRate);
+    const QString text = writeFailureText(diskFull, why, seconds);
+    Q_EMIT stoppedByWriteFailure(text);
 }
 
 } // namespace parlonix

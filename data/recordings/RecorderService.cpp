@@ -1,5 +1,6 @@
 #include "data/recordings/RecorderService.h"
 
+#include "core/Logging.h"
 #include "data/recordings/RecordingError.h"
 #include "platform/MicrophoneCapture.h"
 
@@ -80,8 +81,8 @@ std::optional<QString> RecorderService::stop() {
     closeDevice();
     const QString path = m_writer.path();
     if (!m_writer.finish())
-        qWarning("The recording %s was not finished cleanly: %s", qPrintable(QDir::toNativeSeparators(path)),
-                 qPrintable(m_writer.error()));
+        qCWarning(lcRecorder, "The recording %s was not finished cleanly: %s",
+                  qPrintable(QDir::toNativeSeparators(path)), qPrintable(m_writer.error()));
     m_paused = false;
     return path;
 }

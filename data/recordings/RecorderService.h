@@ -46,6 +46,8 @@ public:
     qint64 recordedBytes() const { return m_writer.dataLength(); }
     // Why the file misses audio (full disk, size limit), or empty.
     QString writeError() const { return m_writer.error(); }
+    // The write that failed found the disk full.
+    bool writeDiskFull() const { return m_writer.diskFull(); }
 
     // The level of a peak sample (0..1) in dBFS: 0 at full scale, kSilenceDbfs for silence.
     static double dbfsOfPeak(double peak);

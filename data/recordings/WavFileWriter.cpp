@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 #include <unistd.h>
 
 namespace parlonix {
@@ -17,6 +18,7 @@ void WavFileWriter::open(const QString &path) {
     finish();
     m_dataLength = 0;
     m_error.clear();
+    m_diskFull = false;
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         throw RecordingError(AppLocalizations::substitute(qtTrId("cannotCreateFolder"), u"{folder}",
@@ -39,9 +41,13 @@ bool WavFileWriter::append(const QByteArray &pcm) {
         m_error = qtTrId("recordingReachedWavLimit");
         return false;
     }
+    errno = 0;
     const qint64 written = m_file.write(pcm);
+    const int why = errno;
     if (written > 0) m_dataLength += written;
     if (written != pcm.size()) {
+        // The file is unbuffered, so the system's reason is the one of this write.
+        m_diskFull = why == ENOSPC || why == EDQUOT;
         m_error = m_file.errorString();
         return false;
     }

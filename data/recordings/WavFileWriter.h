@@ -30,11 +30,14 @@ public:
     QString path() const { return m_file.fileName(); }
     qint64 dataLength() const { return m_dataLength; }
     QString error() const { return m_error; }
+    // The last failed write found no room left on the disk.
+    bool diskFull() const { return m_diskFull; }
 
 private:
     QFile m_file;
     qint64 m_dataLength = 0;
     QString m_error;
+    bool m_diskFull = false;
 };
 
 } // namespace parlonix

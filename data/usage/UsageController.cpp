@@ -22,7 +22,13 @@ void UsageController::setSubject(const std::optional<QString> &sub) {
     }
 }
 
-QCoro::Task<void> UsageController::load() {
+void UsageController::refresh() {
+    if (!m_sub) return;
+    ++m_generation;
+    [[maybe_unused]] auto task = load(true);
+}
+
+QCoro::Task<void> UsageController::load(bool keepOnFailure) {
     QPointer<UsageController> self(this);
     const quint64 generation = m_generation;
     std::optional<OrgUsage> usage;
@@ -32,6 +38,7 @@ QCoro::Task<void> UsageController::load() {
         qInfo("Usage not available: %s", e.what());
     }
     if (!self || generation != m_generation) co_return;
+    if (!usage && keepOnFailure && m_usage) co_return;
     m_usage = std::move(usage);
     m_status = m_usage ? Ready : Failed;
     Q_EMIT changed();

@@ -15,7 +15,7 @@ class OrganizationsApi;
 
 // This month's usage of the signed-in user and the plan usage derived from it. Keyed to the user's subject
 // identifier: none, without a request, while nobody is signed in; loaded when a user signs in and loaded
-// again whenever the user changes. Nothing else refreshes it. A failed request leaves it empty with the
+// again whenever the user changes, and refreshed when minutes were spent. A failed first request leaves it empty with the
 // status Failed and no notice: the screens show nothing plan-specific until the usage is known (status
 // Ready).
 class UsageController : public QObject {
@@ -43,6 +43,9 @@ public:
 
     // The signed-in user's subject identifier, or none when signed out.
     void setSubject(const std::optional<QString> &sub);
+    // Asks the service again (minutes were spent: a live session ended, an upload was accepted).
+    // The usage shown so far stays until the new answer comes; a failed refresh keeps it.
+    Q_INVOKABLE void refresh();
 
     const std::optional<OrgUsage> &orgUsage() const { return m_usage; }
     std::optional<Pricing> pricing() const;
@@ -60,7 +63,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QCoro::Task<void> load();
+    QCoro::Task<void> load(bool keepOnFailure = false);
 
     OrganizationsApi &m_api;
     std::optional<QString> m_sub;

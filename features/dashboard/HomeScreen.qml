@@ -234,7 +234,9 @@ Rectangle {
                             wrapMode: Text.Wrap
                             text: paneController.panelState === TranscribePane.Connecting ? qsTrId("connecting")
                                 : paneController.panelState === TranscribePane.Listening
-                                  ? qsTrId("listeningSpeakIntoYourMicrophone") : qsTrId("clickTranscribeToStart")
+                                  ? qsTrId("listeningSpeakIntoYourMicrophone")
+                                : paneController.micBusy ? paneController.micBusyText
+                                : qsTrId("clickTranscribeToStart")
                             font.pixelSize: Theme.fontBody
                             color: Theme.textMuted
                         }

@@ -33,6 +33,7 @@ void TranscribePane::setFamily(DashboardFamily *family) {
         LiveController *live = m_family->live();
         m_lastError = live->state().error;
         m_connections << connect(live, &LiveController::changed, this, &TranscribePane::onLive)
+                      << connect(live, &LiveController::microphoneBusyChanged, this, &TranscribePane::liveChanged)
                       << connect(live, &LiveController::transcriptChanged, this, &TranscribePane::liveChanged)
                       << connect(live, &LiveController::levelChanged, this, &TranscribePane::textsChanged)
                       << connect(m_family->prefs(), &TranscriptPrefsController::changed, this,
@@ -59,8 +60,9 @@ void TranscribePane::setFamily(DashboardFamily *family) {
 
 void TranscribePane::onLive() {
     const LiveState &state = m_family->live()->state();
-    // A failure is announced once, however often the state changes while it stays.
-    if (state.status == LiveSttStatus::Error && state.error && state.error != m_lastError)
+    // A failure is announced once, however often the state changes while it stays. A start that
+    // fails is told by its reason when it returns (runToggle), not a second time here.
+    if (state.status == LiveSttStatus::Error && state.error && state.error != m_lastError && !m_starting)
         m_family->toasts()->error(*state.error, qtTrId("transcribe"));
     m_lastError = state.error;
     Q_EMIT liveChanged();
@@ -81,6 +83,12 @@ void TranscribePane::setSingleSpeaker(bool single) {
 }
 
 bool TranscribePane::running() const { return m_family && isRunning(m_family->live()->status()); }
+
+bool TranscribePane::micBusy() const { return m_family && !running() && m_family->live()->microphoneBusy(); }
+
+QString TranscribePane::micBusyText() const { return micBusy() ? m_family->live()->microphoneBusyText() : QString(); }
+
+bool TranscribePane::stopping() const { return m_family && m_family->live()->stopping(); }
 
 TranscribePane::PanelState TranscribePane::panelState() const {
     if (!m_family) return Idle;
@@ -241,8 +249,30 @@ LiveSttConfig TranscribePane::startConfig() const {
 }
 
 void TranscribePane::toggle() {
-    if (!m_family || m_toggling) return;
+    if (!m_family) return;
+    if (m_toggling) {
+        // STOP while connecting gives up the attempt; the audio captured so far is kept.
+        if (m_starting && m_family->live()->status() == LiveSttStatus::Connecting) {
+            [[maybe_unused]] auto task = m_family->live()->stop();
+        }
+        return;
+    }
     [[maybe_unused]] auto task = runToggle();
+}
+
+QCoro::Task<bool> TranscribePane::mayReplaceTranscript() {
+    QPointer<TranscribePane> self(this);
+    if (!m_family->live()->transcriptAtRisk()) co_return true;
+    QPointer<DialogService> dialogs = m_family->dialogs();
+    QCoro::Task<bool> asking = dialogs->confirm(
+        qtTrId("transcribe"),
+        //: Before a new live session replaces a transcript the service does not keep.
+        //% "The previous transcript is kept nowhere else and was not copied. Start a new one and lose it?"
+        qtTrId("replaceUnkeptTranscript"),
+        //% "Start new"
+        qtTrId("startNewTranscript"));
+    const bool yes = co_await std::move(asking);
+    co_return yes && self;
 }
 
 QCoro::Task<void> TranscribePane::runToggle() {
@@ -250,13 +280,22 @@ QCoro::Task<void> TranscribePane::runToggle() {
     QPointer<LiveController> live = m_family->live();
     m_toggling = true;
     if (isRunning(live->status())) {
-        co_await live->stop();
+        QCoro::Task<void> stopping = live->stop();
+        co_await std::move(stopping);
     } else {
-        const LiveSttConfig config = startConfig();
-        const std::optional<LiveStartError> reason = co_await live->start(config);
-        // The notice only while the dashboard is still shown.
-        if (reason && self && self->m_family)
-            self->m_family->toasts()->error(liveStartErrorText(*reason), qtTrId("transcribe"));
+        QCoro::Task<bool> asking = mayReplaceTranscript();
+        const bool go = co_await std::move(asking);
+        if (!self) co_return;
+        if (go && live) {
+            const LiveSttConfig config = startConfig();
+            m_starting = true;
+            QCoro::Task<std::optional<LiveStartError>> starting = live->start(config);
+            const std::optional<LiveStartError> reason = co_await std::move(starting);
+            if (self) m_starting = false;
+            // The notice only while the dashboard is still shown.
+            if (reason && self && self->m_family && live)
+                self->m_family->toasts()->error(live->failureText(*reason), qtTrId("transcribe"));
+        }
     }
     if (!self) co_return;
     m_toggling = false;
@@ -276,6 +315,7 @@ void TranscribePane::copy() {
         return;
     }
     m_family->clipboard().setText(text);
+    m_family->live()->noteTranscriptTaken();
     m_family->toasts()->success(qtTrId("copiedToClipboard"));
 }
 

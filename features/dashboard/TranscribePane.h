@@ -38,6 +38,11 @@ class TranscribePane : public QObject {
     Q_PROPERTY(bool hearing READ hearing NOTIFY textsChanged)
     Q_PROPERTY(QVariantList micItems READ micItems NOTIFY textsChanged)
     Q_PROPERTY(int micIndex READ micIndex NOTIFY textsChanged)
+    // The recorder holds the microphone: Transcribe would be refused; the panel says why.
+    Q_PROPERTY(bool micBusy READ micBusy NOTIFY liveChanged)
+    Q_PROPERTY(QString micBusyText READ micBusyText NOTIFY liveChanged)
+    // STOP was pressed and the service's last words are awaited.
+    Q_PROPERTY(bool stopping READ stopping NOTIFY liveChanged)
 public:
     // What the transcript panel shows while the transcript is empty.
     enum PanelState { Idle, Connecting, Listening };
@@ -62,6 +67,9 @@ public:
     void setSingleSpeaker(bool single);
 
     bool running() const;
+    bool micBusy() const;
+    QString micBusyText() const;
+    bool stopping() const;
     PanelState panelState() const;
     bool transcriptEmpty() const;
     // Pills are drawn when speaker detection is on and the pen mode is off.
@@ -113,6 +121,8 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<void> runToggle();
+    // Asks before a new session replaces a transcript that is kept nowhere else; true to go on.
+    QCoro::Task<bool> mayReplaceTranscript();
     void onLive();
     // The spoken words' text at this moment; blank when empty after trimming.
     QString liveText() const;
@@ -124,6 +134,7 @@ private:
     bool m_singleSpeaker = false;
     std::optional<QString> m_lastError;
     bool m_toggling = false;
+    bool m_starting = false;
     QList<QMetaObject::Connection> m_connections;
 };
 

@@ -15,6 +15,10 @@ RowLayout {
         id: toggleButton
         objectName: "toggleButton"
         hoverEnabled: true
+        // While the recorder holds the microphone the button looks taken; a press says why.
+        opacity: bar.pane.micBusy || bar.pane.stopping ? Theme.unavailableOpacity : 1.0
+        ToolTip.visible: hovered && bar.pane.micBusy
+        ToolTip.text: bar.pane.micBusyText
         leftPadding: Theme.spacingL
         rightPadding: Theme.spacingL
         implicitHeight: Theme.buttonMinHeight

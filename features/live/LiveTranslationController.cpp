@@ -223,17 +223,23 @@ QCoro::Task<void> LiveTranslationController::toggle() {
         co_await live->stop();
         co_return;
     }
-    const std::optional<LiveStartError> reason = co_await live->start(startConfig());
+    // A failed start is told once, by its reason, below; the state's error it also sets is not
+    // announced a second time.
+    m_starting = true;
+    QCoro::Task<std::optional<LiveStartError>> starting = live->start(startConfig());
+    const std::optional<LiveStartError> reason = co_await std::move(starting);
+    if (!self) co_return;
+    m_starting = false;
     // The notice belongs to the screen: none once the user has left it.
-    if (!reason || !self || !family) co_return;
-    family->toasts()->error(family->startErrorText(*reason), qtTrId("navLiveTranslation"));
+    if (!reason || !family || !live) co_return;
+    family->toasts()->error(live->failureText(*reason), qtTrId("navLiveTranslation"));
 }
 
 void LiveTranslationController::pressToggle() { toggle(); }
 
 void LiveTranslationController::onLiveChanged() {
     const LiveState &state = m_family->live()->state();
-    if (state.status == LiveSttStatus::Error && state.error && state.error != m_lastError)
+    if (state.status == LiveSttStatus::Error && state.error && state.error != m_lastError && !m_starting)
         m_family->toasts()->error(*state.error, qtTrId("navLiveTranslation"));
     m_lastError = state.error;
     const DisplayStatus shown = displayStatus();

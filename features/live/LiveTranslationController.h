@@ -148,6 +148,7 @@ private:
     QStringList m_multiTargets{QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de")};
     DisplayStatus m_shownStatus = DisplayStatus::Idle;
     // The error of the last state seen, so each distinct failure is announced once.
+    bool m_starting = false;
     std::optional<QString> m_lastError;
     // The catalogue in the current UI language, made again when the language changes.
     mutable std::optional<QList<LangOption>> m_catalogue;

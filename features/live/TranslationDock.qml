@@ -68,6 +68,12 @@ Rectangle {
         implicitHeight: 46
         hoverEnabled: true
         Accessible.name: dock.controller.buttonText
+        // While the recorder holds the microphone START looks taken; a press says why.
+        readonly property bool micBusy: !dock.streaming && dock.controller.family
+                                        && dock.controller.family.live.microphoneBusy
+        opacity: micBusy ? Theme.unavailableOpacity : 1.0
+        ToolTip.visible: hovered && micBusy
+        ToolTip.text: micBusy ? dock.controller.family.live.microphoneBusyText : ""
         background: Rectangle {
             radius: height / 2
             color: dock.streaming ? Theme.liveStop : Theme.liveStart

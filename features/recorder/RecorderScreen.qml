@@ -136,6 +136,9 @@ Rectangle {
                             implicitHeight: 76
                             hoverEnabled: true
                             enabled: !screen.recorder.starting
+                            // A live session holds the microphone: the button looks taken, the
+                            // hint below says why, and a press says so again.
+                            opacity: screen.idle && screen.recorder.microphoneBusy ? Theme.unavailableOpacity : 1.0
                             Accessible.name: screen.idle ? qsTrId("recorder") : qsTrId("save")
                             onClicked: screenController.pressRecord()
                             background: Rectangle {

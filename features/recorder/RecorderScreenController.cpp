@@ -30,6 +30,8 @@ void RecorderScreenController::setRecorder(RecorderController *recorder) {
     if (m_recorder) {
         connect(m_recorder, &RecorderController::changed, this, &RecorderScreenController::textsChanged);
         connect(m_recorder, &RecorderController::interrupted, this, &RecorderScreenController::onInterrupted);
+        connect(m_recorder, &RecorderController::microphoneBusyChanged, this,
+                &RecorderScreenController::textsChanged);
     }
     Q_EMIT textsChanged();
 }
@@ -75,6 +77,7 @@ QString RecorderScreenController::hintText() const {
     case RecStatus::Idle:
         break;
     }
+    if (m_recorder && m_recorder->microphoneBusy()) return m_recorder->microphoneBusyText();
     return qtTrId("tapToStartRecording");
 }
 

@@ -27,15 +27,33 @@ ApplicationWindow {
     readonly property Router router: AppRoot.shell.router
     // Set once the user saved or discarded unsaved edits on the way out.
     property bool leaveConfirmed: false
+    // Set once a running recording or live session was stopped and saved on the way out.
+    property bool activitiesSaved: false
 
-    // Closing the window with unsaved edits asks first, like any other way out of the editor.
+    // Closing the window with unsaved edits asks first, like any other way out of the editor;
+    // then, while a recording or a live session runs, whether to stop and save it.
     onClosing: close => {
-        if (leaveConfirmed || !router.holdsUnsavedWork()) return
-        close.accepted = false
-        router.confirmLeave(() => {
-            window.leaveConfirmed = true
+        if (!leaveConfirmed && router.holdsUnsavedWork()) {
+            close.accepted = false
+            router.confirmLeave(() => {
+                window.leaveConfirmed = true
+                window.close()
+            })
+            return
+        }
+        if (activitiesSaved) return
+        if (!AppRoot.shell.activities.mayClose(() => {
+            window.activitiesSaved = true
             window.close()
-        })
+        }))
+            close.accepted = false
+    }
+
+    // Ctrl+Q (the platform's quit keys) closes the window the same way, with the same questions.
+    Shortcut {
+        sequences: [StandardKey.Quit]
+        context: Qt.ApplicationShortcut
+        onActivated: window.close()
     }
 
     // ---- Page builder ----

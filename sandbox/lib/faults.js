@@ -17,19 +17,20 @@ class Faults {
 
   add(input) {
     if (!input || typeof input !== 'object' || Array.isArray(input)) throw badRequest('A fault must be a JSON object.');
-    const { path, status, body, contentType, delayMs, count, ws, method, afterMs, afterBytes, headers, resItem, resBytes, padBytes } = input;
+    const { path, status, body, contentType, delayMs, count, ws, method, afterMs, afterBytes, headers, resItem, resBytes, padBytes, holdOpenMs } = input;
     if (typeof path !== 'string' || !path.startsWith('/')) throw badRequest('"path" must be a path starting with "/", optionally ending in "*".');
     if (status !== undefined && ws !== 'close' && !(Number.isInteger(status) && status >= 100 && status <= 599)) throw badRequest('"status" must be an HTTP status code (100-599).');
     if (body !== undefined && typeof body !== 'string') throw badRequest('"body" must be a text (sent raw, so it may be malformed JSON).');
     if (contentType !== undefined && typeof contentType !== 'string') throw badRequest('"contentType" must be a text.');
     if (delayMs !== undefined && !(Number.isInteger(delayMs) && delayMs >= 0 && delayMs <= 600000)) throw badRequest('"delayMs" must be an integer from 0 to 600000.');
     if (count !== undefined && !(Number.isInteger(count) && (count >= 1 || count === -1))) throw badRequest('"count" must be a positive integer, or -1 for every request until cleared.');
-    if (ws !== undefined && ws !== 'drop' && ws !== 'engine-error' && ws !== 'close') throw badRequest('"ws" must be "drop", "engine-error" or "close".');
+    if (ws !== undefined && ws !== 'drop' && ws !== 'engine-error' && ws !== 'close' && ws !== 'late-final') throw badRequest('"ws" must be "drop", "engine-error", "close" or "late-final".');
     if (ws === 'close' && status !== undefined && !(Number.isInteger(status) && (status === 1000 || (status >= 3000 && status <= 4999)))) throw badRequest('A "close" fault\'s "status" is its close code: 1000 or 3000-4999.');
     if (ws === 'close' && body !== undefined && Buffer.byteLength(body) > 123) throw badRequest('A close reason holds at most 123 bytes.');
     if (method !== undefined && typeof method !== 'string') throw badRequest('"method" must be a text such as "GET".');
     if (afterMs !== undefined && !(Number.isInteger(afterMs) && afterMs >= 0)) throw badRequest('"afterMs" must be a non-negative integer.');
     if (afterBytes !== undefined && !(Number.isInteger(afterBytes) && afterBytes >= 0)) throw badRequest('"afterBytes" must be a non-negative integer.');
+    if (holdOpenMs !== undefined && !(Number.isInteger(holdOpenMs) && holdOpenMs >= 0 && holdOpenMs <= 600000)) throw badRequest('"holdOpenMs" must be an integer from 0 to 600000.');
     if (headers !== undefined && (typeof headers !== 'object' || headers === null || Array.isArray(headers))) throw badRequest('"headers" must be an object of header names to texts.');
     const MAX_BIG = 512 * 1024 * 1024;
     if (resItem !== undefined && typeof resItem !== 'string') throw badRequest('"resItem" must be the JSON text of one list element ("{i}" counts up).');
@@ -45,6 +46,7 @@ class Faults {
       id: this.nextId++, path, method: method ? method.toUpperCase() : null,
       status, body, contentType, delayMs: delayMs || 0, remaining: count === undefined ? 1 : count,
       ws: ws || null, afterMs: afterMs === undefined ? null : afterMs, afterBytes: afterBytes === undefined ? null : afterBytes,
+      holdOpenMs: holdOpenMs === undefined ? null : holdOpenMs,
       headers: headers || null,
       resItem: resItem === undefined ? null : resItem, resBytes: resBytes === undefined ? null : resBytes,
       padBytes: padBytes === undefined ? null : padBytes,

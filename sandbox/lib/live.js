@@ -296,10 +296,20 @@ function createLive(ctx) {
     };
     active.set(token, { token, user: user.email, startedAt: new Date(startedAt).toISOString(), multi, sess });
     const send = (obj) => { if (ws.readyState === ws.OPEN) ws.send(JSON.stringify(obj)); };
+    // Who ended the connection, and when: a client that goes on its own after an engine error
+    // is told from one that waits for the service to hang up.
+    const closeByService = (code, reason) => {
+      if (!opts.record.serviceClosingAt) opts.record.serviceClosingAt = Date.now();
+      try { ws.close(code, reason); } catch { /* gone */ }
+    };
     const engineError = (code, type, message, closeCode = 1011) => {
       send({ error_code: code, error_type: type, error_message: message });
       sess.ended = true;
-      setTimeout(() => { try { ws.close(closeCode, message.slice(0, 120)); } catch { /* gone */ } }, 20);
+      if (!opts.record.errorAt) opts.record.errorAt = Date.now();
+      // An injected fault may hold the connection open after the error (as a slower service
+      // does), so a test sees whether the client closes by itself.
+      const hold = opts.fault && Number.isInteger(opts.fault.holdOpenMs) ? opts.fault.holdOpenMs : 20;
+      setTimeout(() => closeByService(closeCode, message.slice(0, 120)), hold);
     };
 
     let faultTimer = null;
@@ -313,7 +323,7 @@ function createLive(ctx) {
       } else if (f.ws === 'close') {
         // The service ends the session without an engine error: a close with or without reason.
         sess.ended = true;
-        try { ws.close(f.status || 1000, f.body || ''); } catch { /* gone */ }
+        closeByService(f.status || 1000, f.body || '');
       } else {
         engineError(f.status || 503, 'internal_error', f.body || 'The recognition engine failed (injected fault).');
       }
@@ -323,7 +333,7 @@ function createLive(ctx) {
     }
     const faultDue = () => {
       const f = opts.fault;
-      if (!f || f.fired || (f.afterMs !== null && f.afterMs !== undefined)) return false;
+      if (!f || f.fired || f.ws === 'late-final' || (f.afterMs !== null && f.afterMs !== undefined)) return false;
       const after = f.afterBytes !== null && f.afterBytes !== undefined ? f.afterBytes : (f.ws === 'drop' ? 16000 : 0);
       return sess.bytes >= after;
     };
@@ -379,10 +389,18 @@ function createLive(ctx) {
     function finish() {
       if (sess.ended) return;
       sess.ended = true;
-      Promise.resolve(sess.engine.finish(sess.posMs)).then((finals) => {
+      // An injected "late-final" fault: the engine takes `holdOpenMs` to finalise one more word
+      // (the fault's body) after the end of the audio, as a slow recogniser does.
+      const late = opts.fault && opts.fault.ws === 'late-final' ? opts.fault : null;
+      const lateWords = late
+        ? new Promise((r) => setTimeout(r, late.holdOpenMs || 0)).then(() => [{ text: late.body || ' Goodbye.', is_final: true, speaker: '1', language: 'en', start_ms: sess.posMs, end_ms: sess.posMs + 300, confidence: 0.9 }])
+        : Promise.resolve([]);
+      Promise.resolve(sess.engine.finish(sess.posMs)).then(async (finals) => {
+        const extra = await lateWords;
+        finals = finals.concat(extra);
         if (finals.length) publish(finals, true);
         send({ tokens: [], final_audio_proc_ms: sess.posMs, total_audio_proc_ms: sess.posMs, finished: true });
-        setTimeout(() => { try { ws.close(1000, 'done'); } catch { /* gone */ } }, 20);
+        setTimeout(() => closeByService(1000, 'done'), 20);
         save();
       }).catch((e) => {
         ctx.log(`live session ${token}: ${e && e.stack ? e.stack : e}`);
@@ -514,7 +532,11 @@ function createLive(ctx) {
     });
 
     ws.on('close', (code) => {
-      if (!opts.record.closedBy) opts.record.closedBy = { code };
+      if (!opts.record.closedBy) {
+        const at = Date.now();
+        opts.record.closedBy = { code, by: opts.record.serviceClosingAt ? 'service' : 'client', at };
+        if (opts.record.errorAt) opts.record.closedBy.msAfterError = at - opts.record.errorAt;
+      }
       if (faultTimer) clearTimeout(faultTimer);
       active.delete(token);
       if (sess.engine && sess.engine.abort) sess.engine.abort();

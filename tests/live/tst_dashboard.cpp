@@ -164,8 +164,10 @@ private Q_SLOTS:
         for (const ToastData &t : rig.toasts()->toasts())
             if (t.type == ToastType::Error) errors << t.message;
         QCOMPARE(errors.count(failure), 1);
+        // One notice for the failed start, in the UI language, never the socket's own words.
+        QCOMPARE(failure, liveStartErrorText(LiveStartError::ConnectFailed));
         const int count = rig.toasts()->count();
-        QVERIFY(count > afterDenied);
+        QCOMPARE(count, afterDenied + 1);
         // The level and status go on changing: no further notice for the same failure.
         Q_EMIT rig.root->liveController()->changed();
         Q_EMIT rig.root->liveController()->changed();

@@ -233,7 +233,7 @@ private Q_SLOTS:
     }
 
     // Final tokens accumulate, interim ones are replaced by each message, the engine's markers
-    // never show, and stop turns pending interim words final before Closed.
+    // never show, and after stop the words pending at the service arrive final before Closed.
     void tokensMergeAndStop() {
         Rig rig(m_sandbox.service);
         LiveSttConfig config;
@@ -259,8 +259,7 @@ private Q_SLOTS:
         runTask(rig.service.stop());
         const LiveTranscript after = rig.service.transcript();
         QVERIFY(after.interimTokens().isEmpty());
-        QCOMPARE(rig.transcripts.count(), publishedBefore + 1); // the promotion, published once
-        QCOMPARE(after.finalCount(), before.finalCount() + before.interimTokens().size());
+        QVERIFY(rig.transcripts.count() > publishedBefore); // the service's last words
         QCOMPARE(after.finalTokens().mid(0, before.finalCount()), before.finalTokens());
         QCOMPARE(after.text(), before.text());                      // the same words, now final
         QCOMPARE(before.finalCount(), before.finalTokens().size()); // the earlier snapshot did not grow
@@ -384,6 +383,145 @@ private Q_SLOTS:
         QCOMPARE(recovered.recovered.size(), 1);
         QCOMPARE(wavData(recovered.recovered.first().filePath), rig.fed);
         QVERIFY(!QFile::exists(pcm));
+    }
+
+    // Words the service finalises after the end of the audio still arrive and stay; a service
+    // that takes longer than the stop waits gets the pending words promoted instead.
+    void lastWordsAfterStop_data() {
+        QTest::addColumn<int>("serviceDelayMs");
+        QTest::addColumn<int>("graceMs");
+        QTest::addColumn<bool>("lateWordKept");
+        QTest::newRow("the service answers in time") << 400 << LiveSttService::kCloseGraceMs << true;
+        QTest::newRow("the service is too slow") << 3000 << 300 << false;
+    }
+    void lastWordsAfterStop() {
+        QFETCH(int, serviceDelayMs);
+        QFETCH(int, graceMs);
+        QFETCH(bool, lateWordKept);
+        fault(QStringLiteral(R"({"path":"/api/desktop/stt/stream","ws":"late-final","body":" Goodbye.","holdOpenMs":%1})")
+                  .arg(serviceDelayMs)
+                  .toUtf8());
+        Rig rig(m_sandbox.service);
+        runTask(rig.service.start(m_token, LiveSttConfig{}, std::nullopt));
+        rig.feedUntil(0, 100, [&] { return !rig.service.transcript().interimTokens().isEmpty(); });
+        const LiveTranscript before = rig.service.transcript();
+        QCoro::Task<void> stopping = rig.service.stop(graceMs);
+        QVERIFY(!rig.mic.isActive()); // the microphone stops at once
+        QVERIFY(rig.service.isDraining());
+        runTask(std::move(stopping));
+        const LiveTranscript after = rig.service.transcript();
+        QCOMPARE(rig.lastStatus(), LiveSttStatus::Closed);
+        QVERIFY(after.interimTokens().isEmpty());
+        QCOMPARE(after.text().endsWith(QStringLiteral(" Goodbye.")), lateWordKept);
+        QCOMPARE(after.finalTokens().mid(0, before.finalCount()), before.finalTokens());
+        QCOMPARE(rig.errors.count(), 0);
+        // The client closed the socket itself once done with it.
+        QTRY_VERIFY_WITH_TIMEOUT(!lastSession().value("closedBy").isNull(), 10000);
+        QCOMPARE(wavData(*rig.service.exportLocalWav(rig.temp.filePath("out"))), rig.fed);
+    }
+
+    // After an engine error the client closes the socket at once (a normal close), rather than
+    // waiting for the service to hang up.
+    void closeFollowsAnEngineError() {
+        fault(R"({"path":"/api/desktop/stt/stream","ws":"engine-error","status":503,"body":"Engine overloaded","afterBytes":6400,"holdOpenMs":5000})");
+        Rig rig(m_sandbox.service);
+        runTask(rig.service.start(m_token, LiveSttConfig{}, std::nullopt));
+        rig.feedUntil(0, 100, [&] { return rig.lastStatus() == LiveSttStatus::Error; });
+        QCOMPARE(rig.errors.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!lastSession().value("closedBy").isNull(), 4000);
+        const QJsonObject closed = lastSession().value("closedBy").toObject();
+        QCOMPARE(closed.value("by").toString(), QStringLiteral("client"));
+        QCOMPARE(closed.value("code").toInt(), 1000);
+        QVERIFY2(closed.value("msAfterError").toInt() < 5000, qPrintable(QString::number(closed.value("msAfterError").toInt())));
+    }
+
+    // A refused start is told by the status of the refusal, in the UI language: a 402 is the
+    // lack of minutes, any other refusal a failed connection; the library's own words never
+    // reach the state.
+    void refusedStartByStatus_data() {
+        QTest::addColumn<bool>("exhausted");
+        QTest::addColumn<QByteArray>("rule");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("no minutes left") << true << QByteArray() << 402 << int(LiveStartError::OutOfMinutes);
+        QTest::newRow("server error") << false
+                                      << QByteArray(R"({"path":"/api/desktop/stt/stream","status":500,"count":2})")
+                                      << 500 << int(LiveStartError::ConnectFailed);
+        QTest::newRow("payment refused by a proxy") << false
+                                      << QByteArray(R"({"path":"/api/desktop/stt/stream","status":402,"body":"nope","count":2})")
+                                      << 402 << int(LiveStartError::OutOfMinutes);
+    }
+    void refusedStartByStatus() {
+        QFETCH(bool, exhausted);
+        QFETCH(QByteArray, rule);
+        QFETCH(int, status);
+        QFETCH(int, reason);
+        this->exhausted(exhausted);
+        fault(rule);
+        RecordingsFixture files;
+        LocalRecordingsController recordings(files.store);
+        Rig rig(m_sandbox.service);
+        ApiClient api(m_sandbox.service);
+        api.setAccessToken(m_token);
+        MicInputController mic(rig.mic);
+        LiveController live(rig.service, api, files.settings, files.store, recordings, mic);
+        const LiveSttService::StartResult result =
+            runTask(rig.service.startSession(m_token, LiveSttConfig{}, std::nullopt));
+        QCOMPARE(result.httpStatus, status);
+        fault(rule);
+        const Reason got = runTask(live.start(LiveSttConfig{}));
+        QCOMPARE(got, Reason(LiveStartError(reason)));
+        QCOMPARE(live.status(), LiveSttStatus::Error);
+        QCOMPARE(live.errorText(), liveStartErrorText(LiveStartError(reason)));
+        QCOMPARE(live.failureText(*got), live.errorText());
+        QVERIFY(!live.errorText().contains(QStringLiteral("QWebSocket")));
+        QCOMPARE(liveFiles(rig.temp.path()), QStringList());
+    }
+
+    // STOP while the socket still connects gives up the attempt and keeps the audio captured so
+    // far; a service that does not answer at all ends the start after the connect time-out.
+    void stopWhileConnecting() {
+        fault(R"({"path":"/api/desktop/stt/stream","delayMs":3000})");
+        RecordingsFixture files;
+        LocalRecordingsController recordings(files.store);
+        runTask(recordings.whenLoaded());
+        Rig rig(m_sandbox.service);
+        ApiClient api(m_sandbox.service);
+        api.setAccessToken(m_token);
+        MicInputController mic(rig.mic);
+        LiveController live(rig.service, api, files.settings, files.store, recordings, mic);
+        bool started = false;
+        Reason outcome;
+        auto starting = [](LiveController &live, bool &started, Reason &outcome) -> QCoro::Task<void> {
+            outcome = co_await live.start(LiveSttConfig{});
+            started = true;
+        }(live, started, outcome);
+        QTRY_COMPARE(live.status(), LiveSttStatus::Connecting);
+        QTRY_VERIFY(rig.mic.isActive());
+        for (int i = 0; i < 5; ++i)
+            rig.feed(liveChunk(i));
+        runTask(live.stop());
+        QCOMPARE(live.status(), LiveSttStatus::Closed);
+        QTRY_VERIFY(started);
+        QCOMPARE(outcome, Reason());
+        QCOMPARE(recordings.recordings().size(), 1);
+        QCOMPARE(wavData(recordings.recordings().first().filePath), rig.fed);
+        QCOMPARE(recordings.recordings().first().durationSeconds, 0); // half a second of audio
+    }
+    void connectTimeOut() {
+        fault(R"({"path":"/api/desktop/stt/stream","delayMs":4000})");
+        RecordingsFixture files;
+        LocalRecordingsController recordings(files.store);
+        Rig rig(m_sandbox.service);
+        rig.service.setConnectTimeout(500);
+        ApiClient api(m_sandbox.service);
+        api.setAccessToken(m_token);
+        MicInputController mic(rig.mic);
+        LiveController live(rig.service, api, files.settings, files.store, recordings, mic);
+        const Reason got = runTask(live.start(LiveSttConfig{}));
+        QCOMPARE(got, Reason(LiveStartError::ConnectTimedOut));
+        QCOMPARE(live.errorText(), liveStartErrorText(LiveStartError::ConnectTimedOut));
+        QVERIFY(!rig.mic.isActive());
     }
 
     // ---- The controller ----

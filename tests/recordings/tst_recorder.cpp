@@ -178,8 +178,9 @@ private Q_SLOTS:
         const QString backup = r.dir.filePath(QStringLiteral("Backup"));
         test::runTask(r.settings.setBackupFolder(backup));
         test::runTask(r.recorder.start());
-        const QByteArray before = test::testPcm(6400), during = chunkWithPeak(1.0),
-                         after = test::testPcm(3200);
+        // Three seconds of audio before the pause and two after it.
+        const QByteArray before = test::testPcm(3 * wav::kByteRate), during = chunkWithPeak(1.0),
+                         after = test::testPcm(2 * wav::kByteRate);
         r.mic.feed(before);
         QTRY_VERIFY(r.recorder.elapsedSeconds() >= 3);
         r.recorder.pause();
@@ -199,7 +200,10 @@ private Q_SLOTS:
         QCOMPARE(saved->id, QStringLiteral("rec_%1").arg(kStartMicros));
         QCOMPARE(saved->name, QStringLiteral("Recording 2025-03-01 09:05"));
         QCOMPARE(saved->filePath, r.defaultDir() + QStringLiteral("/rec_%1.wav").arg(kStartMicros));
-        QCOMPARE(saved->durationSeconds, elapsed);
+        // The seconds counted while recording, here at least the five the file holds: never more
+        // than the file holds.
+        QVERIFY(elapsed >= 5);
+        QCOMPARE(saved->durationSeconds, 5);
         QCOMPARE(saved->sizeBytes, 44 + before.size() + after.size());
         QCOMPARE(saved->createdAtText(), QStringLiteral("2025-03-01T09:05:00.000123"));
         QVERIFY(!saved->uploaded);

@@ -9,6 +9,7 @@
 //                                 share-creating|share-revoke] [--upload-card preparing|processing]
 //                       [--stub-library] [--library-select N] [--library-dialog folder|move|tags|delete]
 //                       [--recorder recording|paused] [--demo-recordings] [--recordings-dialog rename]
+//                       [--activity busy-mic|quit|disk-full]
 //                       [--stub-editor [--editor-detail FILE]]
 //                       [--editor-state display|playing|edit|find|leave|busy|result|translation]
 //                       [--stub-org founder|admin|member|none] [--org-tab overview|members|billing|settings]
@@ -27,6 +28,9 @@
 // --recorder starts the recorder on the in-memory microphone (and pauses it), with a minute of
 // demo level readings in its waveform. --demo-recordings puts demo recordings on the device (WAV
 // files and their index), some uploaded; --recordings-dialog opens the first one's rename dialog.
+// --activity (with --recorder recording) shows what meets a running recording: busy-mic presses
+// Transcribe on the dashboard (--route /), quit asks before the window closes, disk-full shows the
+// notice of a recording stopped by a full disk.
 // --stub-org answers the organisation status (the signed-in user as founder, admin or member, or
 // without an organisation) and the pooled usage from a demo service on loopback; --org-tab
 // selects a tab of the organisation screen (--route /organization).
@@ -39,6 +43,7 @@
 // demo service on loopback; show it with --route /transcript/demo. --editor-state then puts the
 // editor into a state: playing (following playback), edit mode, the find bar with hits, the
 // unsaved-edits question, or a meeting tool's busy, result or styled translation dialog.
+#include "app/ActivityGuard.h"
 #include "app/AppRoot.h"
 #include "app/Application.h"
 #include "app/Router.h"
@@ -55,6 +60,7 @@
 #include "data/recordings/LocalRecording.h"
 #include "data/recordings/LocalRecordingsController.h"
 #include "data/recordings/RecorderController.h"
+#include "shared/ToastController.h"
 #include "data/recordings/RecordingIndex.h"
 #include "data/recordings/WavFile.h"
 #include "data/settings/TranscriptPrefsController.h"
@@ -681,6 +687,13 @@ int main(int argc, char *argv[]) {
                        "microphone (needs --sign-in-as and the sandbox)."),
         QStringLiteral("seconds"));
     parser.addOption(liveSeconds);
+    QCommandLineOption activityLook(
+        QStringLiteral("activity"),
+        QStringLiteral("With --recorder recording: busy-mic (Transcribe pressed on the dashboard while the "
+                       "recorder holds the microphone), quit (the question before the window closes) or "
+                       "disk-full (the notice of a recording stopped by a full disk)."),
+        QStringLiteral("look"));
+    parser.addOption(activityLook);
     QCommandLineOption markerLayout(QStringLiteral("marker-layout"),
                                     QStringLiteral("The stored marker layout: inline, block or continuous."),
                                     QStringLiteral("layout"));
@@ -947,6 +960,18 @@ int main(int argc, char *argv[]) {
                                           Q_ARG(QVariant, list.first().name));
         }
     });
+    // After the demo recording has started.
+    const QString activityState = parser.value(activityLook);
+    QTimer::singleShot(settle + 600, &app, [&] {
+        if (activityState == QLatin1String("busy-mic")) {
+            if (QQuickItem *button = findItem(window->contentItem(), QStringLiteral("toggleButton")))
+                QMetaObject::invokeMethod(button, "clicked");
+        } else if (activityState == QLatin1String("quit")) {
+            root.activityGuard()->askToClose([] {});
+        } else if (activityState == QLatin1String("disk-full")) {
+            root.toasts()->error(RecorderController::writeFailureText(true, QString(), 754), qtTrId("recording"));
+        }
+    });
     QTimer::singleShot(settle, &app, [&] {
         if (translationState.isEmpty()) return;
         QQuickItem *screen = findItem(window->contentItem(), QStringLiteral("liveTranslationScreen"));
@@ -1067,7 +1092,7 @@ int main(int argc, char *argv[]) {
                                     !parser.isSet(recordingsDialog) && !editorService
                                 ? 0
                                 : 500;
-    const int recorderDelay = recorderState.isEmpty() ? 0 : 1200;
+    const int recorderDelay = recorderState.isEmpty() ? 0 : parser.isSet(activityLook) ? 1800 : 1200;
     // The live demo speaks four times as fast as real time; then the last words settle.
     const int liveDelay = liveDemo > 0 ? liveDemo * 250 + 2500 : 0;
     // A tab chosen on the organisation screen is laid out before the picture.
