@@ -261,7 +261,8 @@ private Q_SLOTS:
         QVERIFY(after.interimTokens().isEmpty());
         QVERIFY(rig.transcripts.count() > publishedBefore); // the service's last words
         QCOMPARE(after.finalTokens().mid(0, before.finalCount()), before.finalTokens());
-        QCOMPARE(after.text(), before.text());                      // the same words, now final
+        // The pending words, now final (a word still being heard may have grown meanwhile).
+        QVERIFY2(after.text().size() >= before.text().size(), qPrintable(after.text()));
         QCOMPARE(before.finalCount(), before.finalTokens().size()); // the earlier snapshot did not grow
         QCOMPARE(rig.lastStatus(), LiveSttStatus::Closed);
         QCOMPARE(rig.errors.count(), 0);
@@ -435,49 +436,6 @@ private Q_SLOTS:
         QVERIFY2(closed.value("msAfterError").toInt() < 5000, qPrintable(QString::number(closed.value("msAfterError").toInt())));
     }
 
-    // A refused start is told by the status of the refusal, in the UI language: a 402 is the
-    // lack of minutes, any other refusal a failed connection; the library's own words never
-    // reach the state.
-    void refusedStartByStatus_data() {
-        QTest::addColumn<bool>("exhausted");
-        QTest::addColumn<QByteArray>("rule");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<int>("reason");
-        QTest::newRow("no minutes left") << true << QByteArray() << 402 << int(LiveStartError::OutOfMinutes);
-        QTest::newRow("server error") << false
-                                      << QByteArray(R"({"path":"/api/desktop/stt/stream","status":500,"count":2})")
-                                      << 500 << int(LiveStartError::ConnectFailed);
-        QTest::newRow("payment refused by a proxy") << false
-                                      << QByteArray(R"({"path":"/api/desktop/stt/stream","status":402,"body":"nope","count":2})")
-                                      << 402 << int(LiveStartError::OutOfMinutes);
-    }
-    void refusedStartByStatus() {
-        QFETCH(bool, exhausted);
-        QFETCH(QByteArray, rule);
-        QFETCH(int, status);
-        QFETCH(int, reason);
-        this->exhausted(exhausted);
-        fault(rule);
-        RecordingsFixture files;
-        LocalRecordingsController recordings(files.store);
-        Rig rig(m_sandbox.service);
-        ApiClient api(m_sandbox.service);
-        api.setAccessToken(m_token);
-        MicInputController mic(rig.mic);
-        LiveController live(rig.service, api, files.settings, files.store, recordings, mic);
-        const LiveSttService::StartResult result =
-            runTask(rig.service.startSession(m_token, LiveSttConfig{}, std::nullopt));
-        QCOMPARE(result.httpStatus, status);
-        fault(rule);
-        const Reason got = runTask(live.start(LiveSttConfig{}));
-        QCOMPARE(got, Reason(LiveStartError(reason)));
-        QCOMPARE(live.status(), LiveSttStatus::Error);
-        QCOMPARE(live.errorText(), liveStartErrorText(LiveStartError(reason)));
-        QCOMPARE(live.failureText(*got), live.errorText());
-        QVERIFY(!live.errorText().contains(QStringLiteral("QWebSocket")));
-        QCOMPARE(liveFiles(rig.temp.path()), QStringList());
-    }
-
     // STOP while the socket still connects gives up the attempt and keeps the audio captured so
     // far; a service that does not answer at all ends the start after the connect time-out.
     void stopWhileConnecting() {
@@ -572,18 +530,25 @@ private Q_SLOTS:
         QCOMPARE(live.status(), LiveSttStatus::Idle);
     }
 
-    // A refused connection: no minutes left (402) is its own reason, any other refusal a failed
-    // connection; the failure's text stays in the state, and no temporary file is left.
+    // A refused connection is told by the status of the refusal (the socket's own words are
+    // English and the library's): no minutes left (402) is its own reason, any other refusal a
+    // failed connection. The state's error is the reason in the UI language, and no temporary
+    // file is left.
     void controllerRefusals_data() {
         QTest::addColumn<bool>("outOfMinutes");
         QTest::addColumn<QByteArray>("rule");
-        QTest::newRow("no minutes left") << true << QByteArray();
+        QTest::addColumn<int>("status");
+        QTest::newRow("no minutes left") << true << QByteArray() << 402;
         QTest::newRow("refused by the service")
-            << false << QByteArray("{\"path\":\"/api/desktop/stt/stream\",\"status\":500,\"body\":\"{}\"}");
+            << false << QByteArray("{\"path\":\"/api/desktop/stt/stream\",\"status\":500,\"body\":\"{}\"}") << 0;
+        // Both the socket and the second look at the refusal meet it.
+        QTest::newRow("payment refused on the way")
+            << true << QByteArray(R"({"path":"/api/desktop/stt/stream","status":402,"body":"nope","count":2})") << 402;
     }
     void controllerRefusals() {
         QFETCH(bool, outOfMinutes);
         QFETCH(QByteArray, rule);
+        QFETCH(int, status);
         RecordingsFixture files;
         LocalRecordingsController recordings(files.store);
         Rig rig(m_sandbox.service);
@@ -591,15 +556,20 @@ private Q_SLOTS:
         api.setAccessToken(m_token);
         MicInputController mic(rig.mic);
         LiveController live(rig.service, api, files.settings, files.store, recordings, mic);
-        if (outOfMinutes) exhausted(true);
+        if (outOfMinutes && rule.isEmpty()) exhausted(true);
+        if (!rule.isEmpty()) fault(rule);
+        const LiveSttService::StartResult result =
+            runTask(rig.service.startSession(m_token, LiveSttConfig{}, std::nullopt));
+        QCOMPARE(result.outcome, LiveSttService::StartOutcome::Failed);
+        QCOMPARE(result.httpStatus, status);
         if (!rule.isEmpty()) fault(rule);
         const Reason reason = runTask(live.start(LiveSttConfig{}));
         exhausted(false);
         QCOMPARE(reason, Reason(outOfMinutes ? LiveStartError::OutOfMinutes : LiveStartError::ConnectFailed));
         QCOMPARE(live.status(), LiveSttStatus::Error);
-        QVERIFY2(live.errorText().contains(QLatin1String(outOfMinutes ? "402" : "500")),
-                 qPrintable(live.errorText()));
-        QVERIFY(!live.errorText().contains(m_token));
+        QCOMPARE(live.errorText(), liveStartErrorText(*reason));
+        QCOMPARE(live.failureText(*reason), live.errorText());
+        QVERIFY(!live.errorText().contains(QLatin1String("QWebSocket")));
         QCOMPARE(liveFiles(rig.temp.path()), QStringList());
         QCOMPARE(liveStartErrorText(LiveStartError::OutOfMinutes),
                  QStringLiteral("Out of minutes or no active subscription."));
@@ -622,7 +592,7 @@ private Q_SLOTS:
         exhausted(false);
         fault("{\"path\":\"/api/desktop/stt/stream\",\"status\":500,\"body\":\"{}\"}");
         QCOMPARE(runTask(live.start(LiveSttConfig{})), Reason(LiveStartError::ConnectFailed));
-        QVERIFY2(live.errorText().contains(QLatin1String("500")), qPrintable(live.errorText()));
+        QCOMPARE(live.errorText(), liveStartErrorText(LiveStartError::ConnectFailed));
         fault({});
         QCOMPARE(runTask(live.start(LiveSttConfig{})), Reason());
         QCOMPARE(live.status(), LiveSttStatus::Streaming);

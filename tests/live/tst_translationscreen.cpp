@@ -286,8 +286,9 @@ private Q_SLOTS:
         QCOMPARE(app.screen.buttonText(), QStringLiteral("START"));
     }
 
-    // A start whose socket cannot connect: the reason, and the session's failure once; the same
-    // failure again on the next start is a new failure and is shown again. The dock shows idle.
+    // A start whose socket cannot connect: one notice, the reason in the UI language (the socket's
+    // own words go to the log); the same failure on the next start is shown again. The dock shows
+    // idle.
     void failedStartsAndSessionErrors() {
         App app(true);
         QSignalSpy status(&app.screen, &LiveTranslationController::statusChanged);
@@ -301,17 +302,16 @@ private Q_SLOTS:
             QCOMPARE(t.title, QStringLiteral("Live Translation"));
             messages << t.message;
         }
-        QCOMPARE(messages.size(), 2);
-        QVERIFY(messages.contains(live->errorText()));
-        QVERIFY(messages.contains(liveStartErrorText(LiveStartError::ConnectFailed)));
+        QCOMPARE(messages, QStringList{liveStartErrorText(LiveStartError::ConnectFailed)});
+        QCOMPARE(live->errorText(), liveStartErrorText(LiveStartError::ConnectFailed));
         QCOMPARE(app.screen.displayStatus(), LiveTranslationController::DisplayStatus::Idle);
         QVERIFY(status.size() >= 2); // connecting, then idle again
 
         // The same state seen again (a level change, a save) announces nothing.
         live->clear();
-        QCOMPARE(app.notices().size(), 2);
+        QCOMPARE(app.notices().size(), 1);
         runTask(app.screen.toggle());
-        QCOMPARE(app.notices().size(), 4);
+        QCOMPARE(app.notices().size(), 2);
     }
 
     // A screen that closes while its start is under way shows no notice for it.

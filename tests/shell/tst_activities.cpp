@@ -168,7 +168,7 @@ private Q_SLOTS:
         QVERIFY(pane.micBusy());
         QSignalSpy toggled(&pane, &TranscribePane::toggled);
         pane.toggle();
-        QVERIFY(toggled.wait());
+        QTRY_COMPARE(toggled.count(), 1);
         QCOMPARE(h.notices, QStringList{recordingBusy});
         QCOMPARE(live->status(), LiveSttStatus::Idle);
         h.feed(4);
@@ -217,7 +217,7 @@ private Q_SLOTS:
         pane.toggle();
         QTRY_COMPARE_WITH_TIMEOUT(toggled.count(), 2, 15000);
         QCOMPARE(live->status(), LiveSttStatus::Closed);
-        QVERIFY(usage.wait()); // the minutes strip asks for the usage again
+        QTRY_VERIFY(usage.count() > 0); // the minutes strip asks for the usage again
         const QString words = live->transcriptText();
 
         // Declined: nothing starts, the words stay.
