@@ -96,7 +96,7 @@ void ActivityGuard::askToClose(std::function<void()> proceed) {
 void ActivityGuard::shutDownForSystem() {
     if (m_shuttingDown) {
         qCWarning(lcApp, "Asked again to end: quitting now");
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
         return;
     }
     m_shuttingDown = true;
@@ -106,7 +106,9 @@ void ActivityGuard::shutDownForSystem() {
         QCoro::Task<void> saving = self->stopAndSave(kQuitGraceMs);
         co_await std::move(saving);
         if (self) Q_EMIT self->shutDownSaved();
-        QCoreApplication::quit();
+        // exit, not quit: quit asks the windows, and a window with unsaved edits would hold the
+        // program open with its question when nobody is there to answer.
+        QCoreApplication::exit(0);
     };
     [[maybe_unused]] auto task = run(self);
 }

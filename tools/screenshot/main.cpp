@@ -1116,7 +1116,7 @@ int main(int argc, char *argv[]) {
                 if (image.isNull() || !image.save(parser.value(out))) {
                     fprintf(stderr, "parlonix-screenshot: could not write %s\n",
                             qPrintable(parser.value(out)));
-                    QCoreApplication::quit();
+                    QCoreApplication::exit(0);
                     return;
                 }
             }
@@ -1134,7 +1134,7 @@ int main(int argc, char *argv[]) {
                     fprintf(stderr, "parlonix-screenshot: cut text: %s\n", qPrintable(line));
                 if (!cut.isEmpty()) rc = 3;
             }
-            QCoreApplication::quit();
+            QCoreApplication::exit(0);
         });
     QGuiApplication::exec();
     return rc;
