@@ -144,6 +144,7 @@ std::optional<LocalRecording> LiveController::exportSession() {
         recording.durationSeconds = std::max<qint64>(0, (m_clock() - startMicros) / 1000000);
         recording.sizeBytes = QFileInfo(*path).size();
         recording.uploaded = false;
+        recording.keptByService = m_service.transcriptKeptByService();
         return recording;
     } catch (const std::exception &e) {
         qWarning("on-device live save failed: %s", e.what());
