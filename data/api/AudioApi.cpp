@@ -24,9 +24,9 @@ QCoro::Task<UploadResult> AudioApi::uploadSingleFile(qint64 durationSeconds, QSt
         {QStringLiteral("transcriptToCloud"), QStringLiteral("true")},
         {QStringLiteral("audioToCloud"), QStringLiteral("true")},
     };
-    const QJsonValue answer = co_await m_api.postMultipart(QString::fromLatin1(endpoints::kTranscriptsUpload),
-                                                           std::move(fields), std::move(filePath), control,
-                                                           std::move(fileName));
+    const QJsonValue answer =
+        co_await m_api.postMultipart(QString::fromLatin1(endpoints::kTranscriptsUpload), std::move(fields),
+                                     std::move(filePath), control, std::move(fileName));
     co_return UploadResult::fromJson(answer);
 }
 

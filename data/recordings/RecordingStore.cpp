@@ -22,8 +22,9 @@ namespace {
 
 QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
-bool lies(const QFileInfo &file, const QString &canonicalFolder) {
-    return !canonicalFolder.isEmpty() && QFileInfo(file.absolutePath()).canonicalFilePath() == canonicalFolder;
+bool liesIn(const QFileInfo &file, const QString &canonicalFolder) {
+    return !canonicalFolder.isEmpty() &&
+           QFileInfo(file.absolutePath()).canonicalFilePath() == canonicalFolder;
 }
 
 std::optional<LocalRecording> recordingFromFile(const QFileInfo &file) {
@@ -118,9 +119,8 @@ QStringList RecordingStore::recordingFolders() const {
         // The backup folder holds copies of recordings, never recordings of its own: a copy
         // listed would show its recording twice and bring it back after it was deleted.
         if (canonical == backup) continue;
-        if (std::none_of(folders.cbegin(), folders.cend(), [&](const QString &f) {
-                return QFileInfo(f).canonicalFilePath() == canonical;
-            }))
+        if (std::none_of(folders.cbegin(), folders.cend(),
+                         [&](const QString &f) { return QFileInfo(f).canonicalFilePath() == canonical; }))
             folders.append(folder);
     }
     return folders;
@@ -153,7 +153,7 @@ QList<LocalRecording> RecordingStore::load() {
     QSet<QString> elsewhere;
     for (const LocalRecording &r : *stored) {
         const QFileInfo file(r.filePath);
-        if (!r.filePath.isEmpty() && file.isFile() && !lies(file, backup)) elsewhere.insert(identityOf(file));
+        if (!r.filePath.isEmpty() && file.isFile() && !liesIn(file, backup)) elsewhere.insert(identityOf(file));
     }
     QList<LocalRecording> kept;
     QSet<QString> listed;
@@ -161,7 +161,7 @@ QList<LocalRecording> RecordingStore::load() {
     for (const LocalRecording &r : *stored) {
         const QFileInfo file(r.filePath);
         if (r.filePath.isEmpty() || !file.isFile()) continue;
-        if (lies(file, backup) && elsewhere.contains(identityOf(file))) continue;
+        if (liesIn(file, backup) && elsewhere.contains(identityOf(file))) continue;
         kept.append(r);
         listed.insert(identityOf(file));
     }

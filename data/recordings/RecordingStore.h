@@ -48,9 +48,9 @@ public:
     // could not be written) are added, their header repaired when it was never finished; either
     // way the index is rewritten. The backup folder is never looked in (it holds copies), and a
     // file with the name and length of a listed recording's file is a copy of it, wherever it
-    // lies; entries that earlier versions made of such copies are dropped. An index that cannot be read or decoded is not
-    // trusted to be empty: the list is rebuilt from the WAV files in the recordings folders, and
-    // the next saveAll first keeps the unreadable file beside it as
+    // lies; entries that earlier versions made of such copies are dropped. An index that cannot
+    // be read or decoded is not trusted to be empty: the list is rebuilt from the WAV files in the
+    // recordings folders, and the next saveAll first keeps the unreadable file beside it as
     // "index.json.unreadable-{time}".
     QList<LocalRecording> load();
     // Replaces the index with the list, in list order. The new index is written beside the old

@@ -196,11 +196,14 @@ private Q_SLOTS:
     void uploadFileName_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("announced");
-        QTest::newRow("recorder's name")
-            << "Recording 2026-12-17 17:20" << "Recording 2026-12-17 17:20.wav";
-        QTest::newRow("any script") << "Sastanak — Čačak 日本" << "Sastanak — Čačak 日本.wav";
-        QTest::newRow("path separators") << "Q1/Q2 \\ plan" << "Q1-Q2 - plan.wav";
-        QTest::newRow("blank: the file's name") << "  " << "rec_1797528012335251.wav";
+        QTest::newRow("recorder's name") << "Recording 2026-12-17 17:20"
+                                         << "Recording 2026-12-17 17:20.wav";
+        QTest::newRow("any script") << "Sastanak — Čačak 日本"
+                                    << "Sastanak — Čačak 日本.wav";
+        QTest::newRow("path separators") << "Q1/Q2 \\ plan"
+                                         << "Q1-Q2 - plan.wav";
+        QTest::newRow("blank: the file's name") << "  "
+                                                << "rec_1797528012335251.wav";
     }
     void uploadFileName() {
         QFETCH(QString, name);
@@ -504,12 +507,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("recordings"); // folders within the scratch home
         QTest::addColumn<QString>("backup");
         QTest::newRow("backup in the default folder, recordings elsewhere")
-            << "Audio" << "Documents/Parlonix/Recordings";
-        QTest::newRow("recordings inside the backup folder")
-            << "Documents/Parlonix/Recordings/Audio" << "Documents/Parlonix/Recordings";
-        QTest::newRow("backup inside the recordings folder") << "Audio" << "Audio/Backup";
-        QTest::newRow("backup inside the default folder")
-            << "Documents/Parlonix/Recordings" << "Documents/Parlonix/Recordings/Backup";
+            << "Audio"
+            << "Documents/Parlonix/Recordings";
+        QTest::newRow("recordings inside the backup folder") << "Documents/Parlonix/Recordings/Audio"
+                                                             << "Documents/Parlonix/Recordings";
+        QTest::newRow("backup inside the recordings folder") << "Audio"
+                                                             << "Audio/Backup";
+        QTest::newRow("backup inside the default folder") << "Documents/Parlonix/Recordings"
+                                                          << "Documents/Parlonix/Recordings/Backup";
     }
     void backupCopiesAreNotRecordings() {
         QFETCH(QString, recordings);
@@ -527,8 +532,10 @@ private Q_SLOTS:
             const QStringList ids{rec, live};
             for (int i = 0; i < 2; ++i) {
                 RecordingsFixture::write(paths[i], test::wavFile(test::testPcm(32000 * (i + 1))));
-                test::runTask(list.add(RecordingsFixture::recording(ids[i], paths[i], at("2025-03-01T09:05:00"))));
-                QCOMPARE(test::runTask(f.settings.copyToBackup(paths[i])).outcome, BackupCopy::Outcome::Copied);
+                test::runTask(
+                    list.add(RecordingsFixture::recording(ids[i], paths[i], at("2025-03-01T09:05:00"))));
+                QCOMPARE(test::runTask(f.settings.copyToBackup(paths[i])).outcome,
+                         BackupCopy::Outcome::Copied);
             }
         }
         QCOMPARE(QDir(f.dir.filePath(backup)).entryList({QStringLiteral("*.wav")}).size(), 2);
@@ -561,9 +568,9 @@ private Q_SLOTS:
         const QString onlyCopy = f.wav(QStringLiteral("rec_1600000000000000.wav"), 1);
         const LocalRecording kept =
             RecordingsFixture::recording("rec_1700000000000000", original, at("2023-11-14T22:13:20"));
-        f.store.saveAll({kept,
-                         RecordingsFixture::recording("rec_1700000000000000", copy, at("2023-11-14T22:13:20")),
-                         RecordingsFixture::recording("rec_1600000000000000", onlyCopy, at("2020-09-13T12:26:40"))});
+        f.store.saveAll(
+            {kept, RecordingsFixture::recording("rec_1700000000000000", copy, at("2023-11-14T22:13:20")),
+             RecordingsFixture::recording("rec_1600000000000000", onlyCopy, at("2020-09-13T12:26:40"))});
         const QList<LocalRecording> list = f.store.load();
         // A listed file in the backup folder whose recording is not listed elsewhere stays: it may
         // be the only copy left.

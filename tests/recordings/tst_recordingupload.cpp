@@ -135,7 +135,8 @@ private Q_SLOTS:
     void secondPressWhileUploadingSendsNothing() {
         Upload u;
         u.signIn();
-        QAbstractItemModelTester tester(u.list.items(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(u.list.items(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         u.server.holdIf = [](const RecordedRequest &r) { return r.path() == kUpload; };
         const QString id = QStringLiteral("rec_1");
         const auto rowSaysUploading = [&] {

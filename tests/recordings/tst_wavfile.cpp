@@ -181,8 +181,7 @@ private Q_SLOTS:
         QTest::newRow("says more than the file holds")
             << wavHeader(audio.size() * 4) + audio << wavHeader(audio.size());
         QTest::newRow("right already") << wavHeader(audio.size()) + audio << wavHeader(audio.size());
-        QTest::newRow("other chunks after the audio")
-            << wavHeader(1000) + audio << wavHeader(1000);
+        QTest::newRow("other chunks after the audio") << wavHeader(1000) + audio << wavHeader(1000);
         QTest::newRow("nothing recorded") << wavHeader(0) << wavHeader(0);
     }
     void repairWavSizes() {
