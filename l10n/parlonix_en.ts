@@ -455,6 +455,10 @@
         <source>Keep transcript in the cloud</source>
         <translation>Keep transcript in the cloud</translation>
     </message>
+    <message id="keptInTheCloud">
+        <source>Kept in the cloud</source>
+        <translation>Kept in the cloud</translation>
+    </message>
     <message id="keyringFailed">
         <source>Your sign-in could not be kept in the system keyring. Sign in again when you next open Parlonix.</source>
         <translation>Your sign-in could not be kept in the system keyring. Sign in again when you next open Parlonix.</translation>
@@ -742,6 +746,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Open</translation>
+    </message>
+    <message id="openInLibrary">
+        <source>Open in library</source>
+        <translation>Open in library</translation>
     </message>
     <message id="openQuestions">
         <source>Open Questions</source>

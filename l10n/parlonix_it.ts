@@ -455,6 +455,10 @@
         <source>Keep transcript in the cloud</source>
         <translation>Conserva la trascrizione nel cloud</translation>
     </message>
+    <message id="keptInTheCloud">
+        <source>Kept in the cloud</source>
+        <translation>Conservata nel cloud</translation>
+    </message>
     <message id="keyringFailed">
         <source>Your sign-in could not be kept in the system keyring. Sign in again when you next open Parlonix.</source>
         <translation>Non è stato possibile conservare il tuo accesso nel portachiavi di sistema. Accedi di nuovo alla prossima apertura di Parlonix.</translation>
@@ -742,6 +746,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Apri</translation>
+    </message>
+    <message id="openInLibrary">
+        <source>Open in library</source>
+        <translation>Apri nella libreria</translation>
     </message>
     <message id="openQuestions">
         <source>Open Questions</source>

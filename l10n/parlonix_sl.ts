@@ -455,6 +455,10 @@
         <source>Keep transcript in the cloud</source>
         <translation>Hrani prepis v oblaku</translation>
     </message>
+    <message id="keptInTheCloud">
+        <source>Kept in the cloud</source>
+        <translation>Shranjeno v oblaku</translation>
+    </message>
     <message id="keyringFailed">
         <source>Your sign-in could not be kept in the system keyring. Sign in again when you next open Parlonix.</source>
         <translation>Vaše prijave ni bilo mogoče shraniti v sistemsko shrambo ključev. Ob naslednjem odprtju Parlonixa se znova prijavite.</translation>
@@ -742,6 +746,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Odpri</translation>
+    </message>
+    <message id="openInLibrary">
+        <source>Open in library</source>
+        <translation>Odpri v knjižnici</translation>
     </message>
     <message id="openQuestions">
         <source>Open Questions</source>

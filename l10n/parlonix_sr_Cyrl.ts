@@ -455,6 +455,10 @@
         <source>Keep transcript in the cloud</source>
         <translation>Чувај транскрипт у облаку</translation>
     </message>
+    <message id="keptInTheCloud">
+        <source>Kept in the cloud</source>
+        <translation>Сачувано у облаку</translation>
+    </message>
     <message id="keyringFailed">
         <source>Your sign-in could not be kept in the system keyring. Sign in again when you next open Parlonix.</source>
         <translation>Ваша пријава није могла да се сачува у системском привеску за кључеве. Пријавите се поново када следећи пут отворите Parlonix.</translation>
@@ -742,6 +746,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Отвори</translation>
+    </message>
+    <message id="openInLibrary">
+        <source>Open in library</source>
+        <translation>Отвори у библиотеци</translation>
     </message>
     <message id="openQuestions">
         <source>Open Questions</source>

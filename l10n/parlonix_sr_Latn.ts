@@ -455,6 +455,10 @@
         <source>Keep transcript in the cloud</source>
         <translation>Čuvaj transkript u oblaku</translation>
     </message>
+    <message id="keptInTheCloud">
+        <source>Kept in the cloud</source>
+        <translation>Sačuvano u oblaku</translation>
+    </message>
     <message id="keyringFailed">
         <source>Your sign-in could not be kept in the system keyring. Sign in again when you next open Parlonix.</source>
         <translation>Vaša prijava nije mogla da se sačuva u sistemskom privesku za ključeve. Prijavite se ponovo kada sledeći put otvorite Parlonix.</translation>
@@ -742,6 +746,10 @@
     <message id="open">
         <source>Open</source>
         <translation>Otvori</translation>
+    </message>
+    <message id="openInLibrary">
+        <source>Open in library</source>
+        <translation>Otvori u biblioteci</translation>
     </message>
     <message id="openQuestions">
         <source>Open Questions</source>

@@ -328,7 +328,9 @@ QNetworkReply *ApiClient::sendOne(const Outgoing &out, bool &sentToken) {
                                      .replace(QLatin1String("{error}"), file->errorString()));
         QHttpPart filePart;
         filePart.setRawHeader("Content-Disposition", "form-data; name=\"file\"; filename=\"" +
-                                                         dispositionValue(QFileInfo(filePath).fileName()) +
+                                                         dispositionValue(out.multipartName.isEmpty()
+                                                                              ? QFileInfo(filePath).fileName()
+                                                                              : out.multipartName) +
                                                          '"');
         filePart.setRawHeader("Content-Type", "application/octet-stream");
         filePart.setBodyDevice(file);
@@ -459,12 +461,13 @@ QCoro::Task<QJsonValue> ApiClient::postForm(QString path, FormFields fields) {
 }
 
 QCoro::Task<QJsonValue> ApiClient::postMultipart(QString path, FormFields fields, QString filePath,
-                                                 TransferControl *control) {
+                                                 TransferControl *control, QString fileName) {
     ensureOpen();
     Outgoing out;
     out.verb = "POST";
     out.url = uri(path);
     out.multipart = std::pair{std::move(fields), std::move(filePath)};
+    out.multipartName = std::move(fileName);
     out.control = control;
     // Two statements on purpose: GCC 12 destroys the result of a co_await that is passed on as
     // an argument to another co_await twice (a double free of the answer's bytes).

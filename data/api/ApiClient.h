@@ -87,9 +87,10 @@ public:
     QCoro::Task<QJsonValue> postJson(QString path, QJsonObject body);
     QCoro::Task<QJsonValue> postForm(QString path, FormFields fields);
     // Streams the file from disk; it is never read into memory whole. `control`, when given,
-    // hears how much of the body went out and can abort the request (TransportError then).
+    // hears how much of the body went out and can abort the request (TransportError then). The
+    // file part is named `fileName`, or the file's own name when that is empty.
     QCoro::Task<QJsonValue> postMultipart(QString path, FormFields fields, QString filePath,
-                                          TransferControl *control = nullptr);
+                                          TransferControl *control = nullptr, QString fileName = {});
     // Judged by the same response rules as getJson, but the body comes back as its UTF-8 text
     // instead of a decoded value, for callers with a faster reader of their own (a long
     // recording's detail is megabytes of JSON).
@@ -170,6 +171,7 @@ private:
         QByteArray body;
         // A multipart upload streams its file and is built afresh for every attempt.
         std::optional<std::pair<FormFields, QString>> multipart;
+        QString multipartName; // the file part's name; empty: the file's own
         // Hears the upload's progress and may abort it; it outlives the request.
         QPointer<TransferControl> control;
     };

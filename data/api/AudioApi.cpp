@@ -16,7 +16,7 @@ UploadResult UploadResult::fromJson(const QJsonValue &answer) {
 }
 
 QCoro::Task<UploadResult> AudioApi::uploadSingleFile(qint64 durationSeconds, QString filePath,
-                                                     TransferControl *control) {
+                                                     TransferControl *control, QString fileName) {
     // The text fields go first, in this order, then the file. Uploads always keep the transcript
     // and the audio in the cloud: the storage preferences are about live sessions only.
     FormFields fields{
@@ -24,8 +24,9 @@ QCoro::Task<UploadResult> AudioApi::uploadSingleFile(qint64 durationSeconds, QSt
         {QStringLiteral("transcriptToCloud"), QStringLiteral("true")},
         {QStringLiteral("audioToCloud"), QStringLiteral("true")},
     };
-    const QJsonValue answer = co_await m_api.postMultipart(QString::fromLatin1(endpoints::kTranscriptsUpload),
-                                                           std::move(fields), std::move(filePath), control);
+    const QJsonValue answer =
+        co_await m_api.postMultipart(QString::fromLatin1(endpoints::kTranscriptsUpload), std::move(fields),
+                                     std::move(filePath), control, std::move(fileName));
     co_return UploadResult::fromJson(answer);
 }
 

@@ -27,9 +27,11 @@ public:
     // seconds (0 when none was measured). The service extracts the audio and starts a
     // transcription; the answer carries the new recording's id. Service failures raise
     // ApiException; a file that cannot be read or a dead connection raises TransportError.
-    // `control`, when given, hears the bytes sent and can abort the upload.
+    // `control`, when given, hears the bytes sent and can abort the upload. The service titles
+    // the new recording after the file's name (without its extension): `fileName`, when given,
+    // is announced instead of the name the file has on the disk.
     QCoro::Task<UploadResult> uploadSingleFile(qint64 durationSeconds, QString filePath,
-                                               TransferControl *control = nullptr);
+                                               TransferControl *control = nullptr, QString fileName = {});
 
 private:
     ApiClient &m_api;

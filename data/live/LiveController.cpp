@@ -243,6 +243,7 @@ std::optional<LocalRecording> LiveController::exportSession() {
         // longer than its audio.
         recording.durationSeconds = std::max<qint64>(0, (recording.sizeBytes - wav::kHeaderSize) / wav::kByteRate);
         recording.uploaded = false;
+        recording.keptByService = m_service.transcriptKeptByService();
         return recording;
     } catch (const std::exception &e) {
         qCWarning(lcLive, "on-device live save failed: %s", e.what());

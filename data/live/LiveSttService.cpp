@@ -137,6 +137,7 @@ LiveSttService::startSession(QString accessToken, LiveSttConfig config,
     const quint64 session = ++m_session;
     m_merge.reset();
     m_sessionToken.reset();
+    m_transcriptToCloud = config.transcriptToCloud;
     m_firstTokensLogged = false;
     m_lastEngineError.reset();
     m_lastFailure.reset();

@@ -83,6 +83,9 @@ public:
     // A stopped session waits for the service's last words.
     bool isDraining() const { return m_draining; }
     std::optional<QString> sessionToken() const { return m_sessionToken; }
+    // Whether the service keeps the last session's transcript: the session reached it (it
+    // announced the session) and asked it to keep the transcript in the cloud.
+    bool transcriptKeptByService() const { return m_sessionToken.has_value() && m_transcriptToCloud; }
     // When the last session opened its temporary file (microseconds since the epoch).
     std::optional<qint64> sessionStartMicros() const { return m_startMicros; }
     LiveTranscript transcript() const;
@@ -153,6 +156,7 @@ private:
     std::optional<QString> m_lastEngineError;
     std::optional<QString> m_lastFailure;
     std::optional<QString> m_sessionToken;
+    bool m_transcriptToCloud = false; // the last session's configuration said so
     std::optional<qint64> m_lastLevelAt;
     std::optional<qint64> m_startMicros;
     LiveTokenMerge m_merge;

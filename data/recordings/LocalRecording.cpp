@@ -4,6 +4,7 @@
 
 #include "core/Json.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -72,6 +73,7 @@ LocalRecording LocalRecording::fromJson(const QJsonObject &json) {
     r.createdAt = created ? created->toLocalTime() : QDateTime::currentDateTime();
     r.uploaded = json.value(QLatin1String("uploaded")) == QJsonValue(true);
     if (const auto v = presentValue(json, "uploadedRecordId")) r.uploadedRecordId = jsonValueText(*v);
+    r.keptByService = json.value(QLatin1String("keptByService")) == QJsonValue(true);
     return r;
 }
 
@@ -104,8 +106,16 @@ QByteArray LocalRecording::toJson() const {
     out += ",\"createdAt\":" + jsonString(createdAtText());
     out += ",\"uploaded\":" + QByteArray(uploaded ? "true" : "false");
     out += ",\"uploadedRecordId\":" + (uploadedRecordId ? jsonString(*uploadedRecordId) : QByteArray("null"));
+    if (keptByService) out += ",\"keptByService\":true";
     out += '}';
     return out;
+}
+
+QString LocalRecording::uploadFileName() const {
+    QString title = name.trimmed();
+    if (title.isEmpty()) return QFileInfo(filePath).fileName();
+    title.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    return title + QStringLiteral(".wav");
 }
 
 QString LocalRecording::durationLabelOf(qint64 seconds) {

@@ -21,12 +21,24 @@ struct LocalRecording {
     int createdAtMicros = 0; // the microseconds within createdAt's millisecond, 0..999
     bool uploaded = false;
     std::optional<QString> uploadedRecordId;
+    // A live session whose transcript the service keeps (it was streamed with the transcript
+    // kept in the cloud): it is in the library already, and an upload would only make it again
+    // and be charged again. Indexes written before this existed lack it: not kept.
+    bool keptByService = false;
 
     // Reads one index entry leniently: a missing id reads "null", a missing name "Recording", a
-    // date that does not parse the current time; `uploaded` only for the JSON literal true.
+    // date that does not parse the current time; `uploaded` and `keptByService` only for the JSON
+    // literal true.
     static LocalRecording fromJson(const QJsonObject &json);
-    // The entry as the index stores it: exactly the eight keys, in the order of the fields.
+    // The entry as the index stores it: the eight keys of every entry, in the order of the
+    // fields, then "keptByService": true for a kept live session only (so an entry reads the
+    // same to versions that do not know the key).
     QByteArray toJson() const;
+
+    // The file name an upload announces: the name with ".wav", which the service takes as the
+    // title in the library. A slash or backslash (the service keeps what follows the last one, as
+    // of a path) becomes a dash; a name that is blank gives the file's own name.
+    QString uploadFileName() const;
 
     // "0:07", "12:34", "1:02:05".
     QString durationLabel() const { return durationLabelOf(durationSeconds); }

@@ -123,4 +123,14 @@ void LocalRecordingsController::markUploaded(const QString &id, const std::optio
     apply(std::move(next));
 }
 
+bool LocalRecordingsController::beginUpload(const QString &id) {
+    if (m_items->isUploading(id)) return false;
+    m_items->setUploading(id, true);
+    return true;
+}
+
+void LocalRecordingsController::endUpload(const QString &id) { m_items->setUploading(id, false); }
+
+bool LocalRecordingsController::isUploading(const QString &id) const { return m_items->isUploading(id); }
+
 } // namespace parlonix

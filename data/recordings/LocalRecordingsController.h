@@ -63,6 +63,12 @@ public:
     // given.
     void markUploaded(const QString &id, const std::optional<QString> &recordId);
 
+    // An upload of the recording begins: false (and nothing changes) while one of it runs, so the
+    // same audio is never sent, and paid for, twice at once. Rows show it until endUpload.
+    bool beginUpload(const QString &id);
+    void endUpload(const QString &id);
+    bool isUploading(const QString &id) const;
+
 Q_SIGNALS:
     void changed();
     void loadEnded();

@@ -23,6 +23,16 @@ void LocalRecordingsModel::setLocale(const QLocale &locale) {
         Q_EMIT dataChanged(index(0), index(int(m_items.size()) - 1), {CreatedTextRole, DetailsTextRole});
 }
 
+void LocalRecordingsModel::setUploading(const QString &id, bool uploading) {
+    if (uploading == m_uploading.contains(id)) return;
+    if (uploading)
+        m_uploading.insert(id);
+    else
+        m_uploading.remove(id);
+    for (int i = 0; i < count(); ++i)
+        if (m_items[i].id == id) Q_EMIT dataChanged(index(i), index(i), {UploadingRole});
+}
+
 QString LocalRecordingsModel::createdText(const QDateTime &createdAt) const {
     return m_locale.toString(createdAt.toLocalTime(), QStringLiteral("MMM d, yyyy • HH:mm"));
 }
@@ -108,6 +118,10 @@ QVariant LocalRecordingsModel::data(const QModelIndex &index, int role) const {
         return detailsText(r);
     case UploadedRole:
         return r.uploaded;
+    case UploadingRole:
+        return m_uploading.contains(r.id);
+    case KeptByServiceRole:
+        return r.keptByService;
     default:
         return {};
     }
@@ -117,7 +131,8 @@ QHash<int, QByteArray> LocalRecordingsModel::roleNames() const {
     return {{IdRole, "recordingId"},          {NameRole, "name"},
             {FilePathRole, "filePath"},       {DurationLabelRole, "durationLabel"},
             {SizeLabelRole, "sizeLabel"},     {CreatedTextRole, "createdText"},
-            {DetailsTextRole, "detailsText"}, {UploadedRole, "uploaded"}};
+            {DetailsTextRole, "detailsText"}, {UploadedRole, "uploaded"},
+            {UploadingRole, "uploading"},     {KeptByServiceRole, "keptByService"}};
 }
 
 } // namespace parlonix

@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QLocale>
+#include <QSet>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -28,6 +29,8 @@ public:
         CreatedTextRole, // "Mar 1, 2025 • 09:05"
         DetailsTextRole, // "{duration}  ·  {size}  ·  {created}"
         UploadedRole,
+        UploadingRole,     // an upload of it runs now
+        KeptByServiceRole, // a live session the service keeps: in the library without an upload
     };
 
     explicit LocalRecordingsModel(QObject *parent = nullptr);
@@ -35,6 +38,9 @@ public:
     const QList<LocalRecording> &recordings() const { return m_items; }
     void setRecordings(QList<LocalRecording> items);
     int count() const { return static_cast<int>(m_items.size()); }
+    // Which recordings are being uploaded now (by id); rows of other ids say no.
+    bool isUploading(const QString &id) const { return m_uploading.contains(id); }
+    void setUploading(const QString &id, bool uploading);
     // Month names follow this locale (the UI language).
     void setLocale(const QLocale &locale);
 
@@ -51,6 +57,7 @@ Q_SIGNALS:
 
 private:
     QList<LocalRecording> m_items;
+    QSet<QString> m_uploading;
     QLocale m_locale{QLocale::English, QLocale::UnitedStates};
 };
 

@@ -22,6 +22,11 @@ namespace {
 
 QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
+bool liesIn(const QFileInfo &file, const QString &canonicalFolder) {
+    return !canonicalFolder.isEmpty() &&
+           QFileInfo(file.absolutePath()).canonicalFilePath() == canonicalFolder;
+}
+
 std::optional<LocalRecording> recordingFromFile(const QFileInfo &file) {
     static const QRegularExpression recorderName(QStringLiteral(R"(^rec_(\d{1,18})\.wav$)"));
     static const QRegularExpression liveName(
@@ -45,12 +50,18 @@ std::optional<LocalRecording> recordingFromFile(const QFileInfo &file) {
         return std::nullopt;
     }
     r.filePath = file.absoluteFilePath();
-    r.sizeBytes = file.size();
-    if (const auto info = readWavInfo(r.filePath)) r.durationSeconds = info->durationSeconds();
+    // A recording that ended with the program still has the header written at its start, which
+    // says it holds no audio: it gets the sizes of what it holds, so every player reads it whole.
+    if (const auto info = repairWavSizes(r.filePath)) r.durationSeconds = info->durationSeconds();
+    r.sizeBytes = QFileInfo(r.filePath).size();
     return r;
 }
 
 } // namespace
+
+QString RecordingStore::identityOf(const QFileInfo &file) {
+    return file.fileName() + QLatin1Char('\n') + QString::number(file.size());
+}
 
 RecordingStore::RecordingStore(const StandardFolders &folders, StorageSettingsController &settings)
     : m_folders(folders), m_settings(settings) {}
@@ -92,11 +103,26 @@ QString RecordingStore::indexPath() const {
     return index;
 }
 
+QString RecordingStore::backupDir() const {
+    const std::optional<QString> chosen = m_settings.state().backupFolderPath;
+    if (!chosen || chosen->isEmpty()) return {};
+    const QString backup = QFileInfo(*chosen).canonicalFilePath();
+    // Where the recordings themselves go no copies are made: the files there are recordings.
+    return backup == QFileInfo(audioDir()).canonicalFilePath() ? QString() : backup;
+}
+
 QStringList RecordingStore::recordingFolders() const {
-    QStringList folders{defaultDir()};
-    const QString audio = audioDir();
-    if (QFileInfo(audio).canonicalFilePath() != QFileInfo(folders.first()).canonicalFilePath())
-        folders.append(audio);
+    const QString backup = backupDir();
+    QStringList folders;
+    for (const QString &folder : {defaultDir(), audioDir()}) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        // The backup folder holds copies of recordings, never recordings of its own: a copy
+        // listed would show its recording twice and bring it back after it was deleted.
+        if (canonical == backup) continue;
+        if (std::none_of(folders.cbegin(), folders.cend(),
+                         [&](const QString &f) { return QFileInfo(f).canonicalFilePath() == canonical; }))
+            folders.append(folder);
+    }
     return folders;
 }
 
@@ -121,20 +147,29 @@ QList<LocalRecording> RecordingStore::load() {
         return recovered;
     }
 
+    // Entries whose file is gone are dropped. So are entries that earlier versions made of backup
+    // copies while another entry lists the recording itself.
+    const QString backup = backupDir();
+    QSet<QString> elsewhere;
+    for (const LocalRecording &r : *stored) {
+        const QFileInfo file(r.filePath);
+        if (!r.filePath.isEmpty() && file.isFile() && !liesIn(file, backup)) elsewhere.insert(identityOf(file));
+    }
     QList<LocalRecording> kept;
     QSet<QString> listed;
     kept.reserve(stored->size());
     for (const LocalRecording &r : *stored) {
         const QFileInfo file(r.filePath);
         if (r.filePath.isEmpty() || !file.isFile()) continue;
+        if (liesIn(file, backup) && elsewhere.contains(identityOf(file))) continue;
         kept.append(r);
-        listed.insert(file.canonicalFilePath());
+        listed.insert(identityOf(file));
     }
     bool changed = kept.size() != stored->size();
     // A recording whose entry never reached the index (the program ended while recording, or the
-    // index could not be written) is listed again from its file.
-    for (LocalRecording &r : recoverFromFolders(recordingFolders())) {
-        if (listed.contains(QFileInfo(r.filePath).canonicalFilePath())) continue;
+    // index could not be written) is listed again from its file; a file that is one of the listed
+    // recordings (a copy of it in another folder) is not a recording of its own.
+    for (LocalRecording &r : recoverFromFolders(recordingFolders(), listed)) {
         qInfo("Listing the recording %s, which the index did not name", qPrintable(native(r.filePath)));
         kept.append(std::move(r));
         changed = true;
@@ -196,17 +231,16 @@ qint64 RecordingStore::fileSize(const QString &path) {
     return info.isFile() ? info.size() : 0;
 }
 
-QList<LocalRecording> RecordingStore::recoverFromFolders(const QStringList &folders) {
+QList<LocalRecording> RecordingStore::recoverFromFolders(const QStringList &folders, QSet<QString> known) {
     QList<LocalRecording> out;
-    QSet<QString> seen;
     for (const QString &folder : folders) {
         const QFileInfoList files =
             QDir(folder).entryInfoList({QStringLiteral("*.wav")}, QDir::Files | QDir::Readable, QDir::Name);
         for (const QFileInfo &file : files) {
-            const QString canonical = file.canonicalFilePath();
-            if (seen.contains(canonical)) continue;
+            // Known by what it is, wherever it was found: the same file seen twice, or a copy.
+            if (known.contains(identityOf(file))) continue;
             if (auto r = recordingFromFile(file)) {
-                seen.insert(canonical);
+                known.insert(identityOf(file));
                 out.append(std::move(*r));
             }
         }

@@ -4,9 +4,12 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+class QFileInfo;
 
 namespace parlonix {
 
@@ -40,11 +43,14 @@ public:
     QString olderIndexPath() const;
 
     // The recordings of the index, newest first. Entries whose file is gone are dropped; WAV files
-    // of this application's naming in the recordings folders that no entry names (a recording the
-    // program could not list: it ended while recording, or the index could not be written) are
-    // added; either way the index is rewritten. An index that cannot be read or decoded is not
-    // trusted to be empty: the list is rebuilt from the WAV files in the recordings folders, and
-    // the next saveAll first keeps the unreadable file beside it as
+    // of this application's naming in the recordings folders that are none of the listed
+    // recordings (a recording the program could not list: it ended while recording, or the index
+    // could not be written) are added, their header repaired when it was never finished; either
+    // way the index is rewritten. The backup folder is never looked in (it holds copies), and a
+    // file with the name and length of a listed recording's file is a copy of it, wherever it
+    // lies; entries that earlier versions made of such copies are dropped. An index that cannot
+    // be read or decoded is not trusted to be empty: the list is rebuilt from the WAV files in the
+    // recordings folders, and the next saveAll first keeps the unreadable file beside it as
     // "index.json.unreadable-{time}".
     QList<LocalRecording> load();
     // Replaces the index with the list, in list order. The new index is written beside the old
@@ -63,14 +69,24 @@ public:
     static qint64 fileSize(const QString &path);
     // Recordings made from the WAV files this application names ("rec_{microseconds}.wav",
     // "Live {yyyy}-{MM}-{dd} {HH}.{mm}.wav") in the given folders: start time from the name,
-    // duration from the header, size from the file. Other files are left out.
-    static QList<LocalRecording> recoverFromFolders(const QStringList &folders);
+    // duration from the header (repaired first when it was never finished), size from the file.
+    // Other files are left out, and so are the files `known` names (by identityOf) and a second
+    // file of the same identity.
+    static QList<LocalRecording> recoverFromFolders(const QStringList &folders, QSet<QString> known = {});
+    // What tells a recording's file from the others: its name and its length. A backup copy keeps
+    // its recording's name and bytes; the names this application gives differ between recordings
+    // (a start time to the microsecond, or to the minute for live sessions, whose names could only
+    // meet across two folders, and then hardly with the same length).
+    static QString identityOf(const QFileInfo &file);
     // Newest first; recordings made at the same time keep their order.
     static void sortNewestFirst(QList<LocalRecording> &recordings);
 
 private:
-    // The default folder and, when another one is chosen, that one.
+    // The default folder and, when another one is chosen, that one; never the backup folder.
     QStringList recordingFolders() const;
+    // The backup folder's canonical path when one is set and it is not the recordings folder
+    // (there no copies are made); empty otherwise.
+    QString backupDir() const;
     void setUnreadableAside(const QString &index);
 
     const StandardFolders &m_folders;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 #ifdef Q_OS_LINUX
 #include <unistd.h>
@@ -47,13 +48,24 @@ QByteArray wavHeader(qint64 dataLength) {
     return h;
 }
 
-std::optional<WavInfo> readWavInfo(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+namespace {
+
+// What a header says, with the two sizes as written (readWavInfo corrects the data length of an
+// unfinished file; a repair needs to know what is written).
+struct RawHeader {
+    WavInfo info;
+    qint64 riffSize = 0;
+    qint64 declaredData = 0;
+};
+
+std::optional<RawHeader> readHeader(QFile &file) {
     const qint64 fileSize = file.size();
+    if (!file.seek(0)) return std::nullopt;
     const QByteArray riff = file.read(12);
     if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE") return std::nullopt;
-    WavInfo info;
+    RawHeader header;
+    header.riffSize = qFromLittleEndian<quint32>(riff.constData() + 4);
+    WavInfo &info = header.info;
     bool haveFormat = false;
     // Walk the chunks up to "data"; a header larger than this is not one of ours or a player's.
     for (int guard = 0; guard < 64; ++guard) {
@@ -76,14 +88,50 @@ std::optional<WavInfo> readWavInfo(const QString &path) {
         } else if (id == "data") {
             if (!haveFormat) return std::nullopt;
             info.dataOffset = file.pos();
+            header.declaredData = size;
             const qint64 available = fileSize - info.dataOffset;
             info.dataLength = (size == 0 || size > available) ? available : size;
-            return info;
+            return header;
         } else if (!file.seek(file.pos() + size + (size % 2))) {
             return std::nullopt;
         }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<WavInfo> readWavInfo(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const std::optional<RawHeader> header = readHeader(file);
+    if (!header) return std::nullopt;
+    return header->info;
+}
+
+std::optional<WavInfo> repairWavSizes(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return std::nullopt;
+    std::optional<RawHeader> header = readHeader(file);
+    if (!header) return std::nullopt;
+    WavInfo &info = header->info;
+    const qint64 available = file.size() - info.dataOffset;
+    // Only a header that was never finished is touched: one that says no audio, or more than the
+    // file holds. One that says less describes its audio and whatever follows is not ours.
+    if (header->declaredData != 0 && header->declaredData <= available) return info;
+    const int blockAlign = std::max(1, info.channels * info.bitsPerSample / 8);
+    qint64 data = std::min(available, wav::kMaxDataLength);
+    data -= data % blockAlign; // a sample cut off by the stop stays in the file, not in the audio
+    const qint64 riff = info.dataOffset - 8 + data;
+    if (header->declaredData == data && header->riffSize == riff) return info;
+    QByteArray field(4, Qt::Uninitialized);
+    const auto put = [&](qint64 offset, qint64 value) {
+        qToLittleEndian<quint32>(quint32(value), field.data());
+        return file.seek(offset) && file.write(field) == 4;
+    };
+    if (!put(4, riff) || !put(info.dataOffset - 4, data) || !file.flush()) return std::nullopt;
+    info.dataLength = data;
+    return info;
 }
 
 void pcmFileToWav(const QString &pcmPath, const QString &wavPath) {

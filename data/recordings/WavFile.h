@@ -42,6 +42,14 @@ QByteArray wavHeader(qint64 dataLength);
 // Reads the RIFF header of a PCM WAV file; absent when the file cannot be read or is no PCM WAV.
 std::optional<WavInfo> readWavInfo(const QString &path);
 
+// Makes the header of a WAV file that was never finished (the program stopped while recording:
+// its RIFF and data sizes still say 0, or more than the file holds) describe the audio actually in
+// the file, whole samples only, so players read its real length. A header that already agrees,
+// or names less audio than follows it (chunks of other programs behind the data), stays as it
+// is. Returns what the header says afterwards; absent when the file is no PCM WAV or cannot be
+// written. Blocking.
+std::optional<WavInfo> repairWavSizes(const QString &path);
+
 // Wraps the raw PCM file (16 kHz mono s16le) in a WAV header and writes it to `wavPath`, creating
 // its folder when missing. The data length is the PCM file's length now. The audio is streamed
 // in fixed-size blocks, never held whole in memory, and the WAV file appears only once complete:

@@ -45,6 +45,8 @@ public:
     // The links between the two screens.
     Q_INVOKABLE void showRecorder();
     Q_INVOKABLE void showRecordings();
+    // The library, where the live sessions that the service keeps are listed.
+    Q_INVOKABLE void showLibrary();
 };
 
 } // namespace parlonix

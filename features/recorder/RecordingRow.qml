@@ -13,8 +13,11 @@ Rectangle {
     required property string filePath
     required property string detailsText
     required property bool uploaded
+    required property bool uploading
+    required property bool keptByService
     required property RecordingsScreenController controller
     signal renameRequested()
+    signal openInLibraryRequested()
 
     readonly property PreviewController preview: controller.preview
     readonly property bool active: preview !== null && preview.id !== "" && preview.id === recordingId
@@ -98,34 +101,79 @@ Rectangle {
             implicitWidth: statusText.implicitWidth + 2 * Theme.spacingMl
             implicitHeight: 22
             radius: height / 2
-            color: row.uploaded ? Theme.tint(Theme.positive) : Theme.surfaceMuted
+            color: row.uploaded ? Theme.tint(Theme.positive)
+                                : row.keptByService ? Theme.accentSurface : Theme.surfaceMuted
             Label {
                 id: statusText
                 anchors.centerIn: parent
-                text: row.uploaded ? row.controller.uploadedText : row.controller.onDeviceText
+                text: row.uploaded ? row.controller.uploadedText
+                                   : row.keptByService ? row.controller.keptByServiceText
+                                                       : row.controller.onDeviceText
                 font.pixelSize: Theme.fontCaption
                 font.weight: Font.DemiBold
-                color: row.uploaded ? Theme.positive : Theme.textMuted
+                color: row.uploaded ? Theme.positive : row.keptByService ? Theme.accentText : Theme.textMuted
+            }
+        }
+
+        // Not for a live session the service keeps: it is in the library already.
+        Button {
+            id: uploadButton
+            objectName: "recordingUploadButton"
+            visible: !row.uploaded && !row.keptByService
+            // Once pressed it waits for the upload to end: a second press would send it again.
+            enabled: !row.uploading
+            text: row.uploading ? qsTrId("uploading") : qsTrId("upload")
+            hoverEnabled: true
+            onClicked: row.controller.pressUpload(row.recordingId)
+            contentItem: RowLayout {
+                spacing: Theme.spacingS
+                Item {
+                    Layout.preferredWidth: 14
+                    Layout.preferredHeight: 14
+                    Icon {
+                        anchors.fill: parent
+                        visible: !row.uploading
+                        name: "upload"
+                        color: Theme.brand
+                    }
+                    RingSpinner {
+                        objectName: "recordingUploadSpinner"
+                        anchors.fill: parent
+                        visible: row.uploading
+                    }
+                }
+                Label {
+                    text: uploadButton.text
+                    font.pixelSize: Theme.fontLabel
+                    font.weight: Font.DemiBold
+                    color: row.uploading ? Theme.textMuted : Theme.brand
+                }
+            }
+            background: Rectangle {
+                implicitHeight: 32
+                radius: Theme.buttonRadius
+                color: uploadButton.hovered && uploadButton.enabled ? Theme.accentSurface : Theme.surface
+                border.color: row.uploading ? Theme.border : Theme.accentBorder
             }
         }
 
         Button {
-            id: uploadButton
-            objectName: "recordingUploadButton"
-            visible: !row.uploaded
-            text: qsTrId("upload")
+            id: libraryButton
+            objectName: "recordingLibraryButton"
+            visible: row.keptByService && !row.uploaded
+            text: qsTrId("openInLibrary")
             hoverEnabled: true
-            onClicked: row.controller.pressUpload(row.recordingId)
+            onClicked: row.openInLibraryRequested()
             contentItem: RowLayout {
                 spacing: Theme.spacingS
                 Icon {
                     Layout.preferredWidth: 14
                     Layout.preferredHeight: 14
-                    name: "upload"
+                    name: "transcriptions"
                     color: Theme.brand
                 }
                 Label {
-                    text: uploadButton.text
+                    text: libraryButton.text
                     font.pixelSize: Theme.fontLabel
                     font.weight: Font.DemiBold
                     color: Theme.brand
@@ -134,7 +182,7 @@ Rectangle {
             background: Rectangle {
                 implicitHeight: 32
                 radius: Theme.buttonRadius
-                color: uploadButton.hovered ? Theme.accentSurface : Theme.surface
+                color: libraryButton.hovered ? Theme.accentSurface : Theme.surface
                 border.color: Theme.accentBorder
             }
         }

@@ -21,9 +21,10 @@ RecordingUploadFlow::RecordingUploadFlow(AuthController &auth, UploadDialogContr
       m_toasts(toasts) {}
 
 void RecordingUploadFlow::upload(const QString &id) {
-    if (const auto recording = m_recordings.find(id)) {
-        [[maybe_unused]] auto task = uploadLocalRecording(*recording);
-    }
+    const auto recording = m_recordings.find(id);
+    // A live session the service keeps is in the library already: no second copy, no second charge.
+    if (!recording || recording->keptByService) return;
+    [[maybe_unused]] auto task = uploadLocalRecording(*recording);
 }
 
 QCoro::Task<void> RecordingUploadFlow::uploadLocalRecording(LocalRecording recording) {
@@ -32,6 +33,8 @@ QCoro::Task<void> RecordingUploadFlow::uploadLocalRecording(LocalRecording recor
         m_toasts.error(qtTrId("theAudioFileIsMissing"), qtTrId("uploadFailed"));
         co_return;
     }
+    // A second press while the recording is on its way would send it, and spend its minutes, again.
+    if (!m_recordings.beginUpload(recording.id)) co_return;
     QPointer<RecordingUploadFlow> self(this);
     m_card.open(recording.name + QStringLiteral(".wav"), recording.sizeBytes);
     m_card.processing();
@@ -40,14 +43,17 @@ QCoro::Task<void> RecordingUploadFlow::uploadLocalRecording(LocalRecording recor
     QString failure;
     QString recordId;
     try {
-        recordId =
-            (co_await m_audio.uploadSingleFile(recording.durationSeconds, recording.filePath)).recordId;
+        // Announced under its name, which the library shows as its title, not under the file's.
+        QCoro::Task<UploadResult> sending = m_audio.uploadSingleFile(
+            recording.durationSeconds, recording.filePath, nullptr, recording.uploadFileName());
+        recordId = (co_await std::move(sending)).recordId;
         failed = false;
     } catch (...) {
         failure = failureText(std::current_exception());
     }
     // The root (and with it the card, the list and the notices) may have gone meanwhile.
     if (!self) co_return;
+    m_recordings.endUpload(recording.id);
     m_card.close();
     if (failed) {
         m_toasts.error(failure, qtTrId("uploadFailed"));

@@ -27,9 +27,12 @@ public:
                         QObject *parent = nullptr);
 
     // uploadLocalRecording: nothing while nobody is signed in; "The audio file is missing." when
-    // the file is gone; otherwise the card, the upload and the outcome notice. Never raises.
+    // the file is gone; nothing while an upload of the same recording runs (the list shows it
+    // until it ends); otherwise the card, the upload under the recording's name and the outcome
+    // notice. Never raises.
     QCoro::Task<void> uploadLocalRecording(LocalRecording recording);
-    // The row's upload button: the listed recording of that id, without waiting.
+    // The row's upload button: the listed recording of that id, without waiting; nothing for a
+    // live session the service keeps.
     Q_INVOKABLE void upload(const QString &id);
 
 Q_SIGNALS:

@@ -178,6 +178,7 @@ Rectangle {
                     width: ListView.view.width
                     controller: screenController
                     onRenameRequested: screen.showRename(recordingId, name)
+                    onOpenInLibraryRequested: screen.family.showLibrary()
                 }
             }
         }

@@ -39,8 +39,10 @@ class RecordingsScreenController : public QObject {
     // The badge beside the title once the list is loaded ("" before).
     Q_PROPERTY(QString countText READ countText NOTIFY viewChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY viewChanged)
-    // The status chip's two texts: "Uploaded" and "On device".
+    // The status chip's texts: "Uploaded", "Kept in the cloud" (a live session the service keeps)
+    // and "On device".
     Q_PROPERTY(QString uploadedText READ uploadedText CONSTANT)
+    Q_PROPERTY(QString keptByServiceText READ keptByServiceText NOTIFY textsChanged)
     Q_PROPERTY(QString onDeviceText READ onDeviceText NOTIFY textsChanged)
 public:
     enum View { Loading, Failed, Empty, List };
@@ -65,6 +67,7 @@ public:
     QString errorText() const;
     QString uploadedText() const { return qtTrId("uploadedStatus"); }
     QString onDeviceText() const { return qtTrId("onDevice"); }
+    QString keptByServiceText() const { return qtTrId("keptInTheCloud"); }
 
     // Plays or pauses the recording; a file the player cannot play (now or once it tried) ends as a
     // notice.

@@ -639,6 +639,37 @@ private Q_SLOTS:
         QCOMPARE(liveFiles(rig.temp.path()), QStringList());
     }
 
+    // A session that reached the service with the transcript kept in the cloud is in the library
+    // already: its recording on the device says so, and offers no upload. Without the switch the
+    // service keeps nothing, and the recording is one to upload.
+    void controllerMarksSessionsTheServiceKeeps_data() {
+        QTest::addColumn<bool>("keepTranscript");
+        QTest::newRow("kept in the cloud") << true;
+        QTest::newRow("not kept") << false;
+    }
+    void controllerMarksSessionsTheServiceKeeps() {
+        QFETCH(bool, keepTranscript);
+        RecordingsFixture files;
+        runTask(files.settings.setKeepTranscriptCloud(keepTranscript));
+        LocalRecordingsController recordings(files.store);
+        runTask(recordings.whenLoaded());
+        Rig rig(m_sandbox.service);
+        ApiClient api(m_sandbox.service);
+        api.setAccessToken(m_token);
+        MicInputController mic(rig.mic);
+        LiveController live(rig.service, api, files.settings, files.store, recordings, mic);
+        QCOMPARE(runTask(live.start(LiveSttConfig{})), Reason());
+        rig.feedUntil(0, 200, [&] { return live.sessionToken().has_value(); });
+        QVERIFY(live.sessionToken());
+        rig.feedUntil(100, 10, [] { return false; });
+        runTask(live.stop());
+        QCOMPARE(recordings.count(), 1);
+        QCOMPARE(recordings.recordings().first().keptByService, keepTranscript);
+        QVERIFY(!recordings.recordings().first().uploaded);
+        // And so it stays in the index, for the next start.
+        QCOMPARE(files.store.load().first().keptByService, keepTranscript);
+    }
+
     void microphoneChoice() {
         FakeMicrophone fake;
         fake.deviceList = {{"a", "Desk", true}, {"b", "Headset", false}};

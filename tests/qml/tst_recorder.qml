@@ -41,6 +41,25 @@ TestCase {
             family: AppRoot.recorder
         }
     }
+    Component {
+        id: rowComponent
+        RecordingRow {
+            width: 900
+            index: 0
+            recordingId: "live_1797528012335251"
+            name: "Live 2026-12-17 17.20"
+            filePath: "/nowhere/live.wav"
+            detailsText: "0:07  ·  224 KB  ·  Dec 17, 2026 • 17:20"
+            uploaded: false
+            uploading: false
+            keptByService: false
+            controller: RecordingsScreenController {}
+        }
+    }
+    SignalSpy {
+        id: libraryAsked
+        signalName: "openInLibraryRequested"
+    }
     property var win
 
     function init() {
@@ -148,5 +167,41 @@ TestCase {
         mouseClick(dialogItem("renameSave"))
         tryCompare(AppRoot.recorder.dialogs, "openCount", 0)
         tryCompare(findChild(list.itemAtIndex(0), "recordingName"), "text", "Board meeting")
+    }
+
+    // What a row offers by its state: an upload to press, an upload running (its button waits), or
+    // a live session the service keeps (no upload; the library instead).
+    function test_rowOffersByState_data() {
+        return [
+            { tag: "on device", uploading: false, kept: false, status: "On device", upload: "Upload",
+              uploadEnabled: true },
+            { tag: "uploading", uploading: true, kept: false, status: "On device", upload: "Uploading…",
+              uploadEnabled: false },
+            { tag: "kept by the service", uploading: false, kept: true, status: "Kept in the cloud",
+              upload: "" },
+        ]
+    }
+    function test_rowOffersByState(data) {
+        const row = createTemporaryObject(rowComponent, win.contentItem,
+                                          { uploading: data.uploading, keptByService: data.kept })
+        verify(row)
+        waitForRendering(row)
+        compare(findChild(row, "recordingStatus").children[0].text, data.status)
+        const upload = findChild(row, "recordingUploadButton")
+        const library = findChild(row, "recordingLibraryButton")
+        compare(upload.visible, data.upload !== "")
+        compare(library.visible, data.kept)
+        if (data.upload !== "") {
+            compare(upload.text, data.upload)
+            compare(upload.enabled, data.uploadEnabled)
+            compare(findChild(row, "recordingUploadSpinner").visible, data.uploading)
+        } else {
+            libraryAsked.clear()
+            libraryAsked.target = row
+            tryVerify(() => laidOut(library.parent))
+            mouseClick(library)
+            compare(libraryAsked.count, 1)
+            compare(library.text, "Open in library")
+        }
     }
 }

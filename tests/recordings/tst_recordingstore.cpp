@@ -12,7 +12,9 @@
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -168,6 +170,47 @@ private Q_SLOTS:
         QVERIFY(r.toJson().endsWith(json("'uploaded':true,'uploadedRecordId':'r-1'}")));
         // And back: the index round-trips every field.
         QCOMPARE(parseIndex(RecordingIndex::serialize({r})), QList<LocalRecording>{r});
+    }
+
+    // Whether the service keeps a live session: read only from the literal true, written only when
+    // true, so the entries of every other recording read as they did before.
+    void keptByServiceReadAndWritten_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("absent (an older index)") << json("{'id':'live_1'}") << false;
+        QTest::newRow("true") << json("{'id':'live_1','keptByService':true}") << true;
+        QTest::newRow("false") << json("{'id':'live_1','keptByService':false}") << false;
+        QTest::newRow("text") << json("{'id':'live_1','keptByService':'true'}") << false;
+    }
+    void keptByServiceReadAndWritten() {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, kept);
+        const LocalRecording r = LocalRecording::fromJson(QJsonDocument::fromJson(json).object());
+        QCOMPARE(r.keptByService, kept);
+        QCOMPARE(r.toJson().endsWith(",\"uploadedRecordId\":null,\"keptByService\":true}"), kept);
+        QCOMPARE(r.toJson().endsWith(",\"uploadedRecordId\":null}"), !kept);
+        QCOMPARE(parseIndex(RecordingIndex::serialize({r})), QList<LocalRecording>{r});
+    }
+
+    // The name an upload announces, which the library takes as the title.
+    void uploadFileName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("announced");
+        QTest::newRow("recorder's name") << "Recording 2026-12-17 17:20"
+                                         << "Recording 2026-12-17 17:20.wav";
+        QTest::newRow("any script") << "Sastanak — Čačak 日本"
+                                    << "Sastanak — Čačak 日本.wav";
+        QTest::newRow("path separators") << "Q1/Q2 \\ plan"
+                                         << "Q1-Q2 - plan.wav";
+        QTest::newRow("blank: the file's name") << "  "
+                                                << "rec_1797528012335251.wav";
+    }
+    void uploadFileName() {
+        QFETCH(QString, name);
+        LocalRecording r;
+        r.name = name;
+        r.filePath = QStringLiteral("/home/u/Documents/Parlonix/Recordings/rec_1797528012335251.wav");
+        QTEST(r.uploadFileName(), "announced");
     }
 
     void labels_data() {
@@ -416,17 +459,124 @@ private Q_SLOTS:
         QCOMPARE(QDir(f.defaultDir()).entryList({QStringLiteral("index.json.unreadable-*")}).size(), 1);
     }
 
-    void unfinishedWavCountsTheBytesOnDisk() {
-        // A recording cut off by a crash still says 0 bytes of audio in its header.
+    // A recording cut off by a crash still says 0 bytes of audio in its header. Recovered, it counts
+    // the bytes on the disk, and its header is made to say so, for every player.
+    void unfinishedWavIsRepairedWhenRecovered_data() {
+        QTest::addColumn<QByteArray>("index");
+        QTest::addColumn<int>("tail"); // a sample cut in half at the end
+        QTest::newRow("no entry in the index") << QByteArray("[]") << 0;
+        QTest::newRow("unreadable index") << QByteArray("{") << 0;
+        QTest::newRow("half a sample at the end") << QByteArray("[]") << 1;
+    }
+    void unfinishedWavIsRepairedWhenRecovered() {
+        QFETCH(QByteArray, index);
+        QFETCH(int, tail);
         RecordingsFixture f;
-        QByteArray bytes = test::wavFile(test::testPcm(32000 * 4));
+        const int audio = 32000 * 4;
+        QByteArray bytes = test::wavFile(test::testPcm(audio)) + QByteArray(tail, '\x07');
         for (int i : {4, 40})
             qToLittleEndian<quint32>(i == 4 ? 36 : 0, bytes.data() + i);
-        RecordingsFixture::write(f.defaultDir() + QStringLiteral("/rec_1700000000000000.wav"), bytes);
-        RecordingsFixture::write(f.indexPath(), "{");
+        const QString path = f.defaultDir() + QStringLiteral("/rec_1700000000000000.wav");
+        RecordingsFixture::write(path, bytes);
+        RecordingsFixture::write(f.indexPath(), index);
         const QList<LocalRecording> list = f.store.load();
         QCOMPARE(list.size(), 1);
         QCOMPARE(list[0].durationSeconds, 4);
+        QCOMPARE(list[0].sizeBytes, bytes.size());
+
+        const QByteArray repaired = RecordingsFixture::read(path);
+        QCOMPARE(repaired.size(), bytes.size());
+        QCOMPARE(qFromLittleEndian<quint32>(repaired.constData() + 4), quint32(36 + audio));
+        QCOMPARE(qFromLittleEndian<quint32>(repaired.constData() + 40), quint32(audio));
+        QVERIFY(repaired.mid(44) == bytes.mid(44)); // the audio itself is untouched
+
+        const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+        if (ffprobe.isEmpty()) QSKIP("ffprobe is not installed");
+        QProcess probe;
+        probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                              QStringLiteral("format=duration"), QStringLiteral("-of"),
+                              QStringLiteral("default=noprint_wrappers=1:nokey=1"), path});
+        QVERIFY(probe.waitForFinished(20000));
+        QCOMPARE(probe.exitCode(), 0);
+        QCOMPARE(probe.readAllStandardOutput().trimmed().toDouble(), 4.0);
+    }
+
+    // A backup folder that the store also looks in holds copies, not recordings: every recording
+    // is listed once, and one deleted stays deleted when the list is read again (the next start).
+    void backupCopiesAreNotRecordings_data() {
+        QTest::addColumn<QString>("recordings"); // folders within the scratch home
+        QTest::addColumn<QString>("backup");
+        QTest::newRow("backup in the default folder, recordings elsewhere")
+            << "Audio"
+            << "Documents/Parlonix/Recordings";
+        QTest::newRow("recordings inside the backup folder") << "Documents/Parlonix/Recordings/Audio"
+                                                             << "Documents/Parlonix/Recordings";
+        QTest::newRow("backup inside the recordings folder") << "Audio"
+                                                             << "Audio/Backup";
+        QTest::newRow("backup inside the default folder") << "Documents/Parlonix/Recordings"
+                                                          << "Documents/Parlonix/Recordings/Backup";
+    }
+    void backupCopiesAreNotRecordings() {
+        QFETCH(QString, recordings);
+        QFETCH(QString, backup);
+        RecordingsFixture f;
+        test::runTask(f.settings.setRecordingFolder(f.dir.filePath(recordings)));
+        test::runTask(f.settings.setBackupFolder(f.dir.filePath(backup)));
+        const QString rec = QStringLiteral("rec_1700000000000000");
+        const QString live = QStringLiteral("live_1740819900000000");
+        {
+            LocalRecordingsController list(f.store);
+            test::runTask(list.whenLoaded());
+            const QStringList paths{f.store.newFilePath(rec),
+                                    f.store.audioDir() + QStringLiteral("/Live 2025-03-01 09.05.wav")};
+            const QStringList ids{rec, live};
+            for (int i = 0; i < 2; ++i) {
+                RecordingsFixture::write(paths[i], test::wavFile(test::testPcm(32000 * (i + 1))));
+                test::runTask(
+                    list.add(RecordingsFixture::recording(ids[i], paths[i], at("2025-03-01T09:05:00"))));
+                QCOMPARE(test::runTask(f.settings.copyToBackup(paths[i])).outcome,
+                         BackupCopy::Outcome::Copied);
+            }
+        }
+        QCOMPARE(QDir(f.dir.filePath(backup)).entryList({QStringLiteral("*.wav")}).size(), 2);
+        {
+            LocalRecordingsController list(f.store);
+            test::runTask(list.whenLoaded());
+            QStringList listed = idsOf(list.recordings());
+            listed.sort();
+            QCOMPARE(listed, (QStringList{live, rec}));
+            list.deleteRecording(rec);
+            QCOMPARE(idsOf(list.recordings()), QStringList{live});
+        }
+        LocalRecordingsController again(f.store);
+        test::runTask(again.whenLoaded());
+        QCOMPARE(idsOf(again.recordings()), QStringList{live});
+        QCOMPARE(idsOf(parseIndex(RecordingsFixture::read(f.indexPath()))), QStringList{live});
+        // The copy stays where it was: it is the backup.
+        QVERIFY(QFileInfo::exists(f.dir.filePath(backup) + QLatin1Char('/') + rec + QStringLiteral(".wav")));
+    }
+
+    // An index in which an earlier version listed a backup copy beside its recording lists the
+    // recording once; the entry of the copy goes.
+    void copiesListedByEarlierVersionsAreDropped() {
+        RecordingsFixture f;
+        const QString audio = f.dir.filePath(QStringLiteral("Audio"));
+        test::runTask(f.settings.setRecordingFolder(audio));
+        test::runTask(f.settings.setBackupFolder(f.defaultDir()));
+        const QString original = f.wav(QStringLiteral("rec_1700000000000000.wav"), 1, audio);
+        const QString copy = f.wav(QStringLiteral("rec_1700000000000000.wav"), 1);
+        const QString onlyCopy = f.wav(QStringLiteral("rec_1600000000000000.wav"), 1);
+        const LocalRecording kept =
+            RecordingsFixture::recording("rec_1700000000000000", original, at("2023-11-14T22:13:20"));
+        f.store.saveAll(
+            {kept, RecordingsFixture::recording("rec_1700000000000000", copy, at("2023-11-14T22:13:20")),
+             RecordingsFixture::recording("rec_1600000000000000", onlyCopy, at("2020-09-13T12:26:40"))});
+        const QList<LocalRecording> list = f.store.load();
+        // A listed file in the backup folder whose recording is not listed elsewhere stays: it may
+        // be the only copy left.
+        QCOMPARE(idsOf(list), (QStringList{"rec_1700000000000000", "rec_1600000000000000"}));
+        QCOMPARE(list[0], kept);
+        QCOMPARE(parseIndex(RecordingsFixture::read(f.indexPath())).size(), 2);
     }
 
     // ---- The list ----

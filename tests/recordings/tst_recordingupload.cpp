@@ -9,6 +9,7 @@
 #include "data/auth/AuthController.h"
 #include "data/auth/TokenStore.h"
 #include "data/recordings/LocalRecordingsController.h"
+#include "data/recordings/LocalRecordingsModel.h"
 #include "features/library/upload/UploadDialogController.h"
 #include "features/recorder/RecordingUploadFlow.h"
 #include "platform/MemorySecureStore.h"
@@ -16,6 +17,7 @@
 #include "support/AdaIdentity.h"
 #include "support/StubServer.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 using namespace parlonix;
@@ -95,7 +97,8 @@ private Q_SLOTS:
         QVERIFY(!u.card.visible());
         const auto requests = u.server.requestsTo(kUpload);
         QCOMPARE(requests.size(), 1);
-        QVERIFY(requests[0].body.contains(R"(name="file"; filename="rec_1.wav")"));
+        // Announced under its name, which the library shows as the title, not the file's own name.
+        QVERIFY(requests[0].body.contains(R"(name="file"; filename="Standup.wav")"));
         QVERIFY(requests[0].body.contains(R"(name="duration")"
                                           "\r\n\r\n2\r\n"));
         QVERIFY(u.listed().uploaded);
@@ -125,6 +128,74 @@ private Q_SLOTS:
         QCOMPARE(u.notices()[0].type, ToastType::Error);
         QCOMPARE(u.notices()[0].title, QStringLiteral("Upload failed"));
         QTEST(u.notices()[0].message, "message");
+    }
+
+    // Upload pressed again while the recording is on its way sends nothing: one upload, one charge.
+    // The row says so until the upload ends; after a failure it can be sent again.
+    void secondPressWhileUploadingSendsNothing() {
+        Upload u;
+        u.signIn();
+        QAbstractItemModelTester tester(u.list.items(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        u.server.holdIf = [](const RecordedRequest &r) { return r.path() == kUpload; };
+        const QString id = QStringLiteral("rec_1");
+        const auto rowSaysUploading = [&] {
+            return u.list.items()->index(0).data(LocalRecordingsModel::UploadingRole).toBool();
+        };
+        QVERIFY(!rowSaysUploading());
+        QSignalSpy cardChanged(&u.card, &UploadDialogController::changed);
+        QSignalSpy rowChanged(u.list.items(), &QAbstractItemModel::dataChanged);
+
+        u.flow.upload(id);
+        QTRY_COMPARE(u.server.heldCount(), 1);
+        QVERIFY(u.list.isUploading(id));
+        QVERIFY(rowSaysUploading());
+        QVERIFY(rowChanged.count() > 0);
+        const qsizetype cardChanges = cardChanged.count();
+        u.flow.upload(id);
+        u.flow.upload(id);
+        QCOMPARE(cardChanged.count(), cardChanges); // no second upload began
+
+        u.answer = StubResponse::json(R"({"error":"Storage is down"})", 500);
+        u.server.releaseHeld();
+        QTRY_VERIFY(!u.list.isUploading(id));
+        QVERIFY(!rowSaysUploading());
+        QCOMPARE(u.server.requestsTo(kUpload).size(), 1);
+        QCOMPARE(u.notices().size(), 1);
+        QCOMPARE(u.notices()[0].title, QStringLiteral("Upload failed"));
+
+        // Failed: the user may send it again, once.
+        QSignalSpy accepted(&u.flow, &RecordingUploadFlow::uploadAccepted);
+        u.answer = StubResponse::json(R"({"Token":"t","RecordID":"record-7"})");
+        u.flow.upload(id);
+        QTRY_COMPARE(u.server.heldCount(), 1);
+        u.flow.upload(id);
+        u.server.releaseHeld();
+        QVERIFY(accepted.wait());
+        QCOMPARE(u.server.requestsTo(kUpload).size(), 2);
+        QVERIFY(!u.list.isUploading(id));
+        QVERIFY(u.listed().uploaded);
+        QCOMPARE(u.server.heldCount(), 0);
+    }
+
+    // A live session the service keeps is in the library already: its row offers no upload.
+    void keptLiveSessionIsNotUploaded() {
+        Upload u;
+        u.signIn();
+        LocalRecording live = RecordingsFixture::recording(
+            QStringLiteral("live_1"), u.wav(QStringLiteral("Live 2026-12-17 17.20.wav"), 1),
+            QDateTime::currentDateTime());
+        live.keptByService = true;
+        test::runTask(u.list.add(live));
+        QVERIFY(u.list.items()->index(0).data(LocalRecordingsModel::KeptByServiceRole).toBool());
+        QSignalSpy cardChanged(&u.card, &UploadDialogController::changed);
+        u.flow.upload(QStringLiteral("live_1"));
+        QCOMPARE(cardChanged.count(), 0);
+        QVERIFY(!u.list.isUploading(QStringLiteral("live_1")));
+        QVERIFY(u.notices().isEmpty());
+        // Nothing was sent meanwhile: the next upload is the only request.
+        test::runTask(u.flow.uploadLocalRecording(u.recording));
+        QCOMPARE(u.server.requestsTo(kUpload).size(), 1);
     }
 
     void missingFileChangesNothing() {

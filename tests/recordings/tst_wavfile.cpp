@@ -165,6 +165,49 @@ private Q_SLOTS:
         QVERIFY(!readWavInfo(path));
     }
 
+    // A header never finished (the program stopped while recording) gets the sizes of the audio in
+    // the file; one that is right, or names less audio than follows it, is left as it is.
+    void repairWavSizes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("header"); // what the first 44 bytes hold afterwards
+        const QByteArray audio = test::testPcm(6400);
+        QTest::newRow("says no audio") << wavHeader(0) + audio << wavHeader(audio.size());
+        QByteArray riffOnly = wavHeader(audio.size());
+        qToLittleEndian<quint32>(36, riffOnly.data() + 4);
+        QByteArray noData = riffOnly;
+        qToLittleEndian<quint32>(0, noData.data() + 40);
+        QTest::newRow("says no audio, half a sample at the end")
+            << noData + audio + 'x' << wavHeader(audio.size());
+        QTest::newRow("says more than the file holds")
+            << wavHeader(audio.size() * 4) + audio << wavHeader(audio.size());
+        QTest::newRow("right already") << wavHeader(audio.size()) + audio << wavHeader(audio.size());
+        QTest::newRow("other chunks after the audio") << wavHeader(1000) + audio << wavHeader(1000);
+        QTest::newRow("nothing recorded") << wavHeader(0) << wavHeader(0);
+    }
+    void repairWavSizes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, header);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rec_1.wav"));
+        writeFile(path, bytes);
+        const std::optional<WavInfo> info = parlonix::repairWavSizes(path);
+        QVERIFY(info);
+        const QByteArray out = readFile(path);
+        QCOMPARE(out.size(), bytes.size());
+        QCOMPARE(out.left(44).toHex(' '), header.toHex(' '));
+        QVERIFY(out.mid(44) == bytes.mid(44));
+        QCOMPARE(info->dataLength, qint64(u32At(header, 40)));
+        QCOMPARE(readWavInfo(path)->dataLength, info->dataLength);
+    }
+    void repairWavSizesLeavesOtherFiles() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("x.wav"));
+        writeFile(path, QByteArray(64, 'x'));
+        QVERIFY(!parlonix::repairWavSizes(path));
+        QCOMPARE(readFile(path), QByteArray(64, 'x'));
+        QVERIFY(!parlonix::repairWavSizes(dir.filePath(QStringLiteral("missing.wav"))));
+    }
+
     void writerFillsInTheSizes() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("sub/rec.wav"));

@@ -58,6 +58,7 @@ SCREENS = [
                                           "--org-tab", "billing"]),
     ("organization settings", SIGNED_IN + ["--stub-org", "member", "--route", "/organization", "--wait", "800",
                                            "--org-tab", "settings"]),
+    ("recordings uploading", SIGNED_IN + ["--route", "/recordings", "--demo-recordings", "--recordings-uploading"]),
     ("recordings rename", SIGNED_IN + ["--route", "/recordings", "--demo-recordings", "--recordings-dialog", "rename"]),
     ("settings", SIGNED_IN + ["--route", "/settings"]),
     ("profile", SIGNED_IN + ["--route", "/profile"]),

@@ -54,6 +54,25 @@ private Q_SLOTS:
                  QStringLiteral("Weekly sync «draft»"));
         QCOMPARE(uploaded.value(QStringLiteral("audioLength")).toInt(), 187);
 
+        // A local recording goes up under its name, which the library lists as its title, not
+        // under the name of its file on the disk.
+        const QString wav = files.filePath(QStringLiteral("rec_1797528012335251.wav"));
+        {
+            QFile f(wav);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(test::wavFile(test::testPcm(64000)));
+        }
+        const QString label = QStringLiteral("Recording 2026-12-17 17:20");
+        const QString labelled =
+            test::runTask(audio.uploadSingleFile(2, wav, nullptr, label + QStringLiteral(".wav"))).recordId;
+        QVERIFY(!labelled.isEmpty());
+        TranscriptsApi library(api);
+        const TranscriptsPage page = test::runTask(library.loadV4(std::nullopt));
+        const auto listed = std::find_if(page.items.cbegin(), page.items.cend(),
+                                         [&](const TranscriptListItem &i) { return i.recordId == labelled; });
+        QVERIFY(listed != page.items.cend());
+        QCOMPARE(listed->fileName, label);
+
         // The service refuses an empty file with its own text.
         const QString empty = files.filePath(QStringLiteral("empty.wav"));
         {

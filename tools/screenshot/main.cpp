@@ -10,6 +10,7 @@
 //                       [--stub-library] [--library-select N] [--library-dialog folder|move|tags|delete]
 //                       [--recorder recording|paused] [--demo-recordings] [--recordings-dialog rename]
 //                       [--activity busy-mic|quit|disk-full]
+//                       [--recordings-uploading]
 //                       [--stub-editor [--editor-detail FILE]]
 //                       [--editor-state display|playing|edit|find|leave|busy|result|translation]
 //                       [--stub-org founder|admin|member|none] [--org-tab overview|members|billing|settings]
@@ -27,7 +28,8 @@
 // demo service on loopback; --library-select ticks the first N rows of the library screen.
 // --recorder starts the recorder on the in-memory microphone (and pauses it), with a minute of
 // demo level readings in its waveform. --demo-recordings puts demo recordings on the device (WAV
-// files and their index), some uploaded; --recordings-dialog opens the first one's rename dialog.
+// files and their index), some uploaded, one a live session the service keeps; --recordings-dialog
+// opens the first one's rename dialog; --recordings-uploading shows the first row's upload running.
 // --activity (with --recorder recording) shows what meets a running recording: busy-mic presses
 // Transcribe on the dashboard (--route /), quit asks before the window closes, disk-full shows the
 // notice of a recording stopped by a full disk.
@@ -117,9 +119,11 @@ void putDemoRecordings(const QString &documents) {
         qint64 seconds;
         const char *created;
         bool uploaded;
+        bool keptByService = false;
     };
     const Demo demos[] = {
         {"rec_1740816300000000", "Recording 2025-03-01 09:05", 754, "2025-03-01T09:05:00.000", false},
+        {"live_1740744000000000", "Live 2025-02-28 12.00", 1510, "2025-02-28T12:00:00.000", false, true},
         {"live_1740665400000000", "Live 2025-02-27 14.30", 3725, "2025-02-27T14:30:00.000", true},
         {"rec_1740474000000000",
          "Interview with the regional sales teams about the new pricing for next year", 1865,
@@ -136,6 +140,7 @@ void putDemoRecordings(const QString &documents) {
         r.sizeBytes = wav::kHeaderSize + d.seconds * wav::kByteRate;
         r.createdAt = QDateTime::fromString(QLatin1String(d.created), Qt::ISODateWithMs);
         r.uploaded = d.uploaded;
+        r.keptByService = d.keptByService;
         if (d.uploaded) r.uploadedRecordId = QStringLiteral("demo-") + r.id;
         QFile wavFile(r.filePath);
         if (wavFile.open(QIODevice::WriteOnly)) {
@@ -638,7 +643,9 @@ int main(int argc, char *argv[]) {
     QCommandLineOption recordingsDialog(QStringLiteral("recordings-dialog"),
                                         QStringLiteral("Open a recordings dialog: rename (first row)."),
                                         QStringLiteral("dialog"));
-    parser.addOptions({recorderLook, demoRecordings, recordingsDialog});
+    QCommandLineOption recordingsUploading(QStringLiteral("recordings-uploading"),
+                                           QStringLiteral("Show the first recording's upload running."));
+    parser.addOptions({recorderLook, demoRecordings, recordingsDialog, recordingsUploading});
     QCommandLineOption stubOrg(QStringLiteral("stub-org"),
                                QStringLiteral("Answer the organisation status from a demo service, with the "
                                               "signed-in user as founder, admin or member, or none."),
@@ -952,6 +959,8 @@ int main(int argc, char *argv[]) {
         if (!recorderState.isEmpty()) {
             [[maybe_unused]] auto demo = startDemoRecording(root, recorderState == QLatin1String("paused"));
         }
+        if (parser.isSet(recordingsUploading) && !root.localRecordings()->recordings().isEmpty())
+            root.localRecordings()->beginUpload(root.localRecordings()->recordings().first().id);
         if (parser.value(recordingsDialog) == QLatin1String("rename")) {
             QQuickItem *screen = findItem(window->contentItem(), QStringLiteral("recordingsScreen"));
             const auto &list = root.localRecordings()->recordings();
