@@ -45,11 +45,13 @@ class TestVocabulary : public QObject {
     int saves() { return session.firedCount(QStringLiteral("/api/desktop/vocabulary"), QStringLiteral("POST")); }
     // The next `count` loads of the list fail with 503 "Try later.".
     bool failLoads(int count) {
-        return session.fault(QStringLiteral(R"({"path":"/api/desktop/vocabulary","method":"GET","status":503,)"
-                                            R"("body":"{\"Error\":\"Try later.\"}",)"
-                                            R"("contentType":"application/json","count":%1})")
-                                 .arg(count)
-                                 .toUtf8());
+        const QJsonObject rule{{"path", "/api/desktop/vocabulary"},
+                               {"method", "GET"},
+                               {"status", 503},
+                               {"body", R"({"Error":"Try later."})"},
+                               {"contentType", "application/json"},
+                               {"count", count}};
+        return session.fault(QJsonDocument(rule).toJson(QJsonDocument::Compact));
     }
     ToastData lastToast() const { return toasts->toasts().first(); }
     static void waitFor(VocabularyDialogModel &dialog, VocabularyDialogModel::ListState state) {

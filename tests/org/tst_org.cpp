@@ -619,8 +619,9 @@ private Q_SLOTS:
         app.confirmAnswer = true;
         QVERIFY(QMetaObject::invokeMethod(&app.screen, press.toLatin1().constData(), Q_ARG(QString, id)));
         QTRY_COMPARE(app.server.requestsTo(endpoint).size(), 1);
-        QCOMPARE(QJsonDocument::fromJson(app.server.requestsTo(endpoint).first().body).object().begin().value(),
-                 QJsonValue(id));
+        const QJsonObject sent = QJsonDocument::fromJson(app.server.requestsTo(endpoint).first().body).object();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.constBegin().value().toString(), id);
         QTRY_COMPARE(app.notice(), notice(ToastType::Success, "Success", success));
     }
 
