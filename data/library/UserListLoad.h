@@ -75,7 +75,6 @@ inline bool takeSubject(UserListLoad &load, const std::optional<QString> &sub) {
 // reads meanwhile (the vocabulary a live session starts with) keeps the last one loaded.
 enum class OnFailure { Clear, Keep };
 
-
 // Loads a per-user list (or value) into its holder: no request while nobody is signed in, the
 // loading and failed flags around the request, and the answer dropped when the holder went or a
 // newer load started meanwhile. `notify` tells the holder's observers that the state changed.

@@ -378,7 +378,8 @@ QCoro::Task<void> OrgScreenController::removeMember(QString userId) {
     if (!family) co_return;
     QString title = qtTrId("removeFromOrganization");
     //% "{name} will lose access to the organization's shared folders and pooled minutes."
-    QString body = AppLocalizations::substitute(qtTrId("removeMemberQuestion"), u"{name}", memberLabel(userId));
+    QString body =
+        AppLocalizations::substitute(qtTrId("removeMemberQuestion"), u"{name}", memberLabel(userId));
     //% "Remove member"
     QString confirmLabel = qtTrId("removeMember");
     const bool confirmed =
@@ -434,7 +435,9 @@ void OrgScreenController::pressDemote(const QString &userId) {
     [[maybe_unused]] auto task = run(Action::Demote, {userId}, qtTrId("demotedToMember"));
 }
 
-void OrgScreenController::pressRemove(const QString &userId) { [[maybe_unused]] auto task = removeMember(userId); }
+void OrgScreenController::pressRemove(const QString &userId) {
+    [[maybe_unused]] auto task = removeMember(userId);
+}
 
 void OrgScreenController::pressResend(const QString &inviteId) {
     [[maybe_unused]] auto task = run(Action::Resend, {inviteId}, qtTrId("inviteResent"));

@@ -42,7 +42,9 @@ class TestVocabulary : public QObject {
     bool watchSaves() {
         return session.fault(R"({"path":"/api/desktop/vocabulary","method":"POST","delayMs":1,"count":-1})");
     }
-    int saves() { return session.firedCount(QStringLiteral("/api/desktop/vocabulary"), QStringLiteral("POST")); }
+    int saves() {
+        return session.firedCount(QStringLiteral("/api/desktop/vocabulary"), QStringLiteral("POST"));
+    }
     // The next `count` loads of the list fail with 503 "Try later.".
     bool failLoads(int count) {
         const QJsonObject rule{{"path", "/api/desktop/vocabulary"},

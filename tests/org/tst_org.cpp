@@ -66,7 +66,8 @@ struct App {
     OrgScreenController screen;
 
     // The service answers the status with `status` and `statusCode`.
-    explicit App(const QByteArray &status = statusAnswer("founder"), bool signedIn = true, int statusCode = 200) {
+    explicit App(const QByteArray &status = statusAnswer("founder"), bool signedIn = true,
+                 int statusCode = 200) {
         answers.insert(path(endpoints::kOrganizationsStatus), {statusCode, status});
         answers.insert(path(endpoints::kOrganizationsUsage),
                        {200, R"({"planName":"Team","audioUsedSeconds":5400,"audioCapSeconds":36000,
@@ -394,7 +395,8 @@ private Q_SLOTS:
     void failedReloadKeepsTheScreen() {
         App app;
         app.screen.selectTab(OrgScreenController::Members);
-        app.answers[path(endpoints::kOrganizationsStatus)] = {503, R"({"Error":"The organisation service is down."})"};
+        app.answers[path(endpoints::kOrganizationsStatus)] = {
+            503, R"({"Error":"The organisation service is down."})"};
         app.await(app.screen.run(OrgScreenController::Action::Promote, {QStringLiteral("u-m")},
                                  QStringLiteral("Promoted to Admin")));
         QCOMPARE(app.count(endpoints::kOrganizationsPromote), 1);
@@ -589,16 +591,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("success");
         QTest::newRow("remove a member without a name")
-            << "pressRemove" << "u-m" << endpoints::kOrganizationsRemoveMember
+            << "pressRemove"
+            << "u-m" << endpoints::kOrganizationsRemoveMember
             << "Remove from organization|m@acme.test will lose access to the organization's shared folders "
                "and pooled minutes.|Remove member|Cancel"
             << "Member removed";
-        QTest::newRow("remove an admin") << "pressRemove" << "u-a" << endpoints::kOrganizationsRemoveMember
-                                         << "Remove from organization|Adam Admin will lose access to the "
-                                            "organization's shared folders and pooled minutes.|Remove member|Cancel"
-                                         << "Member removed";
+        QTest::newRow("remove an admin")
+            << "pressRemove"
+            << "u-a" << endpoints::kOrganizationsRemoveMember
+            << "Remove from organization|Adam Admin will lose access to the "
+               "organization's shared folders and pooled minutes.|Remove member|Cancel"
+            << "Member removed";
         QTest::newRow("cancel an invitation")
-            << "pressCancel" << "i-1" << endpoints::kOrganizationsCancelInvite
+            << "pressCancel"
+            << "i-1" << endpoints::kOrganizationsCancelInvite
             << "Cancel invitation|The invitation sent to new@acme.test will no longer let them join.|Cancel "
                "invitation|Keep invitation"
             << "Invite cancelled";
@@ -619,7 +625,8 @@ private Q_SLOTS:
         app.confirmAnswer = true;
         QVERIFY(QMetaObject::invokeMethod(&app.screen, press.toLatin1().constData(), Q_ARG(QString, id)));
         QTRY_COMPARE(app.server.requestsTo(endpoint).size(), 1);
-        const QJsonObject sent = QJsonDocument::fromJson(app.server.requestsTo(endpoint).first().body).object();
+        const QJsonObject sent =
+            QJsonDocument::fromJson(app.server.requestsTo(endpoint).first().body).object();
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.constBegin().value().toString(), id);
         QTRY_COMPARE(app.notice(), notice(ToastType::Success, "Success", success));

@@ -11,7 +11,8 @@
 //                       [--recorder recording|paused] [--demo-recordings] [--recordings-dialog rename]
 //                       [--stub-editor [--editor-detail FILE]]
 //                       [--editor-state display|playing|edit|find|leave|busy|result|translation]
-//                       [--stub-org founder|admin|member|none|failed] [--org-tab overview|members|billing|settings]
+//                       [--stub-org founder|admin|member|none|failed] [--org-tab
+//                       overview|members|billing|settings]
 //                       [--org-dialog remove-member|cancel-invite] [--stub-vocabulary loading|failed|words]
 //
 // --signed-in restores a demo user's session from a stand-in identity provider, so the shell
@@ -369,9 +370,9 @@ public:
                                              QStringLiteral("The vocabulary service is not available.")}},
                                 Response::StatusCode::ServiceUnavailable);
             return Response(QJsonObject{
-                {QStringLiteral("words"),
-                 QJsonArray{QStringLiteral("Parlonix"), QStringLiteral("Ljubljana"), QStringLiteral("Acme GmbH"),
-                            QStringLiteral("Jelena"), QStringLiteral("OKR"), QStringLiteral("diarization")}}});
+                {QStringLiteral("words"), QJsonArray{QStringLiteral("Parlonix"), QStringLiteral("Ljubljana"),
+                                                     QStringLiteral("Acme GmbH"), QStringLiteral("Jelena"),
+                                                     QStringLiteral("OKR"), QStringLiteral("diarization")}}});
         });
         auto *tcp = new QTcpServer(&m_server);
         if (tcp->listen(QHostAddress::LocalHost, 0)) m_server.bind(tcp);
@@ -688,7 +689,8 @@ int main(int argc, char *argv[]) {
     parser.addOption(orgDialog);
     QCommandLineOption stubVocabulary(
         QStringLiteral("stub-vocabulary"),
-        QStringLiteral("Answer the vocabulary from a demo service: loading (never answers), failed or words."),
+        QStringLiteral(
+            "Answer the vocabulary from a demo service: loading (never answers), failed or words."),
         QStringLiteral("look"));
     parser.addOption(stubVocabulary);
     QCommandLineOption orgTab(
@@ -851,13 +853,14 @@ int main(int argc, char *argv[]) {
     if (parser.isSet(orgDialog) &&
         !QStringList{QStringLiteral("remove-member"), QStringLiteral("cancel-invite")}.contains(
             parser.value(orgDialog))) {
-        fprintf(stderr, "parlonix-screenshot: unknown --org-dialog %s\n", qPrintable(parser.value(orgDialog)));
+        fprintf(stderr, "parlonix-screenshot: unknown --org-dialog %s\n",
+                qPrintable(parser.value(orgDialog)));
         return 2;
     }
     std::unique_ptr<DemoVocabularyService> vocabularyService;
     if (parser.isSet(stubVocabulary)) {
-        if (!QStringList{QStringLiteral("loading"), QStringLiteral("failed"), QStringLiteral("words")}.contains(
-                parser.value(stubVocabulary))) {
+        if (!QStringList{QStringLiteral("loading"), QStringLiteral("failed"), QStringLiteral("words")}
+                 .contains(parser.value(stubVocabulary))) {
             fprintf(stderr, "parlonix-screenshot: unknown --stub-vocabulary %s\n",
                     qPrintable(parser.value(stubVocabulary)));
             return 2;
