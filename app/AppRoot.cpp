@@ -137,8 +137,9 @@ void AppRoot::retranslateTexts() {
     if (m_uploadDialog) m_uploadDialog->retranslate();
     // The plan's label is a text of the UI language when no plan is named.
     if (m_usage) Q_EMIT m_usage->changed();
-    // A failed organisation status shows its failure in the UI language.
+    // A failed organisation status or vocabulary shows its failure in the UI language.
     if (m_orgStatus) Q_EMIT m_orgStatus->changed();
+    if (m_vocabulary) Q_EMIT m_vocabulary->changed();
     if (m_settingsScreen) Q_EMIT m_settingsScreen->changed();
     if (m_profileScreen) Q_EMIT m_profileScreen->changed();
     if (m_billingScreen) Q_EMIT m_billingScreen->changed();

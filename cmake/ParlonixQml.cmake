@@ -1,6 +1,8 @@
 # Ahead-of-time compilation of the QML files into C++ (qmlcachegen). Off, the files load from
 # the modules' resources and compile when first used: the same screens, a shorter build (a debug
-# build on a busy two-core machine spends a third of its time on the generated C++).
+# build on a two-core machine spent more step time on the generated C++ than on all our own C++).
+# The release build keeps it (start-up is faster with the screens compiled); the debug and
+# sanitizer presets turn it off.
 option(PARLONIX_QML_CACHEGEN "Compile the QML files ahead of time" ON)
 
 # One QML module per screen family. Each is a small shared library whose QML files import the

@@ -139,6 +139,14 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="cancelInvitation">
+        <source>Cancel invitation</source>
+        <translation>Cancel invitation</translation>
+    </message>
+    <message id="cancelInvitationQuestion">
+        <source>The invitation sent to {email} will no longer let them join.</source>
+        <translation>The invitation sent to {email} will no longer let them join.</translation>
+    </message>
     <message id="cantReachParlonix">
         <source>Can't reach Parlonix right now.</source>
         <translation>Can't reach Parlonix right now.</translation>
@@ -211,9 +219,21 @@
         <source>Couldn't load folders</source>
         <translation>Couldn't load folders</translation>
     </message>
+    <message id="couldntLoadOrganization">
+        <source>Couldn't load your organization</source>
+        <translation>Couldn't load your organization</translation>
+    </message>
     <message id="couldntLoadTags">
         <source>Couldn't load tags</source>
         <translation>Couldn't load tags</translation>
+    </message>
+    <message id="couldntLoadVocabulary">
+        <source>Couldn't load your vocabulary</source>
+        <translation>Couldn't load your vocabulary</translation>
+    </message>
+    <message id="couldntRefreshOrganization">
+        <source>Couldn't refresh the organization</source>
+        <translation>Couldn't refresh the organization</translation>
     </message>
     <message id="create">
         <source>Create</source>
@@ -447,6 +467,10 @@
         <source>Keep audio in the cloud</source>
         <translation>Keep audio in the cloud</translation>
     </message>
+    <message id="keepInvitation">
+        <source>Keep invitation</source>
+        <translation>Keep invitation</translation>
+    </message>
     <message id="keepTranscriptAudioInTheCloudOr">
         <source>Keep transcript &amp; audio in the cloud, or discard after the session.</source>
         <translation>Keep transcript &amp; audio in the cloud, or discard after the session.</translation>
@@ -506,6 +530,10 @@
     <message id="loadMore">
         <source>Load more</source>
         <translation>Load more</translation>
+    </message>
+    <message id="loadingYourVocabulary">
+        <source>Loading your vocabulary…</source>
+        <translation>Loading your vocabulary…</translation>
     </message>
     <message id="logOutOfParlonix">
         <source>Log out of Parlonix?</source>
@@ -898,6 +926,14 @@
     <message id="removeFromOrganization">
         <source>Remove from organization</source>
         <translation>Remove from organization</translation>
+    </message>
+    <message id="removeMember">
+        <source>Remove member</source>
+        <translation>Remove member</translation>
+    </message>
+    <message id="removeMemberQuestion">
+        <source>{name} will lose access to the organization's shared folders and pooled minutes.</source>
+        <translation>{name} will lose access to the organization's shared folders and pooled minutes.</translation>
     </message>
     <message id="rename">
         <source>Rename</source>

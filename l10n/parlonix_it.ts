@@ -139,6 +139,14 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message id="cancelInvitation">
+        <source>Cancel invitation</source>
+        <translation>Annulla invito</translation>
+    </message>
+    <message id="cancelInvitationQuestion">
+        <source>The invitation sent to {email} will no longer let them join.</source>
+        <translation>L'invito inviato a {email} non consentirà più di unirsi.</translation>
+    </message>
     <message id="cantReachParlonix">
         <source>Can't reach Parlonix right now.</source>
         <translation>Al momento Parlonix non è raggiungibile.</translation>
@@ -211,9 +219,21 @@
         <source>Couldn't load folders</source>
         <translation>Impossibile caricare le cartelle</translation>
     </message>
+    <message id="couldntLoadOrganization">
+        <source>Couldn't load your organization</source>
+        <translation>Impossibile caricare la tua organizzazione</translation>
+    </message>
     <message id="couldntLoadTags">
         <source>Couldn't load tags</source>
         <translation>Impossibile caricare i tag</translation>
+    </message>
+    <message id="couldntLoadVocabulary">
+        <source>Couldn't load your vocabulary</source>
+        <translation>Impossibile caricare il tuo vocabolario</translation>
+    </message>
+    <message id="couldntRefreshOrganization">
+        <source>Couldn't refresh the organization</source>
+        <translation>Impossibile aggiornare l'organizzazione</translation>
     </message>
     <message id="create">
         <source>Create</source>
@@ -447,6 +467,10 @@
         <source>Keep audio in the cloud</source>
         <translation>Conserva l'audio nel cloud</translation>
     </message>
+    <message id="keepInvitation">
+        <source>Keep invitation</source>
+        <translation>Mantieni invito</translation>
+    </message>
     <message id="keepTranscriptAudioInTheCloudOr">
         <source>Keep transcript &amp; audio in the cloud, or discard after the session.</source>
         <translation>Conserva trascrizione e audio nel cloud oppure eliminali al termine della sessione.</translation>
@@ -506,6 +530,10 @@
     <message id="loadMore">
         <source>Load more</source>
         <translation>Carica altri</translation>
+    </message>
+    <message id="loadingYourVocabulary">
+        <source>Loading your vocabulary…</source>
+        <translation>Caricamento del vocabolario…</translation>
     </message>
     <message id="logOutOfParlonix">
         <source>Log out of Parlonix?</source>
@@ -898,6 +926,14 @@
     <message id="removeFromOrganization">
         <source>Remove from organization</source>
         <translation>Rimuovi dall'organizzazione</translation>
+    </message>
+    <message id="removeMember">
+        <source>Remove member</source>
+        <translation>Rimuovi membro</translation>
+    </message>
+    <message id="removeMemberQuestion">
+        <source>{name} will lose access to the organization's shared folders and pooled minutes.</source>
+        <translation>{name} perderà l'accesso alle cartelle condivise e ai minuti in comune dell'organizzazione.</translation>
     </message>
     <message id="rename">
         <source>Rename</source>

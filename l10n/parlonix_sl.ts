@@ -139,6 +139,14 @@
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
+    <message id="cancelInvitation">
+        <source>Cancel invitation</source>
+        <translation>Prekliči povabilo</translation>
+    </message>
+    <message id="cancelInvitationQuestion">
+        <source>The invitation sent to {email} will no longer let them join.</source>
+        <translation>Povabilo, poslano na {email}, ne bo več omogočalo pridružitve.</translation>
+    </message>
     <message id="cantReachParlonix">
         <source>Can't reach Parlonix right now.</source>
         <translation>Parlonix trenutno ni dosegljiv.</translation>
@@ -211,9 +219,21 @@
         <source>Couldn't load folders</source>
         <translation>Map ni bilo mogoče naložiti</translation>
     </message>
+    <message id="couldntLoadOrganization">
+        <source>Couldn't load your organization</source>
+        <translation>Vaše organizacije ni bilo mogoče naložiti</translation>
+    </message>
     <message id="couldntLoadTags">
         <source>Couldn't load tags</source>
         <translation>Oznak ni bilo mogoče naložiti</translation>
+    </message>
+    <message id="couldntLoadVocabulary">
+        <source>Couldn't load your vocabulary</source>
+        <translation>Vašega slovarja ni bilo mogoče naložiti</translation>
+    </message>
+    <message id="couldntRefreshOrganization">
+        <source>Couldn't refresh the organization</source>
+        <translation>Organizacije ni bilo mogoče osvežiti</translation>
     </message>
     <message id="create">
         <source>Create</source>
@@ -447,6 +467,10 @@
         <source>Keep audio in the cloud</source>
         <translation>Hrani zvok v oblaku</translation>
     </message>
+    <message id="keepInvitation">
+        <source>Keep invitation</source>
+        <translation>Obdrži povabilo</translation>
+    </message>
     <message id="keepTranscriptAudioInTheCloudOr">
         <source>Keep transcript &amp; audio in the cloud, or discard after the session.</source>
         <translation>Hranite prepis in zvok v oblaku ali ju po seji zavrzite.</translation>
@@ -506,6 +530,10 @@
     <message id="loadMore">
         <source>Load more</source>
         <translation>Prikaži več</translation>
+    </message>
+    <message id="loadingYourVocabulary">
+        <source>Loading your vocabulary…</source>
+        <translation>Nalaganje slovarja …</translation>
     </message>
     <message id="logOutOfParlonix">
         <source>Log out of Parlonix?</source>
@@ -898,6 +926,14 @@
     <message id="removeFromOrganization">
         <source>Remove from organization</source>
         <translation>Odstrani iz organizacije</translation>
+    </message>
+    <message id="removeMember">
+        <source>Remove member</source>
+        <translation>Odstrani člana</translation>
+    </message>
+    <message id="removeMemberQuestion">
+        <source>{name} will lose access to the organization's shared folders and pooled minutes.</source>
+        <translation>{name} izgubi dostop do skupnih map in skupnih minut organizacije.</translation>
     </message>
     <message id="rename">
         <source>Rename</source>

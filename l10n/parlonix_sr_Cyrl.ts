@@ -139,6 +139,14 @@
         <source>Cancel</source>
         <translation>Откажи</translation>
     </message>
+    <message id="cancelInvitation">
+        <source>Cancel invitation</source>
+        <translation>Откажи позивницу</translation>
+    </message>
+    <message id="cancelInvitationQuestion">
+        <source>The invitation sent to {email} will no longer let them join.</source>
+        <translation>Позивница послата на {email} више неће омогућавати придруживање.</translation>
+    </message>
     <message id="cantReachParlonix">
         <source>Can't reach Parlonix right now.</source>
         <translation>Parlonix тренутно није доступан.</translation>
@@ -211,9 +219,21 @@
         <source>Couldn't load folders</source>
         <translation>Није могуће учитати фасцикле</translation>
     </message>
+    <message id="couldntLoadOrganization">
+        <source>Couldn't load your organization</source>
+        <translation>Није могуће учитати вашу организацију</translation>
+    </message>
     <message id="couldntLoadTags">
         <source>Couldn't load tags</source>
         <translation>Није могуће учитати ознаке</translation>
+    </message>
+    <message id="couldntLoadVocabulary">
+        <source>Couldn't load your vocabulary</source>
+        <translation>Није могуће учитати ваш речник</translation>
+    </message>
+    <message id="couldntRefreshOrganization">
+        <source>Couldn't refresh the organization</source>
+        <translation>Није могуће освежити организацију</translation>
     </message>
     <message id="create">
         <source>Create</source>
@@ -447,6 +467,10 @@
         <source>Keep audio in the cloud</source>
         <translation>Чувај аудио у облаку</translation>
     </message>
+    <message id="keepInvitation">
+        <source>Keep invitation</source>
+        <translation>Задржи позивницу</translation>
+    </message>
     <message id="keepTranscriptAudioInTheCloudOr">
         <source>Keep transcript &amp; audio in the cloud, or discard after the session.</source>
         <translation>Чувајте транскрипт и аудио у облаку или их одбаците након сесије.</translation>
@@ -506,6 +530,10 @@
     <message id="loadMore">
         <source>Load more</source>
         <translation>Учитај још</translation>
+    </message>
+    <message id="loadingYourVocabulary">
+        <source>Loading your vocabulary…</source>
+        <translation>Учитавање речника…</translation>
     </message>
     <message id="logOutOfParlonix">
         <source>Log out of Parlonix?</source>
@@ -898,6 +926,14 @@
     <message id="removeFromOrganization">
         <source>Remove from organization</source>
         <translation>Уклони из организације</translation>
+    </message>
+    <message id="removeMember">
+        <source>Remove member</source>
+        <translation>Уклони члана</translation>
+    </message>
+    <message id="removeMemberQuestion">
+        <source>{name} will lose access to the organization's shared folders and pooled minutes.</source>
+        <translation>{name} губи приступ дељеним фасциклама и заједничким минутима организације.</translation>
     </message>
     <message id="rename">
         <source>Rename</source>

@@ -139,6 +139,14 @@
         <source>Cancel</source>
         <translation>Otkaži</translation>
     </message>
+    <message id="cancelInvitation">
+        <source>Cancel invitation</source>
+        <translation>Otkaži pozivnicu</translation>
+    </message>
+    <message id="cancelInvitationQuestion">
+        <source>The invitation sent to {email} will no longer let them join.</source>
+        <translation>Pozivnica poslata na {email} više neće omogućavati pridruživanje.</translation>
+    </message>
     <message id="cantReachParlonix">
         <source>Can't reach Parlonix right now.</source>
         <translation>Parlonix trenutno nije dostupan.</translation>
@@ -211,9 +219,21 @@
         <source>Couldn't load folders</source>
         <translation>Nije moguće učitati fascikle</translation>
     </message>
+    <message id="couldntLoadOrganization">
+        <source>Couldn't load your organization</source>
+        <translation>Nije moguće učitati vašu organizaciju</translation>
+    </message>
     <message id="couldntLoadTags">
         <source>Couldn't load tags</source>
         <translation>Nije moguće učitati oznake</translation>
+    </message>
+    <message id="couldntLoadVocabulary">
+        <source>Couldn't load your vocabulary</source>
+        <translation>Nije moguće učitati vaš rečnik</translation>
+    </message>
+    <message id="couldntRefreshOrganization">
+        <source>Couldn't refresh the organization</source>
+        <translation>Nije moguće osvežiti organizaciju</translation>
     </message>
     <message id="create">
         <source>Create</source>
@@ -447,6 +467,10 @@
         <source>Keep audio in the cloud</source>
         <translation>Čuvaj audio u oblaku</translation>
     </message>
+    <message id="keepInvitation">
+        <source>Keep invitation</source>
+        <translation>Zadrži pozivnicu</translation>
+    </message>
     <message id="keepTranscriptAudioInTheCloudOr">
         <source>Keep transcript &amp; audio in the cloud, or discard after the session.</source>
         <translation>Čuvajte transkript i audio u oblaku ili ih odbacite nakon sesije.</translation>
@@ -506,6 +530,10 @@
     <message id="loadMore">
         <source>Load more</source>
         <translation>Učitaj još</translation>
+    </message>
+    <message id="loadingYourVocabulary">
+        <source>Loading your vocabulary…</source>
+        <translation>Učitavanje rečnika…</translation>
     </message>
     <message id="logOutOfParlonix">
         <source>Log out of Parlonix?</source>
@@ -898,6 +926,14 @@
     <message id="removeFromOrganization">
         <source>Remove from organization</source>
         <translation>Ukloni iz organizacije</translation>
+    </message>
+    <message id="removeMember">
+        <source>Remove member</source>
+        <translation>Ukloni člana</translation>
+    </message>
+    <message id="removeMemberQuestion">
+        <source>{name} will lose access to the organization's shared folders and pooled minutes.</source>
+        <translation>{name} gubi pristup deljenim fasciklama i zajedničkim minutima organizacije.</translation>
     </message>
     <message id="rename">
         <source>Rename</source>

@@ -30,4 +30,18 @@ QString failureText(std::exception_ptr failure) {
     return text.isEmpty() ? qtTrId("requestFailed") : text;
 }
 
+QString failureLogText(std::exception_ptr failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const ApiException &e) {
+        return e.toString();
+    } catch (const TransportError &e) {
+        return e.detail().isEmpty() ? e.message() : e.message() + QStringLiteral(" (") + e.detail() + u')';
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    return QStringLiteral("unknown failure");
+}
+
 } // namespace parlonix

@@ -15,4 +15,9 @@ QString apiErrorText(const ApiException &failure);
 // message of a transport failure or of any other error, "Request failed" when there is none.
 QString failureText(std::exception_ptr failure);
 
+// The same failure as the console gets it, for whoever reads the log: the service's error with
+// its status ("ApiException(503): ..."), a transport failure with the network layer's own words,
+// the text of any other error. Never shown to the user.
+QString failureLogText(std::exception_ptr failure);
+
 } // namespace parlonix

@@ -1,5 +1,6 @@
 #include "data/api/GptApi.h"
 
+#include "core/ApiException.h"
 #include "core/JsonFields.h"
 #include "data/api/ApiClient.h"
 #include "data/api/Endpoints.h"
@@ -83,7 +84,7 @@ QCoro::Task<QString> GptApi::emailSubject(QString sub, QString text) {
 
 QStringList GptApi::vocabularyFrom(const QJsonValue &answer) {
     QStringList words;
-    if (!answer.isObject()) return words;
+    if (!answer.isObject()) throw ApiException::unreadableAnswer();
     const QJsonObject o = answer.toObject();
     // `words`, else `Words`: the first of them that holds a list.
     QJsonArray list;

@@ -42,7 +42,9 @@ public:
     QCoro::Task<QString> emailSubject(QString sub, QString text);
 
     // The user's vocabulary: the texts under `words` (else `Words`), each trimmed, empty ones left
-    // out, in order. An answer that is not an object or has no such list gives none.
+    // out, in order. An object without such a list gives none; an answer that is not an object
+    // raises ApiException::unreadableAnswer: the client replaces the list whole, so a list it could
+    // not read must never pass for an empty one (the next word added would wipe the rest).
     QCoro::Task<QStringList> getVocabulary();
     // Replaces the whole vocabulary with `words`; the answer is not read.
     QCoro::Task<void> setVocabulary(QStringList words);

@@ -3,68 +3,49 @@
 #include "data/api/ApiErrorText.h"
 #include "data/api/OrganizationsApi.h"
 
-#include <QPointer>
-
 namespace parlonix {
 
 OrgStatusController::OrgStatusController(OrganizationsApi &api, QObject *parent)
     : QObject(parent), m_api(api) {}
 
 void OrgStatusController::setSubject(const std::optional<QString> &sub) {
-    if (m_started && sub == m_sub) return;
-    m_started = true;
-    m_sub = sub;
+    if (!takeSubject(m_load, sub)) return;
     m_value.reset();
-    m_error = nullptr;
-    m_refreshing = false;
-    ++m_generation;
-    if (!m_sub) {
+    if (!m_load.sub) {
         // Nobody is signed in: no organisation, and nothing to ask.
         m_value = OrgStatus{};
-        m_status = Ready;
-        Q_EMIT changed();
-        return;
+        markStored(m_load);
     }
-    m_status = Loading;
-    Q_EMIT changed();
-    [[maybe_unused]] auto task = load();
+    invalidate();
 }
 
 void OrgStatusController::invalidate() { [[maybe_unused]] auto task = reload(); }
 
-QCoro::Task<void> OrgStatusController::reload() {
-    if (!m_sub) co_return;
-    ++m_generation;
-    m_error = nullptr;
-    if (m_value) {
-        m_refreshing = true;
-    } else {
-        m_status = Loading;
-    }
-    Q_EMIT changed();
-    co_await load();
+void OrgStatusController::loadAgainIfFailed() {
+    if (status() == Failed) invalidate();
 }
 
-QCoro::Task<void> OrgStatusController::load() {
-    QPointer<OrgStatusController> self(this);
-    const quint64 generation = m_generation;
-    std::optional<OrgStatus> status;
-    std::exception_ptr error;
-    try {
-        status = co_await m_api.status();
-    } catch (...) {
-        error = std::current_exception();
+QCoro::Task<void> OrgStatusController::reload() {
+    return loadUserValue(
+        this, m_load, "organisation status", [this] { return m_api.status(); },
+        [this](OrgStatus loaded) { m_value = std::move(loaded); }, [this] { Q_EMIT changed(); },
+        OnFailure::Keep);
+}
+
+OrgStatusController::Status OrgStatusController::status() const {
+    switch (readState(m_load)) {
+    case ReadState::Ready:
+        return Ready;
+    case ReadState::Failed:
+        return Failed;
+    case ReadState::Loading:
+        break;
     }
-    if (!self || generation != m_generation) co_return;
-    m_refreshing = false;
-    m_value = std::move(status);
-    m_error = error;
-    m_status = m_value ? Ready : Failed;
-    Q_EMIT changed();
+    return Loading;
 }
 
 QString OrgStatusController::errorText() const {
-    return m_status == Failed && m_error ? failureText(m_error) : QString();
+    return status() == Failed ? failureText(m_load.failure) : QString();
 }
 
 } // namespace parlonix

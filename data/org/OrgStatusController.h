@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/library/UserListLoad.h"
 #include "data/models/OrgStatus.h"
 
 #include <QCoroTask>
@@ -16,9 +17,10 @@ class OrganizationsApi;
 // The signed-in user's organisation status. Keyed to the user's subject identifier: the
 // no-organisation status, without a request, while nobody is signed in; loaded on first use,
 // again when the user changes and after every invalidation (each change made on the organisation
-// screen). While the first load runs there is no value; a reload after an invalidation keeps the
-// value shown until the new one arrives, so the screen does not fall back to a spinner between
-// an action and its result. A failed load carries its failure and no value.
+// screen). While the first load runs there is no value. A reload keeps the value shown until the
+// new one arrives, so the screen does not fall back to a spinner between an action and its
+// result; a reload that fails keeps it too (the screen stays as it was) and is Failed with its
+// cause until a later load succeeds. Only a first load that fails leaves no value.
 class OrgStatusController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -34,34 +36,31 @@ public:
     explicit OrgStatusController(OrganizationsApi &api, QObject *parent = nullptr);
 
     void setSubject(const std::optional<QString> &sub);
-    // Loads the status again; the current value stays until the answer arrives.
+    // Loads the status again; the current value stays until the answer arrives (and after a
+    // failure). Also the Retry of a failed load.
     Q_INVOKABLE void invalidate();
+    // Loads again when the last load failed (a screen that shows the status asks when it opens).
+    void loadAgainIfFailed();
     // Waits for the reload (for flows in C++ that act on its result).
     QCoro::Task<void> reload();
 
-    Status status() const { return m_status; }
-    // The status once loaded (also while a reload runs); none while loading the first time or
-    // after a failure.
+    Status status() const;
+    // The status last loaded (also while a reload runs and after a reload failed); none while
+    // loading the first time or after a first load failed.
     const std::optional<OrgStatus> &value() const { return m_value; }
     QString errorText() const;
+    // Why the last load failed; empty unless Failed.
+    std::exception_ptr failure() const { return m_load.failure; }
     // Whether a reload is under way while the last value stays shown.
-    bool refreshing() const { return m_refreshing; }
+    bool refreshing() const { return parlonix::refreshing(m_load); }
 
 Q_SIGNALS:
     void changed();
 
 private:
-    QCoro::Task<void> load();
-
     OrganizationsApi &m_api;
-    std::optional<QString> m_sub;
+    UserListLoad m_load;
     std::optional<OrgStatus> m_value;
-    std::exception_ptr m_error;
-    Status m_status = Loading;
-    bool m_started = false;
-    bool m_refreshing = false;
-    // Answers to a request made for an earlier user or before a later invalidation are dropped.
-    quint64 m_generation = 0;
 };
 
 } // namespace parlonix

@@ -1,53 +1,54 @@
 #include "data/vocabulary/VocabularyController.h"
 
-#include "core/ApiException.h"
+#include "data/api/ApiErrorText.h"
 #include "data/api/GptApi.h"
-
-#include <QPointer>
-#include <exception>
 
 namespace parlonix {
 
 VocabularyController::VocabularyController(GptApi &api, QObject *parent) : QObject(parent), m_api(api) {}
 
 void VocabularyController::setSubject(const std::optional<QString> &sub) {
-    if (m_started && sub == m_sub) return;
-    m_started = true;
-    m_sub = sub;
+    if (!takeSubject(m_load, sub)) return;
+    // Another user's list goes at once.
+    m_words.clear();
     invalidate();
 }
 
-void VocabularyController::invalidate() {
-    ++m_generation;
-    m_words.clear();
-    m_error.clear();
-    m_status = m_sub ? Loading : SignedOut;
-    Q_EMIT changed();
-    if (m_sub) {
-        [[maybe_unused]] auto task = load();
-    }
+void VocabularyController::invalidate() { [[maybe_unused]] auto task = reload(); }
+
+void VocabularyController::loadAgainIfFailed() {
+    if (status() == Failed) invalidate();
 }
 
-QCoro::Task<void> VocabularyController::load() {
-    QPointer<VocabularyController> self(this);
-    const quint64 generation = m_generation;
-    QStringList words;
-    QString error;
-    bool failed = false;
-    try {
-        words = co_await m_api.getVocabulary();
-    } catch (const ApiException &e) {
-        failed = true;
-        error = e.toString();
-    } catch (const std::exception &e) {
-        failed = true;
-        error = QString::fromUtf8(e.what());
+QCoro::Task<void> VocabularyController::reload() {
+    return loadUserValue(
+        this, m_load, "vocabulary", [this] { return m_api.getVocabulary(); },
+        [this](QStringList loaded) { m_words = std::move(loaded); }, [this] { Q_EMIT changed(); },
+        OnFailure::Keep);
+}
+
+void VocabularyController::stored(QStringList words) {
+    if (!m_load.sub) return;
+    m_words = std::move(words);
+    markStored(m_load);
+    invalidate();
+}
+
+VocabularyController::Status VocabularyController::status() const {
+    if (!m_load.sub) return SignedOut;
+    switch (readState(m_load)) {
+    case ReadState::Ready:
+        return Ready;
+    case ReadState::Failed:
+        return Failed;
+    case ReadState::Loading:
+        break;
     }
-    if (!self || generation != m_generation) co_return;
-    m_words = failed ? QStringList() : words;
-    m_error = error;
-    m_status = failed ? Failed : Ready;
-    Q_EMIT changed();
+    return Loading;
+}
+
+QString VocabularyController::errorText() const {
+    return status() == Failed ? failureText(m_load.failure) : QString();
 }
 
 } // namespace parlonix

@@ -239,7 +239,9 @@ LiveSttConfig TranscribePane::startConfig() const {
     if (!m_family) return config;
     const TranscriptPrefsController *prefs = m_family->prefs();
     config.languageHints = prefs->languageHints();
-    config.contextTerms = m_family->vocabulary()->words(); // empty until the list has loaded
+    // The last list loaded (empty before the first answer), also while it loads again or after a
+    // reload failed.
+    config.contextTerms = m_family->vocabulary()->words();
     config.enableSpeakerDiarization = m_singleSpeaker ? false : prefs->showSpeakers();
     config.enableLanguageIdentification = prefs->showLanguage();
     // The live controller replaces both with the storage settings.

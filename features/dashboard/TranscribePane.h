@@ -83,6 +83,8 @@ public:
     Q_INVOKABLE void addHint(const QString &code);
     Q_INVOKABLE void removeHint(const QString &code);
 
+    // "My vocabulary (n)" while the loaded list is Ready (also while it reloads), without the
+    // count before it has loaded or after a failed load.
     QString vocabularyCardText() const;
     QString minutesText() const;
     double minutesFraction() const;

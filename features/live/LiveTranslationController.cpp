@@ -204,7 +204,8 @@ LiveSttConfig LiveTranslationController::startConfig() const {
         config.languageHints = prefs->languageHints();
         config.enableSpeakerDiarization = prefs->showSpeakers();
         config.enableLanguageIdentification = prefs->showLanguage();
-        // Empty unless the list has loaded.
+        // The last list loaded (empty before the first answer), also while it loads again or after
+        // a reload failed.
         config.contextTerms = m_family->vocabulary()->words();
     }
     // The live controller replaces both with the storage settings.

@@ -110,7 +110,7 @@ public:
     Q_INVOKABLE void removeHint(const QString &code);
 
     // The configuration START sends: the targets of the current mode, the preferences' hints and
-    // detection switches, the vocabulary when it has loaded.
+    // detection switches, the last vocabulary loaded.
     LiveSttConfig startConfig() const;
     // The record button: stops a session that is connecting or streaming, otherwise starts one;
     // a start that fails ends as a notice while the screen is shown.

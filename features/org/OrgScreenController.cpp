@@ -16,6 +16,18 @@ namespace {
 // Written where a figure or a name is missing.
 QString none() { return QString(QChar(0x2014)); }
 
+// Reloads the status after a change the service accepted. A reload that fails leaves the screen
+// as it was (the status keeps its value); a notice says that it is not up to date, and why. The
+// notice belongs to the screen: none once the user has left it.
+QCoro::Task<void> reloadAfterChange(QPointer<OrgStatusController> status, QPointer<ToastController> toasts,
+                                    QPointer<OrgScreenController> screen) {
+    if (!status) co_return;
+    co_await status->reload();
+    if (!screen || !status || !toasts || status->status() != OrgStatusController::Failed) co_return;
+    //% "Couldn't refresh the organization"
+    toasts->failure(status->failure(), qtTrId("couldntRefreshOrganization"));
+}
+
 QString percentUsed(double fraction) {
     return AppLocalizations::substitute(qtTrId("percentUsed"), u"{percent}",
                                         QString::number(std::lround(fraction * 100.0)));
@@ -44,6 +56,8 @@ void OrgScreenController::setFamily(OrgFamily *family) {
                 << connect(m_family->usage(), &UsageController::changed, this, &OrgScreenController::changed)
                 << connect(m_family->locale(), &LocaleController::localeChanged, this,
                            &OrgScreenController::changed);
+        // Opening the screen after a failed load asks again.
+        m_family->status()->loadAgainIfFailed();
     }
     Q_EMIT familyChanged();
     Q_EMIT changed();
@@ -66,6 +80,10 @@ OrgScreenController::View OrgScreenController::view() const {
 
 QString OrgScreenController::errorText() const {
     return m_family ? m_family->status()->errorText() : QString();
+}
+
+void OrgScreenController::retry() {
+    if (m_family) m_family->status()->invalidate();
 }
 
 void OrgScreenController::selectTab(int tab) {
@@ -243,14 +261,16 @@ QCoro::Task<void> OrgScreenController::create(QString name, QString billingEmail
     Q_EMIT busyChanged();
     ToastController *toasts = family->toasts();
     OrgStatusController *status = family->status();
+    bool created = false;
     try {
         co_await family->organizationsApi().create(emailOrNone, trimmedName);
-        if (family) {
-            status->invalidate();
-            toasts->success(qtTrId("organizationCreated"), qtTrId("success"));
-        }
+        created = true;
     } catch (...) {
         if (family) toasts->failure(std::current_exception(), qtTrId("error"));
+    }
+    if (created && family) {
+        toasts->success(qtTrId("organizationCreated"), qtTrId("success"));
+        co_await reloadAfterChange(status, toasts, self);
     }
     if (self) {
         m_busy = false;
@@ -259,6 +279,7 @@ QCoro::Task<void> OrgScreenController::create(QString name, QString billingEmail
 }
 
 QCoro::Task<void> OrgScreenController::run(Action action, QStringList arguments, QString successText) {
+    QPointer<OrgScreenController> self(this);
     QPointer<OrgFamily> family = m_family;
     if (!family || !signedIn()) co_return;
     OrganizationsApi &api = family->organizationsApi();
@@ -304,8 +325,8 @@ QCoro::Task<void> OrgScreenController::run(Action action, QStringList arguments,
         co_return;
     }
     if (!family) co_return;
-    status->invalidate();
     toasts->success(successText, qtTrId("success"));
+    co_await reloadAfterChange(status, toasts, self);
 }
 
 QCoro::Task<void> OrgScreenController::sendInvites() {
@@ -333,6 +354,63 @@ QCoro::Task<void> OrgScreenController::leave() {
     co_await run(Action::Leave, std::move(noArguments), std::move(success));
 }
 
+QString OrgScreenController::memberLabel(const QString &userId) const {
+    if (const OrgStatus *s = shownStatus())
+        for (const OrgMember &m : s->members)
+            if (m.userId == userId) {
+                if (m.name && !m.name->trimmed().isEmpty()) return *m.name;
+                if (m.email && !m.email->trimmed().isEmpty()) return *m.email;
+                break;
+            }
+    return none();
+}
+
+QString OrgScreenController::inviteEmail(const QString &inviteId) const {
+    if (const OrgStatus *s = shownStatus())
+        for (const OrgInvite &i : s->pendingInvites)
+            if (i.id == inviteId && !i.email.isEmpty()) return i.email;
+    return none();
+}
+
+QCoro::Task<void> OrgScreenController::removeMember(QString userId) {
+    QPointer<OrgScreenController> self(this);
+    QPointer<OrgFamily> family = m_family;
+    if (!family) co_return;
+    QString title = qtTrId("removeFromOrganization");
+    //% "{name} will lose access to the organization's shared folders and pooled minutes."
+    QString body =
+        AppLocalizations::substitute(qtTrId("removeMemberQuestion"), u"{name}", memberLabel(userId));
+    //% "Remove member"
+    QString confirmLabel = qtTrId("removeMember");
+    const bool confirmed =
+        co_await family->dialogs()->confirm(std::move(title), std::move(body), std::move(confirmLabel));
+    if (!confirmed || !self) co_return;
+    QStringList arguments{userId};
+    QString success = qtTrId("memberRemoved");
+    co_await run(Action::Remove, std::move(arguments), std::move(success));
+}
+
+QCoro::Task<void> OrgScreenController::cancelInvite(QString inviteId) {
+    QPointer<OrgScreenController> self(this);
+    QPointer<OrgFamily> family = m_family;
+    if (!family) co_return;
+    //% "Cancel invitation"
+    QString title = qtTrId("cancelInvitation");
+    //% "The invitation sent to {email} will no longer let them join."
+    QString body =
+        AppLocalizations::substitute(qtTrId("cancelInvitationQuestion"), u"{email}", inviteEmail(inviteId));
+    QString confirmLabel = qtTrId("cancelInvitation");
+    // "Cancel" beside "Cancel invitation" would read as the same thing.
+    //% "Keep invitation"
+    QString keepLabel = qtTrId("keepInvitation");
+    const bool confirmed = co_await family->dialogs()->confirm(std::move(title), std::move(body),
+                                                               std::move(confirmLabel), std::move(keepLabel));
+    if (!confirmed || !self) co_return;
+    QStringList arguments{inviteId};
+    QString success = qtTrId("inviteCancelled");
+    co_await run(Action::Cancel, std::move(arguments), std::move(success));
+}
+
 QCoro::Task<void> OrgScreenController::saveSettings() {
     if (!canEditSettings()) co_return;
     QStringList arguments{m_settingsAddress.trimmed(), m_settingsBillingEmail.trimmed(),
@@ -358,7 +436,7 @@ void OrgScreenController::pressDemote(const QString &userId) {
 }
 
 void OrgScreenController::pressRemove(const QString &userId) {
-    [[maybe_unused]] auto task = run(Action::Remove, {userId}, qtTrId("memberRemoved"));
+    [[maybe_unused]] auto task = removeMember(userId);
 }
 
 void OrgScreenController::pressResend(const QString &inviteId) {
@@ -366,7 +444,7 @@ void OrgScreenController::pressResend(const QString &inviteId) {
 }
 
 void OrgScreenController::pressCancel(const QString &inviteId) {
-    [[maybe_unused]] auto task = run(Action::Cancel, {inviteId}, qtTrId("inviteCancelled"));
+    [[maybe_unused]] auto task = cancelInvite(inviteId);
 }
 
 void OrgScreenController::pressLeave() { [[maybe_unused]] auto task = leave(); }

@@ -16,11 +16,12 @@ namespace parlonix {
 class OrgFamily;
 struct OrgStatus;
 
-// The organisation screen's state and actions: which view shows (spinner, failure, create form
-// or home), the selected tab, the create form's busy flag, the invitation field and the settings
-// fields, every text and figure the tabs show, and who may do what. Every change goes to the
-// service and, when it succeeds, reloads the organisation status, so the screen always shows
-// the service's state. One per opened screen.
+// The organisation screen's state and actions: which view shows (spinner, failure with Retry,
+// create form or home), the selected tab, the create form's busy flag, the invitation field and
+// the settings fields, every text and figure the tabs show, and who may do what. Every change
+// goes to the service and, when it succeeds, reloads the organisation status, so the screen
+// shows the service's state; when that reload fails the screen stays as it was and a notice says
+// so. Removing a member and cancelling an invitation ask first. One per opened screen.
 class OrgScreenController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -87,6 +88,8 @@ public:
 
     View view() const;
     QString errorText() const;
+    // The failure view's Retry: loads the status again.
+    Q_INVOKABLE void retry();
     int tab() const { return m_tab; }
     // Showing the Settings tab fills its fields from the organisation afresh.
     void selectTab(int tab);
@@ -125,8 +128,10 @@ public:
     QCoro::Task<void> run(Action action, QStringList arguments, QString successText);
     // The "Send invites" button: nothing for an empty field; the field empties at once.
     QCoro::Task<void> sendInvites();
-    // Asks first; nothing happens unless the user confirms.
+    // Each asks first; nothing happens unless the user confirms.
     QCoro::Task<void> leave();
+    QCoro::Task<void> removeMember(QString userId);
+    QCoro::Task<void> cancelInvite(QString inviteId);
     QCoro::Task<void> saveSettings();
 
     Q_INVOKABLE void pressCreate(const QString &name, const QString &billingEmail);
@@ -151,6 +156,9 @@ Q_SIGNALS:
 
 private:
     const OrgStatus *shownStatus() const;
+    // Who and what the questions name: the member's name, else e-mail; the invitation's e-mail.
+    QString memberLabel(const QString &userId) const;
+    QString inviteEmail(const QString &inviteId) const;
     void fillSettings();
     bool signedIn() const;
 

@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import Parlonix.Core
 import Parlonix.Components
 
-// The organisation at /organization: a spinner while the status loads, the failure's text when
-// it failed, the create form without an organisation, otherwise the organisation's home.
+// The organisation at /organization: a spinner while the status loads, why it did not load with
+// Retry, the create form without an organisation, otherwise the organisation's home.
 Rectangle {
     id: screen
     objectName: "organizationScreen"
@@ -29,16 +29,15 @@ Rectangle {
         visible: screenController.view === OrgScreenController.Loading
     }
 
-    Label {
+    LoadFailure {
         objectName: "orgError"
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, parent.width - 2 * Theme.spacing3xl)
+        width: Math.min(480, parent.width - 2 * Theme.spacing3xl)
         visible: screenController.view === OrgScreenController.Failed
-        text: screenController.errorText
-        font.pixelSize: Theme.fontBody
-        color: Theme.dangerText
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
+        //% "Couldn't load your organization"
+        title: qsTrId("couldntLoadOrganization")
+        reason: screenController.errorText
+        onRetry: screenController.retry()
     }
 
     Loader {

@@ -6,7 +6,8 @@ import Parlonix.Components
 
 // The body of the "Add to vocabulary" dialog: a field (80 characters at most) with the focus,
 // Enter adds and keeps the focus for the next word, "Add word" adds; below, the dialog's own list
-// as removable chips.
+// as removable chips. Until the list has loaded nothing can be added: the list's place shows that
+// it loads, or why it did not load with Retry.
 ColumnLayout {
     id: body
     objectName: "vocabularyDialog"
@@ -63,6 +64,7 @@ ColumnLayout {
             objectName: "vocabularyAdd"
             filled: true
             busy: dialogModel.busy
+            enabled: dialogModel.canAdd
             text: qsTrId("addWord")
             onClicked: dialogModel.add(wordField.text, false)
         }
@@ -79,9 +81,36 @@ ColumnLayout {
         font.weight: Font.DemiBold
         color: Theme.textMuted
     }
+    RowLayout {
+        objectName: "vocabularyDialogLoading"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: Theme.spacingS
+        visible: dialogModel.state === VocabularyDialogModel.Loading
+        spacing: Theme.spacingS
+        RingSpinner {
+            Layout.preferredWidth: 16
+            Layout.preferredHeight: 16
+        }
+        Label {
+            //% "Loading your vocabulary…"
+            text: qsTrId("loadingYourVocabulary")
+            font.pixelSize: Theme.fontLabel
+            color: Theme.textMuted
+        }
+    }
+    LoadFailure {
+        objectName: "vocabularyDialogFailure"
+        Layout.fillWidth: true
+        visible: dialogModel.state === VocabularyDialogModel.Failed
+        compact: true
+        //% "Couldn't load your vocabulary"
+        title: qsTrId("couldntLoadVocabulary")
+        reason: dialogModel.errorText
+        onRetry: dialogModel.retry()
+    }
     Label {
         objectName: "vocabularyDialogEmpty"
-        visible: dialogModel.words.length === 0
+        visible: dialogModel.state === VocabularyDialogModel.Ready && dialogModel.words.length === 0
         text: qsTrId("noVocabularyTermsYet")
         font.pixelSize: Theme.fontLabel
         color: Theme.textFaint
@@ -89,7 +118,7 @@ ColumnLayout {
     ScrollView {
         Layout.fillWidth: true
         Layout.preferredHeight: Math.min(160, dialogChips.implicitHeight)
-        visible: dialogModel.words.length > 0
+        visible: dialogModel.state === VocabularyDialogModel.Ready && dialogModel.words.length > 0
         clip: true
         contentWidth: availableWidth
         Flow {
@@ -102,7 +131,7 @@ ColumnLayout {
                 WordChip {
                     required property string modelData
                     word: modelData
-                    enabledRemove: !dialogModel.busy
+                    enabledRemove: dialogModel.canAdd
                     onRemoveRequested: word => dialogModel.remove(word)
                 }
             }

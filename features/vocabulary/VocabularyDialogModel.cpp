@@ -9,11 +9,44 @@ VocabularyDialogModel::VocabularyDialogModel(QObject *parent) : QObject(parent) 
 
 void VocabularyDialogModel::setEditor(VocabularyEditor *editor) {
     if (m_editor == editor) return;
+    disconnect(m_link);
     m_editor = editor;
-    // The dialog's copy is taken once, from the list as loaded now.
-    m_words = editor ? editor->vocabulary()->words() : QStringList();
+    m_hasCopy = false;
+    m_words.clear();
+    if (editor) {
+        m_link = connect(editor->vocabulary(), &VocabularyController::changed, this,
+                         &VocabularyDialogModel::takeCopyWhenLoaded);
+        // A list that failed to load is asked for again when the dialog opens.
+        editor->vocabulary()->loadAgainIfFailed();
+    }
     Q_EMIT editorChanged();
+    takeCopyWhenLoaded();
     Q_EMIT wordsChanged();
+    Q_EMIT stateChanged();
+}
+
+void VocabularyDialogModel::takeCopyWhenLoaded() {
+    if (!m_editor) return;
+    const VocabularyController *vocabulary = m_editor->vocabulary();
+    if (!m_hasCopy) {
+        const auto status = vocabulary->status();
+        if (status == VocabularyController::Ready || status == VocabularyController::SignedOut) {
+            m_hasCopy = true;
+            m_words = vocabulary->words();
+            Q_EMIT wordsChanged();
+        }
+    }
+    Q_EMIT stateChanged();
+}
+
+VocabularyDialogModel::ListState VocabularyDialogModel::state() const {
+    if (m_hasCopy) return Ready;
+    if (m_editor && m_editor->vocabulary()->status() == VocabularyController::Failed) return Failed;
+    return Loading;
+}
+
+QString VocabularyDialogModel::errorText() const {
+    return state() == Failed ? m_editor->vocabulary()->errorText() : QString();
 }
 
 QString VocabularyDialogModel::caption() const { return VocabularyEditor::captionText(); }
@@ -22,6 +55,7 @@ void VocabularyDialogModel::setBusy(bool busy) {
     if (m_busy == busy) return;
     m_busy = busy;
     Q_EMIT busyChanged();
+    Q_EMIT stateChanged();
 }
 
 void VocabularyDialogModel::add(const QString &text, bool keepOpen) {
@@ -30,8 +64,12 @@ void VocabularyDialogModel::add(const QString &text, bool keepOpen) {
 
 void VocabularyDialogModel::remove(const QString &word) { [[maybe_unused]] auto task = removeWord(word); }
 
+void VocabularyDialogModel::retry() {
+    if (m_editor && state() == Failed) m_editor->vocabulary()->invalidate();
+}
+
 QCoro::Task<void> VocabularyDialogModel::addText(QString text, bool keepOpen) {
-    if (!m_editor || m_busy) co_return;
+    if (!m_editor || !canAdd()) co_return;
     QPointer<VocabularyDialogModel> self(this);
     setBusy(true);
     QCoro::Task<VocabularyEditor::AddOutcome> adding = m_editor->add(m_words, std::move(text));
@@ -49,12 +87,13 @@ QCoro::Task<void> VocabularyDialogModel::addText(QString text, bool keepOpen) {
         break;
     case VocabularyEditor::Added::Empty:
     case VocabularyEditor::Added::Failed:
+    case VocabularyEditor::Added::Refused:
         break;
     }
 }
 
 QCoro::Task<void> VocabularyDialogModel::removeWord(QString word) {
-    if (!m_editor || m_busy) co_return;
+    if (!m_editor || !canAdd()) co_return;
     QPointer<VocabularyDialogModel> self(this);
     setBusy(true);
     QCoro::Task<std::optional<QStringList>> removing = m_editor->remove(m_words, std::move(word));

@@ -1,6 +1,6 @@
 #include "features/vocabulary/VocabularyEditor.h"
 
-#include "core/ApiException.h"
+#include "data/api/ApiErrorText.h"
 #include "data/api/GptApi.h"
 #include "data/vocabulary/VocabularyController.h"
 #include "shared/ToastController.h"
@@ -16,23 +16,31 @@ VocabularyEditor::VocabularyEditor(GptApi &api, VocabularyController &vocabulary
 
 QString VocabularyEditor::captionText() { return qtTrId("myVocabularyCard"); }
 
+void VocabularyEditor::setBusy(bool busy) {
+    if (m_busy == busy) return;
+    m_busy = busy;
+    Q_EMIT busyChanged();
+}
+
 QCoro::Task<bool> VocabularyEditor::persist(QStringList words) {
     if (!m_vocabulary.signedIn()) co_return true; // nobody to store it for: nothing is sent
+    if (m_busy) co_return false;
     QPointer<VocabularyEditor> self(this);
-    QString failure;
+    setBusy(true);
+    std::exception_ptr failure;
     try {
-        co_await m_api.setVocabulary(std::move(words));
-    } catch (const ApiException &e) {
-        failure = e.toString();
-    } catch (const std::exception &e) {
-        failure = QString::fromUtf8(e.what());
+        co_await m_api.setVocabulary(words);
+    } catch (...) {
+        failure = std::current_exception();
     }
     if (!self) co_return false;
-    if (!failure.isEmpty()) {
-        m_toasts.error(failure, qtTrId("error"));
+    setBusy(false);
+    if (failure) {
+        qInfo("The vocabulary was not saved: %s", qUtf8Printable(failureLogText(failure)));
+        m_toasts.failure(failure, qtTrId("error"));
         co_return false;
     }
-    m_vocabulary.invalidate();
+    m_vocabulary.stored(std::move(words));
     co_return true;
 }
 
@@ -41,7 +49,7 @@ void VocabularyEditor::removeFromScreen(const QString &word) {
 }
 
 QCoro::Task<void> VocabularyEditor::removeFromList(QString word) {
-    if (!m_vocabulary.signedIn()) co_return;
+    if (!m_vocabulary.signedIn() || m_vocabulary.status() != VocabularyController::Ready) co_return;
     QStringList rest = m_vocabulary.words();
     rest.removeAll(word);
     QCoro::Task<bool> saving = persist(std::move(rest));
@@ -61,6 +69,7 @@ QCoro::Task<VocabularyEditor::AddOutcome> VocabularyEditor::add(QStringList word
             co_return AddOutcome{Added::Duplicate, words};
         }
     }
+    if (m_busy) co_return AddOutcome{Added::Refused, words};
     QStringList longer = words;
     longer.append(entry);
     QPointer<VocabularyEditor> self(this);
@@ -72,6 +81,7 @@ QCoro::Task<VocabularyEditor::AddOutcome> VocabularyEditor::add(QStringList word
 }
 
 QCoro::Task<std::optional<QStringList>> VocabularyEditor::remove(QStringList words, QString word) {
+    if (m_busy) co_return std::nullopt;
     QStringList rest = words;
     rest.removeAll(word);
     QCoro::Task<bool> saving = persist(rest);

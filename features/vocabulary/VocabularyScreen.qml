@@ -5,7 +5,8 @@ import Parlonix.Core
 import Parlonix.Components
 
 // The vocabulary at /vocabulary: the words and phrases that steer recognition, as chips; "Add
-// word" opens the dialog.
+// word" opens the dialog once the list has loaded. While the list loads the first time a spinner,
+// after a failed load why with Retry; a reload keeps the chips on screen.
 Rectangle {
     id: screen
     objectName: "vocabularyScreen"
@@ -15,6 +16,8 @@ Rectangle {
     required property DialogService dialogs
 
     readonly property VocabularyController vocabulary: editor.vocabulary
+
+    Component.onCompleted: vocabulary.loadAgainIfFailed()
 
     function openDialog() {
         screen.dialogs.show(dialogComponent, qsTrId("addToVocabulary"), 460, null, null,
@@ -57,6 +60,7 @@ Rectangle {
                 filled: true
                 iconName: "vocabulary"
                 text: qsTrId("addWord")
+                enabled: screen.vocabulary.status === VocabularyController.Ready
                 onClicked: screen.openDialog()
             }
         }
@@ -67,14 +71,15 @@ Rectangle {
             visible: screen.vocabulary.status === VocabularyController.Loading
             running: visible
         }
-        Label {
+        LoadFailure {
             objectName: "vocabularyError"
-            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.spacing3xl
+            Layout.preferredWidth: Math.min(480, parent.width)
             visible: screen.vocabulary.status === VocabularyController.Failed
-            text: screen.vocabulary.errorText
-            font.pixelSize: Theme.fontBody
-            color: Theme.dangerText
-            wrapMode: Text.Wrap
+            title: qsTrId("couldntLoadVocabulary")
+            reason: screen.vocabulary.errorText
+            onRetry: screen.vocabulary.invalidate()
         }
         Rectangle {
             objectName: "vocabularyEmpty"
@@ -107,6 +112,7 @@ Rectangle {
                     WordChip {
                         required property string modelData
                         word: modelData
+                        enabledRemove: !screen.editor.busy
                         onRemoveRequested: word => screen.editor.removeFromScreen(word)
                     }
                 }

@@ -1,6 +1,10 @@
 // The vocabulary: reading the service's list, the loaded list following the signed-in user, and
 // the screen's and dialog's changes round trip against the sandbox (add, duplicates refused
-// before anything is sent, remove every equal entry, a refused save changing nothing).
+// before anything is sent, remove every equal entry, a refused save changing nothing). The
+// service's list is replaced whole, so it must never be replaced by a list the client did not
+// load: a dialog opened while the list loads, or after its load failed, adds nothing until the
+// list is there; a reload keeps the list at hand.
+#include "core/ApiException.h"
 #include "data/api/GptApi.h"
 #include "data/vocabulary/VocabularyController.h"
 #include "features/vocabulary/VocabularyDialogModel.h"
@@ -21,9 +25,10 @@ class TestVocabulary : public QObject {
     std::unique_ptr<ToastController> toasts;
     std::unique_ptr<VocabularyEditor> editor;
 
+    // Waits until the list has loaded (a reload included).
     void waitLoaded() {
         QSignalSpy changed(vocabulary.get(), &VocabularyController::changed);
-        while (vocabulary->status() == VocabularyController::Loading)
+        while (vocabulary->status() == VocabularyController::Loading || vocabulary->refreshing())
             if (!changed.wait(10000)) break;
         QCOMPARE(vocabulary->status(), VocabularyController::Ready);
     }
@@ -37,8 +42,30 @@ class TestVocabulary : public QObject {
     bool watchSaves() {
         return session.fault(R"({"path":"/api/desktop/vocabulary","method":"POST","delayMs":1,"count":-1})");
     }
-    int saves() { return session.firedCount(QStringLiteral("/api/desktop/vocabulary")); }
+    int saves() {
+        return session.firedCount(QStringLiteral("/api/desktop/vocabulary"), QStringLiteral("POST"));
+    }
+    // The next `count` loads of the list fail with 503 "Try later.".
+    bool failLoads(int count) {
+        const QJsonObject rule{{"path", "/api/desktop/vocabulary"},
+                               {"method", "GET"},
+                               {"status", 503},
+                               {"body", R"({"Error":"Try later."})"},
+                               {"contentType", "application/json"},
+                               {"count", count}};
+        return session.fault(QJsonDocument(rule).toJson(QJsonDocument::Compact));
+    }
     ToastData lastToast() const { return toasts->toasts().first(); }
+    static void waitFor(VocabularyDialogModel &dialog, VocabularyDialogModel::ListState state) {
+        QSignalSpy changed(&dialog, &VocabularyDialogModel::stateChanged);
+        while (dialog.state() != state)
+            QVERIFY2(changed.wait(10000), "the dialog's list did not change");
+    }
+    static void waitWhileLoading(VocabularyController &list) {
+        QSignalSpy changed(&list, &VocabularyController::changed);
+        while (list.status() == VocabularyController::Loading || list.refreshing())
+            QVERIFY2(changed.wait(10000), "the vocabulary did not load");
+    }
 
 private slots:
     void initTestCase() {
@@ -61,7 +88,7 @@ private slots:
 
     void readingTheAnswer_data() {
         QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("words"); // {"unreadable"} for an answer that cannot be read
         QTest::newRow("words") << QByteArray(R"({"words":["Acme","GmbH"]})") << QStringList{"Acme", "GmbH"};
         QTest::newRow("Words") << QByteArray(R"({"Words":["Acme"]})") << QStringList{"Acme"};
         QTest::newRow("blank and padded entries")
@@ -71,13 +98,27 @@ private slots:
         QTest::newRow("words not a list, Words is")
             << QByteArray(R"({"words":"Acme","Words":["B"]})") << QStringList{"B"};
         QTest::newRow("no list") << QByteArray(R"({"terms":["Acme"]})") << QStringList{};
-        QTest::newRow("an array answer") << QByteArray(R"(["Acme"])") << QStringList{};
-        QTest::newRow("text answer") << QByteArray(R"("Acme")") << QStringList{};
+        // Not a list the client could read, so not an empty list either: the next word added
+        // would replace the user's whole vocabulary.
+        QTest::newRow("an array answer") << QByteArray(R"(["Acme"])") << QStringList{"unreadable"};
+        QTest::newRow("text answer") << QByteArray(R"("Acme")") << QStringList{"unreadable"};
+        QTest::newRow("no body") << QByteArray() << QStringList{"unreadable"};
     }
     void readingTheAnswer() {
         QFETCH(QByteArray, json);
         QFETCH(QStringList, words);
-        QCOMPARE(GptApi::vocabularyFrom(QJsonDocument::fromJson("[" + json + "]").array().first()), words);
+        const QJsonValue answer = json.isEmpty() ? QJsonValue(QJsonValue::Undefined)
+                                                 : QJsonDocument::fromJson("[" + json + "]").array().first();
+        if (words == QStringList{"unreadable"}) {
+            try {
+                GptApi::vocabularyFrom(answer);
+                QFAIL("an unreadable answer was read");
+            } catch (const ApiException &e) {
+                QCOMPARE(e.message(), qtTrId("serviceAnswerUnreadable"));
+            }
+            return;
+        }
+        QCOMPARE(GptApi::vocabularyFrom(answer), words);
     }
 
     void addTrimsAndStores() {
@@ -116,6 +157,7 @@ private slots:
         QCOMPARE(vocabulary->words(), (QStringList{QStringLiteral("x"), QStringLiteral("acme")}));
     }
 
+    // The notice says why in the user's words; the exception's diagnostic form goes to the log.
     void refusedSaveChangesNothing() {
         setServiceList({QStringLiteral("Acme")});
         QVERIFY(session.fault("{\"path\":\"/api/desktop/"
@@ -125,22 +167,105 @@ private slots:
         QCOMPARE(outcome.kind, VocabularyEditor::Added::Failed);
         QCOMPARE(outcome.words, QStringList{QStringLiteral("Acme")});
         QCOMPARE(lastToast().title, QStringLiteral("Error."));
-        QCOMPARE(lastToast().message, QStringLiteral("ApiException(500): Storage is down."));
+        QCOMPARE(lastToast().message, QStringLiteral("Storage is down."));
         QCOMPARE(lastToast().type, ToastType::Error);
         QCOMPARE(serviceList(), QStringList{QStringLiteral("Acme")});
         QCOMPARE(vocabulary->status(), VocabularyController::Ready); // not reloaded
     }
 
-    void loadFailureShowsItsText() {
-        QVERIFY(session.fault("{\"path\":\"/api/desktop/"
-                              "vocabulary\",\"method\":\"GET\",\"status\":503,\"body\":\"{\\\"Error\\\":"
-                              "\\\"Try later.\\\"}\",\"contentType\":\"application/json\"}"));
+    // A reload keeps the list at hand until its answer arrives; a failed one is Failed with its
+    // reason in the user's words, and live sessions keep starting with the last list loaded.
+    void reloadKeepsTheList() {
+        setServiceList({QStringLiteral("Acme"), QStringLiteral("Globex")});
+        QVERIFY(failLoads(1));
         vocabulary->invalidate();
-        QSignalSpy changed(vocabulary.get(), &VocabularyController::changed);
-        QVERIFY(changed.wait(10000));
+        QCOMPARE(vocabulary->status(), VocabularyController::Ready);
+        QVERIFY(vocabulary->refreshing());
+        QCOMPARE(vocabulary->words(), (QStringList{"Acme", "Globex"}));
+        waitWhileLoading(*vocabulary);
         QCOMPARE(vocabulary->status(), VocabularyController::Failed);
-        QCOMPARE(vocabulary->errorText(), QStringLiteral("ApiException(503): Try later."));
-        QVERIFY(vocabulary->words().isEmpty()); // a live session would start without terms
+        QCOMPARE(vocabulary->errorText(), QStringLiteral("Try later."));
+        QCOMPARE(vocabulary->words(), (QStringList{"Acme", "Globex"}));
+        // The screen's remove would start from a list that is not known to be the service's:
+        // nothing is sent.
+        QVERIFY(watchSaves());
+        test::runTask(editor->removeFromList(QStringLiteral("Acme")));
+        QCOMPARE(saves(), 0);
+        // Retry.
+        vocabulary->invalidate();
+        QCOMPARE(vocabulary->status(), VocabularyController::Loading);
+        waitWhileLoading(*vocabulary);
+        QCOMPARE(vocabulary->status(), VocabularyController::Ready);
+        QVERIFY(vocabulary->errorText().isEmpty());
+    }
+
+    // The dialog of a list that is still loading (the first load after sign-in, slowed down here)
+    // has nothing to add to: adding sends nothing, and once the list is there the word joins it.
+    void dialogOpenedWhileLoadingWaitsForTheList() {
+        setServiceList({QStringLiteral("Acme"), QStringLiteral("Globex")});
+        QVERIFY(session.fault(R"({"path":"/api/desktop/vocabulary","method":"GET","delayMs":1500})"));
+        VocabularyController starting(*gpt);
+        VocabularyEditor startingEditor(*gpt, starting, *toasts);
+        starting.setSubject(session.auth->authSub());
+        QCOMPARE(starting.status(), VocabularyController::Loading);
+        VocabularyDialogModel dialog;
+        dialog.setEditor(&startingEditor);
+        QCOMPARE(dialog.state(), VocabularyDialogModel::Loading);
+        QVERIFY(!dialog.canAdd());
+        QVERIFY(watchSaves());
+        test::runTask(dialog.addText(QStringLiteral("Initech"), true));
+        QCOMPARE(saves(), 0);
+        QCOMPARE(serviceList(), (QStringList{"Acme", "Globex"}));
+
+        waitFor(dialog, VocabularyDialogModel::Ready);
+        QCOMPARE(dialog.words(), (QStringList{"Acme", "Globex"}));
+        test::runTask(dialog.addText(QStringLiteral("Initech"), true));
+        QCOMPARE(saves(), 1);
+        QCOMPARE(serviceList(), (QStringList{"Acme", "Globex", "Initech"}));
+        QCOMPARE(dialog.words(), serviceList());
+        // What was stored is the list at hand at once, before its reload answers.
+        QCOMPARE(starting.words(), serviceList());
+        QCOMPARE(starting.status(), VocabularyController::Ready);
+    }
+
+    // After a failed load the dialog shows why and offers Retry (opening it asks once more);
+    // until a load succeeds it adds and removes nothing.
+    void dialogAfterFailedLoadOffersRetry() {
+        setServiceList({QStringLiteral("Acme"), QStringLiteral("Globex")});
+        QVERIFY(failLoads(2));
+        vocabulary->invalidate();
+        waitWhileLoading(*vocabulary);
+        QCOMPARE(vocabulary->status(), VocabularyController::Failed);
+        VocabularyDialogModel dialog;
+        dialog.setEditor(editor.get()); // asks again, and fails again
+        QCOMPARE(vocabulary->status(), VocabularyController::Loading);
+        waitFor(dialog, VocabularyDialogModel::Failed);
+        QCOMPARE(dialog.errorText(), QStringLiteral("Try later."));
+        QVERIFY(!dialog.canAdd());
+        QVERIFY(dialog.words().isEmpty());
+        QVERIFY(watchSaves());
+        test::runTask(dialog.addText(QStringLiteral("Initech"), true));
+        test::runTask(dialog.removeWord(QStringLiteral("Acme")));
+        QCOMPARE(saves(), 0);
+
+        dialog.retry();
+        QCOMPARE(dialog.state(), VocabularyDialogModel::Loading);
+        waitFor(dialog, VocabularyDialogModel::Ready);
+        QCOMPARE(dialog.words(), (QStringList{"Acme", "Globex"}));
+        test::runTask(dialog.addText(QStringLiteral("Initech"), true));
+        QCOMPARE(serviceList(), (QStringList{"Acme", "Globex", "Initech"}));
+    }
+
+    // One change at a time: a second change started from the same list while the first is on
+    // its way would undo the first, so it sends nothing.
+    void oneChangeAtATime() {
+        setServiceList({QStringLiteral("Acme"), QStringLiteral("Globex"), QStringLiteral("Initech")});
+        auto first = editor->removeFromList(QStringLiteral("Acme"));
+        QVERIFY(editor->busy());
+        test::runTask(editor->removeFromList(QStringLiteral("Globex")));
+        test::runTask(std::move(first));
+        QVERIFY(!editor->busy());
+        QCOMPARE(serviceList(), (QStringList{"Globex", "Initech"}));
     }
 
     void dialogAddsSeveralInARow() {

@@ -4,6 +4,7 @@
 #include "app/AppRoot.h"
 #include "data/auth/AuthController.h"
 #include "data/auth/IdentityClient.h"
+#include "data/vocabulary/VocabularyController.h"
 #include "features/dashboard/TranscribePane.h"
 #include "platform/FakeMicrophone.h"
 #include "platform/MemoryClipboard.h"
@@ -25,6 +26,7 @@ using namespace parlonix::test;
 namespace {
 
 constexpr auto kUsagePath = "/api/desktop/organizations/usage";
+constexpr auto kVocabularyPath = "/api/desktop/vocabulary";
 
 class AdaIdentity final : public IdentityClient {
 public:
@@ -55,11 +57,20 @@ struct Rig {
     TranscribePane pane;
     QByteArray usageAnswer = "{}";
     int usageStatus = 503;
+    QByteArray vocabularyAnswer = R"({"words":["Acme","Globex"]})";
+    int vocabularyStatus = 200;
+    // Loads of the vocabulary wait for releaseHeld().
+    bool holdVocabulary = false;
 
     explicit Rig(bool signedIn = false) {
         server.handler = [this](const RecordedRequest &r) {
             if (r.path() == QLatin1String(kUsagePath)) return StubResponse::json(usageAnswer, usageStatus);
+            if (r.path() == QLatin1String(kVocabularyPath))
+                return StubResponse::json(vocabularyAnswer, vocabularyStatus);
             return StubResponse{404, {}, "text/plain", {}};
+        };
+        server.holdIf = [this](const RecordedRequest &r) {
+            return holdVocabulary && r.path() == QLatin1String(kVocabularyPath);
         };
         Platform platform = Platform::inMemory(scratch.path());
         mic = static_cast<FakeMicrophone *>(platform.microphone.get());
@@ -272,6 +283,33 @@ private Q_SLOTS:
             usage->status() == UsageController::Ready || usage->status() == UsageController::Failed, 5000);
         QCOMPARE(rig.pane.minutesText(), text);
         QCOMPARE(rig.pane.minutesFraction(), fraction);
+    }
+
+    // The vocabulary card counts the list once it has loaded and keeps the count while the list
+    // loads again; a failed reload drops the count. A session started meanwhile takes the last
+    // list loaded.
+    void vocabularyCardAndSessionTerms() {
+        Rig rig(true);
+        VocabularyController *vocabulary = rig.root->vocabulary();
+        QTRY_COMPARE_WITH_TIMEOUT(vocabulary->status(), VocabularyController::Ready, 5000);
+        QCOMPARE(rig.pane.vocabularyCardText(), QStringLiteral("My vocabulary (2)"));
+        QCOMPARE(rig.pane.startConfig().contextTerms, (QStringList{"Acme", "Globex"}));
+
+        rig.holdVocabulary = true;
+        vocabulary->invalidate();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.server.heldCount(), 1, 5000);
+        QVERIFY(vocabulary->refreshing());
+        QCOMPARE(rig.pane.vocabularyCardText(), QStringLiteral("My vocabulary (2)"));
+        QCOMPARE(rig.pane.startConfig().contextTerms, (QStringList{"Acme", "Globex"}));
+
+        rig.vocabularyStatus = 503;
+        rig.vocabularyAnswer = R"({"Error":"Try later."})";
+        QSignalSpy changed(vocabulary, &VocabularyController::changed);
+        rig.server.releaseHeld();
+        QVERIFY(changed.wait(5000));
+        QCOMPARE(vocabulary->status(), VocabularyController::Failed);
+        QCOMPARE(rig.pane.vocabularyCardText(), QStringLiteral("My vocabulary"));
+        QCOMPARE(rig.pane.startConfig().contextTerms, (QStringList{"Acme", "Globex"}));
     }
 
     // The status line under the level meter, first rule that holds.

@@ -61,10 +61,14 @@ struct App {
     RecordingUrlOpener *urls = nullptr;
     bool confirmAnswer = true;
     QStringList confirmTitles;
+    // Each question as "title|body|confirm label|cancel label".
+    QStringList confirmTexts;
     OrgScreenController screen;
 
-    explicit App(const QByteArray &status = statusAnswer("founder"), bool signedIn = true) {
-        answers.insert(path(endpoints::kOrganizationsStatus), {200, status});
+    // The service answers the status with `status` and `statusCode`.
+    explicit App(const QByteArray &status = statusAnswer("founder"), bool signedIn = true,
+                 int statusCode = 200) {
+        answers.insert(path(endpoints::kOrganizationsStatus), {statusCode, status});
         answers.insert(path(endpoints::kOrganizationsUsage),
                        {200, R"({"planName":"Team","audioUsedSeconds":5400,"audioCapSeconds":36000,
                                  "gptUsedTokens":1234,"gptCapTokens":200000,"memberCount":4})"});
@@ -93,6 +97,9 @@ struct App {
         QObject::connect(root->dialogs(), &DialogService::requested, root.get(),
                          [this](DialogRequest *request) {
                              confirmTitles << request->title();
+                             confirmTexts << QStringList{request->title(), request->body(),
+                                                         request->confirmText(), request->cancelText()}
+                                                 .join(QLatin1Char('|'));
                              request->finish(confirmAnswer);
                          });
         AuthController *auth = root->authController();
@@ -361,13 +368,52 @@ private Q_SLOTS:
         QCOMPARE(app.count(endpoints::kOrganizationsStatus), 2);
     }
 
-    void failedStatusShowsItsText() {
-        App app(QByteArray(R"({"Error":"The organisation service is down."})"));
-        app.answers[path(endpoints::kOrganizationsStatus)].first = 503;
-        app.root->orgStatus()->invalidate();
-        app.settle();
+    // A failed load shows why in the user's words, and Retry loads again; the screen opened
+    // again after a failure asks again by itself.
+    void failedStatusOffersRetry() {
+        App app(QByteArray(R"({"Error":"The organisation service is down."})"), true, 503);
         QCOMPARE(app.screen.view(), OrgScreenController::Failed);
         QCOMPARE(app.screen.errorText(), QStringLiteral("The organisation service is down."));
+        const int asked = app.count(endpoints::kOrganizationsStatus);
+        OrgScreenController reopened;
+        reopened.setFamily(app.root->orgFamily());
+        app.settle();
+        QCOMPARE(app.count(endpoints::kOrganizationsStatus), asked + 1);
+        QCOMPARE(reopened.view(), OrgScreenController::Failed);
+
+        app.answers[path(endpoints::kOrganizationsStatus)] = {200, statusAnswer("admin")};
+        app.screen.retry();
+        QCOMPARE(app.screen.view(), OrgScreenController::Loading);
+        app.settle();
+        QCOMPARE(app.count(endpoints::kOrganizationsStatus), asked + 2);
+        QCOMPARE(app.screen.view(), OrgScreenController::Home);
+        QVERIFY(app.screen.errorText().isEmpty());
+    }
+
+    // A change the service accepted whose reload fails: the screen stays as it was, on its tab,
+    // and a notice says it could not be refreshed, and why. The next change's reload catches up.
+    void failedReloadKeepsTheScreen() {
+        App app;
+        app.screen.selectTab(OrgScreenController::Members);
+        app.answers[path(endpoints::kOrganizationsStatus)] = {
+            503, R"({"Error":"The organisation service is down."})"};
+        app.await(app.screen.run(OrgScreenController::Action::Promote, {QStringLiteral("u-m")},
+                                 QStringLiteral("Promoted to Admin")));
+        QCOMPARE(app.count(endpoints::kOrganizationsPromote), 1);
+        QCOMPARE(app.count(endpoints::kOrganizationsStatus), 2);
+        QCOMPARE(app.screen.view(), OrgScreenController::Home);
+        QCOMPARE(app.screen.members().size(), 3);
+        QCOMPARE(app.screen.orgName(), QStringLiteral("Acme Team"));
+        QCOMPARE(app.screen.tab(), int(OrgScreenController::Members));
+        QCOMPARE(app.notice(), notice(ToastType::Error, "Couldn't refresh the organization",
+                                      "The organisation service is down."));
+        QCOMPARE(app.root->toasts()->toasts().at(1).message, QStringLiteral("Promoted to Admin"));
+
+        app.answers[path(endpoints::kOrganizationsStatus)] = {200, statusAnswer("founder")};
+        app.await(app.screen.run(OrgScreenController::Action::Demote, {QStringLiteral("u-a")},
+                                 QStringLiteral("Demoted to Member")));
+        QCOMPARE(app.root->orgStatus()->status(), OrgStatusController::Ready);
+        QCOMPARE(app.notice(), notice(ToastType::Success, "Success", "Demoted to Member"));
     }
 
     // ---- Who may do what ----
@@ -534,6 +580,56 @@ private Q_SLOTS:
         app.await(app.screen.run(OrgScreenController::Action(action), {id}, success));
         QCOMPARE(app.notice(), notice(ToastType::Error, "Error.", "Your role may not do that."));
         QCOMPARE(app.count(endpoints::kOrganizationsStatus), 2);
+    }
+
+    // Removing a member and cancelling an invitation ask first, naming whom; nothing is sent
+    // unless the user confirms.
+    void destructiveActionsAsk_data() {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("success");
+        QTest::newRow("remove a member without a name")
+            << "pressRemove"
+            << "u-m" << endpoints::kOrganizationsRemoveMember
+            << "Remove from organization|m@acme.test will lose access to the organization's shared folders "
+               "and pooled minutes.|Remove member|Cancel"
+            << "Member removed";
+        QTest::newRow("remove an admin")
+            << "pressRemove"
+            << "u-a" << endpoints::kOrganizationsRemoveMember
+            << "Remove from organization|Adam Admin will lose access to the "
+               "organization's shared folders and pooled minutes.|Remove member|Cancel"
+            << "Member removed";
+        QTest::newRow("cancel an invitation")
+            << "pressCancel"
+            << "i-1" << endpoints::kOrganizationsCancelInvite
+            << "Cancel invitation|The invitation sent to new@acme.test will no longer let them join.|Cancel "
+               "invitation|Keep invitation"
+            << "Invite cancelled";
+    }
+    void destructiveActionsAsk() {
+        QFETCH(QString, press);
+        QFETCH(QString, id);
+        QFETCH(QString, endpoint);
+        QFETCH(QString, question);
+        QFETCH(QString, success);
+        App app;
+        app.confirmAnswer = false;
+        QVERIFY(QMetaObject::invokeMethod(&app.screen, press.toLatin1().constData(), Q_ARG(QString, id)));
+        QTRY_COMPARE(app.confirmTexts, QStringList{question});
+        app.settle();
+        QCOMPARE(app.server.requestsTo(endpoint).size(), 0);
+
+        app.confirmAnswer = true;
+        QVERIFY(QMetaObject::invokeMethod(&app.screen, press.toLatin1().constData(), Q_ARG(QString, id)));
+        QTRY_COMPARE(app.server.requestsTo(endpoint).size(), 1);
+        const QJsonObject sent =
+            QJsonDocument::fromJson(app.server.requestsTo(endpoint).first().body).object();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.constBegin().value().toString(), id);
+        QTRY_COMPARE(app.notice(), notice(ToastType::Success, "Success", success));
     }
 
     void invites() {

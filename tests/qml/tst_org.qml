@@ -6,7 +6,8 @@ import Parlonix.Components
 import Parlonix.Org
 
 // The organisation screen as each role sees it: what the founder, an admin and a member are
-// offered on the members and settings tabs, and the create form without an organisation.
+// offered on the members and settings tabs, and the create form without an organisation; a
+// failed load with Retry; removing a member asks first.
 TestCase {
     name: "OrganizationScreen"
     when: windowShown
@@ -78,6 +79,12 @@ TestCase {
         return findChild(win.contentItem, name)
     }
 
+    function overlayItem(name) {
+        const dialogs = item("modalHost").dialogs
+        if (dialogs.length === 0 || !dialogs[dialogs.length - 1].opened) return null
+        return findChild(dialogs[dialogs.length - 1].contentItem, name)
+    }
+
     function test_roles_data() {
         return [
             { tag: "founder", role: "founder", manage: true, menus: [false, true, true], promote: [false, false, true],
@@ -137,13 +144,44 @@ TestCase {
         verify(item("orgHome") === null)
     }
 
-    function test_failedStatusShowsItsText() {
+    // A first load that fails shows why with Retry; Retry loads the organisation.
+    function test_failedStatusOffersRetry() {
+        if (AppRoot.session.auth.kind === AuthState.AuthAuthenticated) {
+            AppRoot.session.auth.signOut()
+            tryCompare(AppRoot.session.auth, "authSub", "")
+        }
         stubService.answer(statusPath, 500, "{\"Error\":\"Organisations are down\"}")
         signIn()
-        AppRoot.org.status.invalidate()
         tryCompare(AppRoot.org.status, "status", OrgStatusController.Failed)
         win = createTemporaryObject(windowComponent, null)
         tryCompare(item("orgError"), "visible", true)
-        compare(item("orgError").text, "Organisations are down")
+        compare(findChild(item("orgError"), "loadFailureTitle").text, qsTrId("couldntLoadOrganization"))
+        compare(findChild(item("orgError"), "loadFailureReason").text, "Organisations are down")
+
+        stubService.answer(statusPath, 200, status("member"))
+        mouseClick(findChild(item("orgError"), "loadFailureRetry"))
+        tryCompare(win.screen.controller, "view", OrgScreenController.Home)
+        verify(!item("orgError").visible)
+    }
+
+    // "Remove from organization" asks first; Cancel sends nothing.
+    function test_removeAsksFirst() {
+        const controller = open(status("founder"))
+        tryCompare(controller, "view", OrgScreenController.Home)
+        mouseClick(item("orgTab_members"))
+        tryVerify(() => item("orgMembersTab") !== null)
+        const button = item("memberMenuButton_2")
+        mouseClick(button)
+        tryCompare(button.menu, "opened", true)
+        const removeEntry = button.menu.itemAt(2)
+        compare(removeEntry.objectName, "removeItem")
+        mouseClick(removeEntry)
+        tryVerify(() => overlayItem("confirmCancel") !== null)
+        compare(overlayItem("confirmTitle").text, qsTrId("removeFromOrganization"))
+        verify(overlayItem("confirmBody").text.indexOf("m@acme.test") >= 0)
+        compare(overlayItem("confirmAccept").text, qsTrId("removeMember"))
+        mouseClick(overlayItem("confirmCancel"))
+        tryCompare(AppRoot.org.dialogs, "openCount", 0)
+        compare(stubService.count("/api/desktop/organizations/remove-member"), 0)
     }
 }

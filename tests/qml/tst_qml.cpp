@@ -69,7 +69,16 @@ public:
             if (it == m_answers.constEnd()) return test::StubResponse{404, {}, "text/plain", {}};
             return test::StubResponse::json(it->second, it->first);
         };
+        m_server.holdIf = [this](const test::RecordedRequest &r) { return m_held.contains(r.path()); };
     }
+    // Holds every later request to `path` unanswered until release(): a service that answers late.
+    Q_INVOKABLE void hold(const QString &path) { m_held.insert(path); }
+    // Answers the held requests (with what answer() says now) and holds nothing more.
+    Q_INVOKABLE void release() {
+        m_held.clear();
+        m_server.releaseHeld();
+    }
+    Q_INVOKABLE int heldCount() const { return static_cast<int>(m_server.heldCount()); }
     // Answers every later request to `path` with `status` and the JSON text `body`.
     Q_INVOKABLE void answer(const QString &path, int status, const QString &body) {
         m_answers.insert(path, {status, body.toUtf8()});
@@ -93,10 +102,24 @@ public:
         if (requests.isEmpty()) return {};
         return QJsonDocument::fromJson(requests.last().body).object().toVariantMap();
     }
+    // How many POST requests reached `path`, and the JSON body of the last one (empty when none).
+    Q_INVOKABLE int postCount(const QString &path) const {
+        int n = 0;
+        for (const auto &r : m_server.requestsTo(path))
+            if (r.method == "POST") ++n;
+        return n;
+    }
+    Q_INVOKABLE QVariantMap lastPostJson(const QString &path) const {
+        const auto requests = m_server.requestsTo(path);
+        for (auto it = requests.crbegin(); it != requests.crend(); ++it)
+            if (it->method == "POST") return QJsonDocument::fromJson(it->body).object().toVariantMap();
+        return {};
+    }
 
 private:
     test::StubServer m_server;
     QHash<QString, std::pair<int, QByteArray>> m_answers;
+    QSet<QString> m_held;
 };
 
 // Feeds a live transcript view's rows as a session would: each call adds final tokens to one

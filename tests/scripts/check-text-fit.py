@@ -59,12 +59,23 @@ SCREENS = [
     ("organization settings", SIGNED_IN + ["--stub-org", "member", "--route", "/organization", "--wait", "800",
                                            "--org-tab", "settings"]),
     ("recordings uploading", SIGNED_IN + ["--route", "/recordings", "--demo-recordings", "--recordings-uploading"]),
+    ("organization failed", SIGNED_IN + ["--stub-org", "failed", "--route", "/organization", "--wait", "800"]),
+    ("organization remove member", SIGNED_IN + ["--stub-org", "founder", "--route", "/organization", "--wait", "800",
+                                                "--org-tab", "members", "--org-dialog", "remove-member"]),
+    ("organization cancel invite", SIGNED_IN + ["--stub-org", "admin", "--route", "/organization", "--wait", "800",
+                                                "--org-tab", "members", "--org-dialog", "cancel-invite"]),
     ("recordings rename", SIGNED_IN + ["--route", "/recordings", "--demo-recordings", "--recordings-dialog", "rename"]),
     ("settings", SIGNED_IN + ["--route", "/settings"]),
     ("profile", SIGNED_IN + ["--route", "/profile"]),
     ("billing", SIGNED_IN + ["--route", "/billing"]),
     ("vocabulary", SIGNED_IN + ["--route", "/vocabulary"]),
     ("vocabulary dialog", SIGNED_IN + ["--route", "/vocabulary", "--vocabulary-dialog"]),
+    ("vocabulary words", SIGNED_IN + ["--route", "/vocabulary", "--stub-vocabulary", "words"]),
+    ("vocabulary failed", SIGNED_IN + ["--route", "/vocabulary", "--stub-vocabulary", "failed"]),
+    ("vocabulary dialog loading", SIGNED_IN + ["--route", "/vocabulary", "--stub-vocabulary", "loading",
+                                               "--vocabulary-dialog"]),
+    ("vocabulary dialog failed", SIGNED_IN + ["--route", "/vocabulary", "--stub-vocabulary", "failed",
+                                              "--vocabulary-dialog"]),
 ]
 
 

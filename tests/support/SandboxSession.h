@@ -73,14 +73,16 @@ struct SandboxSession {
         QTest::qWait(100);
         return true;
     }
-    // How often a fault rule for `path` fired.
-    int firedCount(const QString &path) {
+    // How often a fault rule for `path` fired (for requests with `method` only, when given).
+    int firedCount(const QString &path, const QString &method = {}) {
         int n = 0;
         const QJsonArray fired = sandbox.admin("GET", QStringLiteral("/__sandbox/faults"))
                                      .value(QStringLiteral("fired"))
                                      .toArray();
         for (const QJsonValue &f : fired)
-            if (f.toObject().value(QStringLiteral("path")).toString() == path) ++n;
+            if (f.toObject().value(QStringLiteral("path")).toString() == path &&
+                (method.isEmpty() || f.toObject().value(QStringLiteral("method")).toString() == method))
+                ++n;
         return n;
     }
     QString storedRefreshToken() const {

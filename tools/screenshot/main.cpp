@@ -13,7 +13,9 @@
 //                       [--recordings-uploading]
 //                       [--stub-editor [--editor-detail FILE]]
 //                       [--editor-state display|playing|edit|find|leave|busy|result|translation]
-//                       [--stub-org founder|admin|member|none] [--org-tab overview|members|billing|settings]
+//                       [--stub-org founder|admin|member|none|failed] [--org-tab
+//                       overview|members|billing|settings]
+//                       [--org-dialog remove-member|cancel-invite] [--stub-vocabulary loading|failed|words]
 //
 // --signed-in restores a demo user's session from a stand-in identity provider, so the shell
 // routes can be shown without a network. --sign-in-as EMAIL signs that demo account in on the
@@ -34,8 +36,11 @@
 // Transcribe on the dashboard (--route /), quit asks before the window closes, disk-full shows the
 // notice of a recording stopped by a full disk.
 // --stub-org answers the organisation status (the signed-in user as founder, admin or member, or
-// without an organisation) and the pooled usage from a demo service on loopback; --org-tab
-// selects a tab of the organisation screen (--route /organization).
+// without an organisation; or refuses it: failed) and the pooled usage from a demo service on
+// loopback; --org-tab selects a tab of the organisation screen (--route /organization);
+// --org-dialog asks the question before removing a member or cancelling an invitation.
+// --stub-vocabulary answers the vocabulary from a demo service that never answers (loading),
+// refuses (failed) or has demo words; show it with --route /vocabulary [--vocabulary-dialog].
 // --check-text-fit reports (and exits 3 for) every text on screen that is cut: elided where the
 // design does not elide on purpose, or wider or taller than its box. A text that may elide by
 // design (a file name, a user's name) carries `property bool mayElide: true` in its QML. With
@@ -306,6 +311,10 @@ public:
     explicit DemoOrgService(QString role) {
         using Response = QHttpServerResponse;
         m_server.route(QStringLiteral("/api/desktop/organizations/status"), [role] {
+            if (role == QLatin1String("failed"))
+                return Response(QJsonObject{{QStringLiteral("Error"),
+                                             QStringLiteral("The organization service is not available.")}},
+                                Response::StatusCode::ServiceUnavailable);
             if (role == QLatin1String("none"))
                 return Response(QJsonObject{{QStringLiteral("hasOrg"), false}});
             const auto member = [](const char *id, const char *name, const char *email, const char *r) {
@@ -352,6 +361,39 @@ public:
 
 private:
     QHttpServer m_server;
+    quint16 m_port = 0;
+};
+
+// A demo service on loopback for the vocabulary: "loading" takes the request and never answers,
+// "failed" refuses it, "words" answers a demo list.
+class DemoVocabularyService {
+public:
+    explicit DemoVocabularyService(const QString &look) {
+        using Response = QHttpServerResponse;
+        if (look == QLatin1String("loading")) {
+            m_silent.listen(QHostAddress::LocalHost, 0);
+            m_port = m_silent.serverPort();
+            return;
+        }
+        m_server.route(QStringLiteral("/api/desktop/vocabulary"), [look] {
+            if (look == QLatin1String("failed"))
+                return Response(QJsonObject{{QStringLiteral("Error"),
+                                             QStringLiteral("The vocabulary service is not available.")}},
+                                Response::StatusCode::ServiceUnavailable);
+            return Response(QJsonObject{
+                {QStringLiteral("words"), QJsonArray{QStringLiteral("Parlonix"), QStringLiteral("Ljubljana"),
+                                                     QStringLiteral("Acme GmbH"), QStringLiteral("Jelena"),
+                                                     QStringLiteral("OKR"), QStringLiteral("diarization")}}});
+        });
+        auto *tcp = new QTcpServer(&m_server);
+        if (tcp->listen(QHostAddress::LocalHost, 0)) m_server.bind(tcp);
+        m_port = tcp->serverPort();
+    }
+    QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+
+private:
+    QHttpServer m_server;
+    QTcpServer m_silent;
     quint16 m_port = 0;
 };
 
@@ -648,9 +690,22 @@ int main(int argc, char *argv[]) {
     parser.addOptions({recorderLook, demoRecordings, recordingsDialog, recordingsUploading});
     QCommandLineOption stubOrg(QStringLiteral("stub-org"),
                                QStringLiteral("Answer the organisation status from a demo service, with the "
-                                              "signed-in user as founder, admin or member, or none."),
+                                              "signed-in user as founder, admin or member, or none; or "
+                                              "refuse it: failed."),
                                QStringLiteral("role"));
     parser.addOption(stubOrg);
+    QCommandLineOption orgDialog(
+        QStringLiteral("org-dialog"),
+        QStringLiteral("Ask the organisation screen's question before remove-member (the third member) or "
+                       "cancel-invite (the first invitation)."),
+        QStringLiteral("question"));
+    parser.addOption(orgDialog);
+    QCommandLineOption stubVocabulary(
+        QStringLiteral("stub-vocabulary"),
+        QStringLiteral(
+            "Answer the vocabulary from a demo service: loading (never answers), failed or words."),
+        QStringLiteral("look"));
+    parser.addOption(stubVocabulary);
     QCommandLineOption orgTab(
         QStringLiteral("org-tab"),
         QStringLiteral("Select a tab of the organisation screen: overview, members, billing "
@@ -806,7 +861,7 @@ int main(int argc, char *argv[]) {
     std::unique_ptr<DemoOrgService> orgService;
     if (parser.isSet(stubOrg)) {
         if (!QStringList{QStringLiteral("founder"), QStringLiteral("admin"), QStringLiteral("member"),
-                         QStringLiteral("none")}
+                         QStringLiteral("none"), QStringLiteral("failed")}
                  .contains(parser.value(stubOrg))) {
             fprintf(stderr, "parlonix-screenshot: unknown --stub-org %s\n",
                     qPrintable(parser.value(stubOrg)));
@@ -814,6 +869,24 @@ int main(int argc, char *argv[]) {
         }
         orgService = std::make_unique<DemoOrgService>(parser.value(stubOrg));
         config.serviceOrigin = orgService->origin();
+    }
+    if (parser.isSet(orgDialog) &&
+        !QStringList{QStringLiteral("remove-member"), QStringLiteral("cancel-invite")}.contains(
+            parser.value(orgDialog))) {
+        fprintf(stderr, "parlonix-screenshot: unknown --org-dialog %s\n",
+                qPrintable(parser.value(orgDialog)));
+        return 2;
+    }
+    std::unique_ptr<DemoVocabularyService> vocabularyService;
+    if (parser.isSet(stubVocabulary)) {
+        if (!QStringList{QStringLiteral("loading"), QStringLiteral("failed"), QStringLiteral("words")}
+                 .contains(parser.value(stubVocabulary))) {
+            fprintf(stderr, "parlonix-screenshot: unknown --stub-vocabulary %s\n",
+                    qPrintable(parser.value(stubVocabulary)));
+            return 2;
+        }
+        vocabularyService = std::make_unique<DemoVocabularyService>(parser.value(stubVocabulary));
+        config.serviceOrigin = vocabularyService->origin();
     }
     std::unique_ptr<DemoEditorService> editorService;
     const QString editorLook = parser.value(editorState);
@@ -993,10 +1066,14 @@ int main(int argc, char *argv[]) {
         }
     });
     QTimer::singleShot(settle, &app, [&] {
-        if (orgTabIndex <= 0) return;
-        if (QQuickItem *org = findItem(window->contentItem(), QStringLiteral("organizationScreen")))
-            if (auto *controller = org->property("controller").value<QObject *>())
-                controller->setProperty("tab", int(orgTabIndex));
+        QQuickItem *org = findItem(window->contentItem(), QStringLiteral("organizationScreen"));
+        auto *controller = org ? org->property("controller").value<QObject *>() : nullptr;
+        if (!controller) return;
+        if (orgTabIndex > 0) controller->setProperty("tab", int(orgTabIndex));
+        if (parser.value(orgDialog) == QLatin1String("remove-member"))
+            QMetaObject::invokeMethod(controller, "pressRemove", Q_ARG(QString, QStringLiteral("u3")));
+        else if (parser.value(orgDialog) == QLatin1String("cancel-invite"))
+            QMetaObject::invokeMethod(controller, "pressCancel", Q_ARG(QString, QStringLiteral("i1")));
     });
     QTimer::singleShot(settle, &app, [&] {
         const int ticks = parser.value(librarySelect).toInt();
@@ -1105,7 +1182,7 @@ int main(int argc, char *argv[]) {
     // The live demo speaks four times as fast as real time; then the last words settle.
     const int liveDelay = liveDemo > 0 ? liveDemo * 250 + 2500 : 0;
     // A tab chosen on the organisation screen is laid out before the picture.
-    const int orgDelay = orgTabIndex > 0 || !translationState.isEmpty() ? 300 : 0;
+    const int orgDelay = orgTabIndex > 0 || !translationState.isEmpty() || parser.isSet(orgDialog) ? 300 : 0;
     const int updateDelay = updater || parser.isSet(vocabularyDialog) ? 1500 : 0;
     QTimer::singleShot(
         settle + dialogDelay + recorderDelay + liveDelay + orgDelay + updateDelay +
