@@ -98,13 +98,13 @@ run)
     fi
     ./build/debug/bin/Parlonix ;;
 test)
-    install_deps
-    build debug
-    run_tests debug ;;
+    t=$SECONDS; install_deps; echo "-- packages: $((SECONDS - t)) s"
+    t=$SECONDS; build debug; echo "-- build: $((SECONDS - t)) s"
+    t=$SECONDS; run_tests debug; echo "-- tests: $((SECONDS - t)) s" ;;
 test-asan)
-    install_deps
-    build asan
-    run_tests asan --no-sandbox ;;
+    t=$SECONDS; install_deps; echo "-- packages: $((SECONDS - t)) s"
+    t=$SECONDS; build asan; echo "-- build: $((SECONDS - t)) s"
+    t=$SECONDS; run_tests asan --no-sandbox; echo "-- tests: $((SECONDS - t)) s" ;;
 bench)
     install_deps
     build release bench ;;
