@@ -41,6 +41,7 @@ QString failureLogText(std::exception_ptr failure) {
         return QString::fromUtf8(e.what());
     } catch (...) {
     }
+    // literal-text-ok: the log's words (failureLogText is never shown)
     return QStringLiteral("unknown failure");
 }
 

@@ -27,6 +27,7 @@ void OrgStatusController::loadAgainIfFailed() {
 
 QCoro::Task<void> OrgStatusController::reload() {
     return loadUserValue(
+        // literal-text-ok: what the log calls this load
         this, m_load, "organisation status", [this] { return m_api.status(); },
         [this](OrgStatus loaded) { m_value = std::move(loaded); }, [this] { Q_EMIT changed(); },
         OnFailure::Keep);

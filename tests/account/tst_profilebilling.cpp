@@ -6,6 +6,7 @@
 #include "data/usage/UsageController.h"
 #include "features/billing/BillingScreenController.h"
 #include "features/profile/ProfileScreenController.h"
+#include "support/Require.h"
 #include "support/EnglishTable.h"
 #include "support/SandboxSession.h"
 
@@ -43,7 +44,7 @@ class TestProfileBilling : public QObject {
 private slots:
     void initTestCase() {
         test::useEnglishTable();
-        if (!test::SandboxProcess::available()) QSKIP("Node.js or the sandbox's packages are missing");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages are missing");
         QVERIFY(session.start());
         orgs = std::make_unique<OrganizationsApi>(*session.api);
         // Only Ada's minutes count in the team's pool: 90 seconds of 60,000 minutes.

@@ -10,6 +10,7 @@
 #include "features/vocabulary/VocabularyDialogModel.h"
 #include "features/vocabulary/VocabularyEditor.h"
 #include "shared/ToastController.h"
+#include "support/Require.h"
 #include "support/EnglishTable.h"
 #include "support/SandboxSession.h"
 
@@ -70,7 +71,7 @@ class TestVocabulary : public QObject {
 private slots:
     void initTestCase() {
         test::useEnglishTable();
-        if (!test::SandboxProcess::available()) QSKIP("Node.js or the sandbox's packages are missing");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages are missing");
         QVERIFY(session.start());
         gpt = std::make_unique<GptApi>(*session.api);
         vocabulary = std::make_unique<VocabularyController>(*gpt);

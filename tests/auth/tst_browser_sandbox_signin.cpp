@@ -6,6 +6,7 @@
 #include "data/api/TranscriptsApi.h"
 #include "data/library/LibraryController.h"
 #include "platform/MemorySecureStore.h"
+#include "support/Require.h"
 #include "support/EnglishTable.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
@@ -137,9 +138,8 @@ private Q_SLOTS:
     void initTestCase() { test::useEnglishTable(); }
 
     void signInOnTheSandboxPage() {
-        if (!test::SandboxProcess::available())
-            QSKIP("Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
-        if (!QFileInfo(QString::fromLatin1(kChromium)).isExecutable()) QSKIP("Chromium is not installed");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(QFileInfo(QString::fromLatin1(kChromium)).isExecutable(), "Chromium is not installed");
 
         test::SandboxProcess sandbox;
         QVERIFY(sandbox.start());

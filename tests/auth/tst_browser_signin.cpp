@@ -3,6 +3,7 @@
 // receives the success page.
 #include "AuthHarness.h"
 #include "platform/MemorySecureStore.h"
+#include "support/Require.h"
 #include "support/EnglishTable.h"
 #include "support/TestSupport.h"
 
@@ -54,7 +55,7 @@ private Q_SLOTS:
     void initTestCase() { test::useEnglishTable(); }
 
     void signInThroughChromium() {
-        if (!QFileInfo(QString::fromLatin1(kChromium)).isExecutable()) QSKIP("Chromium is not installed");
+        PARLONIX_REQUIRE(QFileInfo(QString::fromLatin1(kChromium)).isExecutable(), "Chromium is not installed");
 
         test::StubIdentityProvider idp;
         test::StubServer service;

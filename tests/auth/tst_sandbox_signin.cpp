@@ -3,6 +3,7 @@
 #include "AuthHarness.h"
 #include "data/api/Endpoints.h"
 #include "platform/MemorySecureStore.h"
+#include "support/Require.h"
 #include "support/EnglishTable.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
@@ -48,8 +49,7 @@ private Q_SLOTS:
     void initTestCase() { test::useEnglishTable(); }
 
     void signInAgainstTheSandbox() {
-        if (!test::SandboxProcess::available())
-            QSKIP("Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
         test::SandboxProcess sandbox;
         QVERIFY(sandbox.start());
 

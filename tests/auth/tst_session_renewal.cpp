@@ -2,6 +2,7 @@
 // rotates refresh tokens and revokes a chain whose spent token comes back).
 #include "data/api/Endpoints.h"
 #include "data/api/TransportError.h"
+#include "support/Require.h"
 #include "support/SandboxSession.h"
 #include "support/TestSupport.h"
 
@@ -24,8 +25,7 @@ class TestSessionRenewal : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        if (!test::SandboxProcess::available())
-            QSKIP("Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
     }
 
     // Tokens that run out (by their lifetime, or all at once on the service's word) are renewed

@@ -9,6 +9,7 @@
 #include "shared/DialogRequest.h"
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
+#include "support/Require.h"
 #include "support/TestSupport.h"
 
 #include <QCoroSignal>
@@ -180,8 +181,8 @@ private Q_SLOTS:
         QFETCH(QString, decimal);
         QFETCH(QString, context);
         QFETCH(QString, qtCancel);
-        if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qt_it.qm"))
-            QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+        PARLONIX_REQUIRE(QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qt_it.qm"),
+                         "Qt's translations (qt6-translations-l10n) are not installed");
         MemorySecureStore store;
         LocaleController controller(store, QStringList{"en-US"});
         runTask(controller.whenRestored());

@@ -5,6 +5,7 @@
 #include "data/export/LocalExport.h"
 #include "data/models/EditDoc.h"
 #include "data/models/TranscriptDetail.h"
+#include "support/Require.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>
@@ -44,7 +45,7 @@ QString tool(const char *name) { return QStandardPaths::findExecutable(QString::
 
 #define REQUIRE_TOOL(var, name)                                                                              \
     const QString var = tool(name);                                                                          \
-    if (var.isEmpty()) QSKIP(name " is not installed");
+    PARLONIX_REQUIRE(!var.isEmpty(), name " is not installed");
 
 QByteArray tokenJson(const QString &text, int startMs, int endMs, const QString &speaker) {
     return QJsonDocument(QJsonObject{{"text", text},

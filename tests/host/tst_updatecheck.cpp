@@ -4,6 +4,7 @@
 #include "host/UpdateChannel.h"
 #include "host/UpdateCheck.h"
 #include "platform/RecordingUrlOpener.h"
+#include "support/Require.h"
 #include "support/EnglishTable.h"
 #include "support/SandboxProcess.h"
 
@@ -36,7 +37,7 @@ class TestUpdateCheck : public QObject {
 private slots:
     void initTestCase() {
         test::useEnglishTable();
-        if (!test::SandboxProcess::available()) QSKIP("Node.js or the sandbox's packages are missing");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages are missing");
         QVERIFY(sandbox.start());
     }
     void init() { sandbox.admin("DELETE", QStringLiteral("/__sandbox/faults")); }

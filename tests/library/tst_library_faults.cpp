@@ -11,6 +11,7 @@
 #include "data/library/LibraryState.h"
 #include "data/library/TagsModel.h"
 #include "data/usage/UsageController.h"
+#include "support/Require.h"
 #include "support/SandboxSession.h"
 #include "support/TestSupport.h"
 
@@ -44,8 +45,7 @@ class TestLibraryFaults : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        if (!test::SandboxProcess::available())
-            QSKIP("Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
         m_session = std::make_unique<test::SandboxSession>();
         QVERIFY(m_session->start());
     }

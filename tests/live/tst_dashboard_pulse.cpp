@@ -12,6 +12,7 @@
 #include "features/live/LiveTurnModel.h"
 #include "platform/QtMicrophoneCapture.h"
 #include "shared/DialogRequest.h"
+#include "support/Require.h"
 #include "support/AdaIdentity.h"
 #include "support/SandboxProcess.h"
 #include "support/VirtualMicrophone.h"
@@ -58,8 +59,8 @@ private Q_SLOTS:
     void initTestCase() {
         for (const char *tool : {"espeak-ng", "sox"})
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
-        if (!test::SandboxProcess::available()) QSKIP("Node.js or the sandbox's packages are missing");
+                PARLONIX_REQUIRE(false, "espeak-ng or sox is not installed");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages are missing");
         QVERIFY2(!qEnvironmentVariable("PARLONIX_VMIC_FIFO").isEmpty(),
                  "run under tests/scripts/with-pulse.sh");
     }

@@ -10,6 +10,7 @@
 #include "data/recordings/LocalRecordingsController.h"
 #include "data/recordings/WavFile.h"
 #include "platform/QtMicrophoneCapture.h"
+#include "support/Require.h"
 #include "support/AdaIdentity.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
@@ -36,9 +37,8 @@ class TestLivePulse : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         if (const QString tool = test::missingSpeechTool(); !tool.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(tool)));
-        if (!test::SandboxProcess::available())
-            QSKIP("Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+            PARLONIX_REQUIRE(false, "espeak-ng or sox is not installed");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
         QVERIFY2(!qEnvironmentVariable("PARLONIX_VMIC_FIFO").isEmpty(),
                  "run under tests/scripts/with-pulse.sh");
     }

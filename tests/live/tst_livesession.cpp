@@ -13,6 +13,7 @@
 #include "data/recordings/LocalRecordingsController.h"
 #include "data/recordings/WavFile.h"
 #include "platform/FakeMicrophone.h"
+#include "support/Require.h"
 #include "support/EnglishTable.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
@@ -130,7 +131,7 @@ class TestLiveSession : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         useEnglishTable();
-        if (!SandboxProcess::available()) QSKIP("Node.js or the sandbox's packages are missing");
+        PARLONIX_REQUIRE(SandboxProcess::available(), "Node.js or the sandbox's packages are missing");
         QVERIFY(m_sandbox.start());
         m_token = m_sandbox.accessToken();
         QVERIFY(!m_token.isEmpty());

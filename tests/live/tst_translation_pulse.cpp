@@ -12,6 +12,7 @@
 #include "features/live/LiveTranslationController.h"
 #include "features/live/LiveTranslationPaneModel.h"
 #include "platform/QtMicrophoneCapture.h"
+#include "support/Require.h"
 #include "support/AdaIdentity.h"
 #include "support/SandboxProcess.h"
 #include "support/VirtualMicrophone.h"
@@ -31,11 +32,10 @@ private Q_SLOTS:
     void initTestCase() {
         for (const char *tool : {"espeak-ng", "sox"})
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
+                PARLONIX_REQUIRE(false, "espeak-ng or sox is not installed");
         QVERIFY2(!qEnvironmentVariable("PARLONIX_VMIC_FIFO").isEmpty(),
                  "run under tests/scripts/with-pulse.sh");
-        if (!SandboxProcess::available())
-            QSKIP("Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
     }
 
     void multiModeTranslatesWhatTheMicrophoneHears() {

@@ -10,6 +10,7 @@
 #include "shared/DialogRequest.h"
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
+#include "support/Require.h"
 #include "support/EnglishTable.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
@@ -104,8 +105,7 @@ class TestOrgSandbox : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         test::useEnglishTable();
-        if (!test::SandboxProcess::available())
-            QSKIP("Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
         QVERIFY(m_sandbox.start());
     }
 

@@ -19,6 +19,7 @@
 #include "platform/QtAudioPlayer.h"
 #include "platform/QtMicrophoneCapture.h"
 #include "shared/ToastController.h"
+#include "support/Require.h"
 #include "support/AdaIdentity.h"
 #include "support/SandboxProcess.h"
 #include "support/VirtualMicrophone.h"
@@ -40,7 +41,7 @@ class TestRecorderPulse : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         if (const QString tool = test::missingSpeechTool(); !tool.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(tool)));
+            PARLONIX_REQUIRE(false, "espeak-ng or sox is not installed");
         QVERIFY2(!qEnvironmentVariable("PARLONIX_VMIC_FIFO").isEmpty(),
                  "run under tests/scripts/with-pulse.sh");
     }
@@ -110,8 +111,7 @@ private Q_SLOTS:
     }
 
     void recordedSpeechPlaysRenamesAndUploads() {
-        if (!test::SandboxProcess::available())
-            QSKIP("Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
         test::SandboxProcess sandbox;
         QVERIFY(sandbox.start());
         const QString token = sandbox.accessToken();

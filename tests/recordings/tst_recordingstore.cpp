@@ -7,6 +7,7 @@
 #include "data/recordings/RecordingError.h"
 #include "data/recordings/RecordingIndex.h"
 #include "data/recordings/ResolvedRecordingDir.h"
+#include "support/Require.h"
 #include "support/EnglishTable.h"
 
 #include <QAbstractItemModelTester>
@@ -491,7 +492,7 @@ private Q_SLOTS:
         QVERIFY(repaired.mid(44) == bytes.mid(44)); // the audio itself is untouched
 
         const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
-        if (ffprobe.isEmpty()) QSKIP("ffprobe is not installed");
+        PARLONIX_REQUIRE(!ffprobe.isEmpty(), "ffprobe is not installed");
         QProcess probe;
         probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
                               QStringLiteral("format=duration"), QStringLiteral("-of"),

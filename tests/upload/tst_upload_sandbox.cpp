@@ -3,6 +3,7 @@
 #include "data/api/ApiClient.h"
 #include "data/api/AudioApi.h"
 #include "data/api/TranscriptsApi.h"
+#include "support/Require.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
 
@@ -22,8 +23,7 @@ class TestUploadSandbox : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void uploadReachesTheLibrary() {
-        if (!test::SandboxProcess::available())
-            QSKIP("Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
         test::SandboxProcess sandbox;
         QVERIFY(sandbox.start());
         const QString token = sandbox.accessToken();

@@ -7,6 +7,7 @@
 #include "features/library/upload/UploadDialogController.h"
 #include "platform/LastWindowWatcher.h"
 #include "platform/MemorySecureStore.h"
+#include "support/Require.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
 
@@ -90,12 +91,11 @@ private Q_SLOTS:
         if (qEnvironmentVariableIsSet("PARLONIX_NO_X") ||
             QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server (run through tests/scripts/with-xvfb.sh)");
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) QSKIP("xdotool is missing");
-        if (!test::SandboxProcess::available())
-            QSKIP("Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(), "xdotool is missing");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
         if (nativeDialogs() && !QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                                                   QStringLiteral("/platformthemes/libqgtk3.so")))
-            QSKIP("the GTK platform theme (qt6-gtk-platformtheme) is not installed");
+            PARLONIX_REQUIRE(false, "the GTK platform theme (qt6-gtk-platformtheme) is not installed");
     }
 
     void uploadThroughTheDialog() {
