@@ -181,14 +181,13 @@ private Q_SLOTS:
         QCOMPARE(screen.uploadedText(), QStringLiteral("Uploaded")); // the row's chip
         QCOMPARE(root.toasts()->toasts().value(0).message, QStringLiteral("Transcription started"));
 
-        // The service has it, named after the file as every upload is (the card showed the new name).
+        // The service has it under the name the user gave it, as the library lists it.
         QJsonObject onService;
         for (const QJsonValue &r : sandbox.admin("GET", QStringLiteral("/__sandbox/state"))
                                        .value(QStringLiteral("recordings"))
                                        .toArray())
             if (r[QLatin1String("id")].toString() == recordId) onService = r.toObject();
-        QCOMPARE(onService.value(QStringLiteral("fileName")).toString(),
-                 QFileInfo(saved->filePath).completeBaseName());
+        QCOMPARE(onService.value(QStringLiteral("fileName")).toString(), QStringLiteral("Planning call"));
     }
 };
 
