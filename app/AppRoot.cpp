@@ -31,6 +31,7 @@
 #include "data/library/LibraryController.h"
 #include "data/library/LibraryFilters.h"
 #include "data/library/TagsModel.h"
+#include "data/library/DraftStore.h"
 #include "data/library/TranscriptCache.h"
 #include "data/live/LiveController.h"
 #include "data/live/LiveSttService.h"
@@ -267,6 +268,11 @@ TranscriptCache *AppRoot::transcriptCache() {
     if (!m_transcriptCache)
         m_transcriptCache = std::make_unique<TranscriptCache>(transcriptsApi(), *authController());
     return m_transcriptCache.get();
+}
+
+DraftStore *AppRoot::draftStore() {
+    if (!m_draftStore) m_draftStore = std::make_unique<DraftStore>(*m_platform.folders, *authController());
+    return m_draftStore.get();
 }
 
 Router *AppRoot::router() {
