@@ -46,8 +46,8 @@ EditorController::EditorController(QObject *parent)
 
 EditorController::EditorController(EditorFamily *family, QString recordId, QObject *parent)
     : EditorController(parent) {
-    setFamily(family);
     m_recordId = std::move(recordId);
+    setFamily(family);
     m_complete = true;
 }
 
@@ -791,8 +791,9 @@ QCoro::Task<void> EditorController::save() {
         History &h = m_history[transcriptionId];
         h.clean = depth;
         if (qsizetype(h.undo.size()) == depth) m_dirty.remove(transcriptionId);
-        // Saved: its draft goes (or holds what was typed during the save).
+        // Saved: its draft goes at once (or holds what was typed during the save).
         m_drafts.changed(transcriptionId);
+        m_drafts.flush();
     }
     Q_EMIT changed();
 }

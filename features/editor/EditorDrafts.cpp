@@ -11,6 +11,13 @@ namespace parlonix {
 namespace {
 constexpr auto kOfferUrl = "qrc:/Parlonix/Editor/DraftOffer.qml";
 constexpr int kOfferWidth = 460;
+
+// The offer's properties, made outside the coroutine: GCC cannot keep a UTF-16 literal's array
+// in a coroutine's frame.
+QVariantMap offerProperties(const QString &when) {
+    return {{QStringLiteral("restoreLabel"),
+             AppLocalizations::substitute(qtTrId("restoreUnsavedEditsFrom"), u"{time}", when)}};
+}
 } // namespace
 
 EditorDrafts::EditorDrafts(Unsaved unsaved, QObject *parent) : QObject(parent), m_unsaved(std::move(unsaved)) {
@@ -62,9 +69,8 @@ QCoro::Task<QList<TranscriptDraft>> EditorDrafts::offer(DialogService &dialogs, 
     // The newest of them names the time (they are newest first).
     const QString when = timeText(drafts.first().savedAt, QDateTime::currentDateTime());
     const QString title = qtTrId("unsavedEditsFound");
-    const QString restore = AppLocalizations::substitute(qtTrId("restoreUnsavedEditsFrom"), u"{time}", when);
     const QVariant answer = co_await dialogs.showModal(title, QUrl(QString::fromLatin1(kOfferUrl)), kOfferWidth,
-                                                       {}, {{QStringLiteral("restoreLabel"), restore}});
+                                                       {}, offerProperties(when));
     if (!self) co_return {};
     const QString choice = answer.toString();
     if (choice == QLatin1String("restore")) co_return drafts;

@@ -323,9 +323,12 @@ private Q_SLOTS:
                                  R"({"recordID":"b","fileName":"B","status":"completed"}]})"});
         test::runTask(app.root->libraryController()->refresh());
         const auto detail = [](const char *status) {
-            return QByteArray(R"({"res":{"RecordID":"a","FileName":"A","AudioLength":42,)"
-                              R"("Transcriptions":[{"RecordID":"t","Status":")") +
-                   status + R"("}]}})";
+            const QJsonObject transcription{{"RecordID", "t"}, {"Status", status}};
+            const QJsonObject recording{{"RecordID", "a"},
+                                        {"FileName", "A"},
+                                        {"AudioLength", 42},
+                                        {"Transcriptions", QJsonArray{transcription}}};
+            return QJsonDocument(QJsonObject{{"res", recording}}).toJson(QJsonDocument::Compact);
         };
         app.answers.insert(path(endpoints::kTranscriptsSingle), {200, detail("processing")});
         const auto processing = [&app](int row) {
