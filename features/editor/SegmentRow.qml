@@ -62,12 +62,14 @@ Item {
                 color: speakerBox.enabled ? Theme.surface : Theme.transparent
                 border.color: speakerBox.activeFocus ? Theme.focusRing : speakerBox.enabled ? Theme.borderStrong : Theme.transparent
             }
-            onTextEdited: row.body.editSpeaker(row.index, text)
-            Keys.onReturnPressed: row.body.submitSpeaker(row.index, text)
-            Keys.onEnterPressed: row.body.submitSpeaker(row.index, text)
+            // Named: a bare `text` here is the words' TextEdit below (its id wins over the
+            // field's own property).
+            onTextEdited: row.body.editSpeaker(row.index, speakerBox.text)
+            Keys.onReturnPressed: row.body.submitSpeaker(row.index, speakerBox.text)
+            Keys.onEnterPressed: row.body.submitSpeaker(row.index, speakerBox.text)
             // Any way out of the box keeps what was typed: a click elsewhere, Tab, the box
             // turning off with edit mode.
-            onActiveFocusChanged: if (!activeFocus) row.body.leaveSpeaker(row.index, text)
+            onActiveFocusChanged: if (!activeFocus) row.body.leaveSpeaker(row.index, speakerBox.text)
         }
     }
 

@@ -305,10 +305,13 @@ TestCase {
         else
             mouseClick(item("headerTitle"))
         tryVerify(() => !box.activeFocus)
-        compare(editor.body.data(editor.body.index(0, 0), TranscriptBodyModel.DisplayNameRole), "ann")
+        // The rename is the document's: the transcript has an unsaved edit, which Undo takes back.
         verify(editor.dirty)
         verify(item("saveButton").enabled)
         compare(findChild(segment("seg-0"), "speakerBox").text, "ann")
+        editor.undo()
+        verify(!editor.dirty)
+        compare(findChild(segment("seg-0"), "speakerBox").text, "Speaker 1")
     }
 
     // Ctrl+F opens the find bar, even while a word field has the keyboard.
