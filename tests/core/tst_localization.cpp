@@ -151,8 +151,8 @@ private Q_SLOTS:
             keys << m.id;
             englishMessage.insert(m.id, m);
         }
-        QCOMPARE(keys.size(), 439);
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 439);
+        QCOMPARE(keys.size(), 450);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 450);
         QVERIFY(keys.contains("copy") && keys.contains("back") && keys.contains("signInToContinue") &&
                 keys.contains("signInPortInUse"));
         for (const char *plural : {"words", "viewedTimes", "filesSelected", "deleteFiles", "filesDeleted"})

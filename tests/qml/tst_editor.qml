@@ -293,7 +293,9 @@ TestCase {
         mouseClick(item("editButton"))
         verify(editor.editMode)
         const box = findChild(segment("seg-0"), "speakerBox")
-        tryVerify(() => box.enabled)
+        // Enabled, and laid out in its row (a click before that lands elsewhere).
+        tryVerify(() => box.enabled && box.width > 0 && box.mapToItem(win.contentItem, 0, 0).y > 0)
+        waitForRendering(win.contentItem)
         mouseClick(box)
         tryVerify(() => box.activeFocus)
         keyClick(Qt.Key_A, Qt.ControlModifier)
