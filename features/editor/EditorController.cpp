@@ -91,7 +91,7 @@ void EditorController::setFamily(EditorFamily *family) {
         connect(m_watch.get(), &ProcessingWatch::checked, this,
                 [this](const QString &id, const TranscriptDetail &detail) {
                     if (id != m_recordId) return;
-                    applyDetail(detail);
+                    applyDetail(detail, Reload::Changes);
                     if (m_view == Loaded) [[maybe_unused]]
                         auto task = offerDrafts();
                 });
@@ -141,19 +141,20 @@ QCoro::Task<void> EditorController::load() {
         auto task = offerDrafts();
 }
 
-void EditorController::applyDetail(TranscriptDetail detail) {
+void EditorController::applyDetail(TranscriptDetail detail, Reload reload) {
+    const QString shownBefore = selectedTranscriptionId();
+    const View viewBefore = m_view;
     // Transcriptions that were still being made get their documents anew from the new detail,
     // unless the user has edited them meanwhile.
     std::vector<QString> stale;
     if (m_detail)
         for (const TranscriptionItem &t : m_detail->transcriptions)
             if (t.inProgress() && !m_dirty.contains(t.recordId)) stale.push_back(t.recordId);
-    if (!stale.empty()) {
-        m_body.setDocument(nullptr);
-        for (const QString &id : stale) {
-            m_docs.erase(id);
-            m_history.erase(id);
-        }
+    const bool shownStale = std::find(stale.begin(), stale.end(), shownBefore) != stale.end();
+    if (shownStale) m_body.setDocument(nullptr); // its document goes now
+    for (const QString &id : stale) {
+        m_docs.erase(id);
+        m_history.erase(id);
     }
     m_detail = std::move(detail);
     m_view = m_detail->inProgress() ? Processing : Loaded;
@@ -165,7 +166,12 @@ void EditorController::applyDetail(TranscriptDetail detail) {
             m_watch->unwatch(m_recordId);
     }
     loadAudio();
-    showSelection();
+    if (reload == Reload::Whole || shownStale || m_view != viewBefore || selectedTranscriptionId() != shownBefore) {
+        showSelection();
+        return;
+    }
+    // Word counts and the translations' tabs may have changed; the shown document did not.
+    Q_EMIT changed();
 }
 
 void EditorController::loadAudio() {

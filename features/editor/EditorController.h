@@ -254,7 +254,11 @@ private:
     };
 
     const TranscriptionItem *selectedItem() const;
-    void applyDetail(TranscriptDetail detail);
+    // A detail loaded (`Reload::Whole`: the body shows its documents afresh) or looked at again
+    // while something in it was still being made (`Reload::Changes`: the body is left alone
+    // unless the shown transcription itself arrived, so typing elsewhere goes on undisturbed).
+    enum class Reload { Whole, Changes };
+    void applyDetail(TranscriptDetail detail, Reload reload = Reload::Whole);
     void loadAudio();
     void showSelection();
     // The hits again; `reveal` when the user moved to them (the body then scrolls there), else

@@ -550,6 +550,38 @@ private Q_SLOTS:
         QCOMPARE(app.count(endpoints::kTranscriptsSingle), requests);
     }
 
+    // A translation still being made is looked at again while the original is edited; the looks
+    // leave the shown body alone, and the translation's tab has its words once it is done.
+    void translationInProgressLeavesTheOriginalAlone() {
+        App app;
+        QJsonObject doc = QJsonDocument::fromJson(detailJson()).object();
+        QJsonObject rec = doc.value(u"res"_qs).toObject();
+        QJsonArray transcriptions = rec.value(u"Transcriptions"_qs).toArray();
+        transcriptions[1] = QJsonObject{{u"RecordID"_qs, u"tr-2"_qs},
+                                        {u"IsTranslation"_qs, true},
+                                        {u"TranslationTargetLanguage"_qs, u"de"_qs},
+                                        {u"Status"_qs, u"processing"_qs}};
+        rec.insert(u"Transcriptions"_qs, transcriptions);
+        doc.insert(u"res"_qs, rec);
+        app.answers.insert(path(endpoints::kTranscriptsSingle), {200, QJsonDocument(doc).toJson()});
+        auto editor = app.open();
+        QCOMPARE(editor->view(), EditorController::Loaded);
+        editor->toggleEditMode();
+        editor->body()->setWordText(0, 0, u"Typing"_qs);
+        QSignalSpy resets(editor->body(), &QAbstractItemModel::modelReset);
+        const int asked = app.count(endpoints::kTranscriptsSingle);
+        QTRY_COMPARE_WITH_TIMEOUT(app.count(endpoints::kTranscriptsSingle), asked + 1, 10000);
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(word(*editor, 0, 0).t, u"Typing"_qs);
+        app.answers.insert(path(endpoints::kTranscriptsSingle), {200, detailJson()});
+        QTRY_COMPARE_WITH_TIMEOUT(editor->tabs().at(1).toMap().value(u"words"_qs).toString(), u"2 words"_qs, 15000);
+        QCOMPARE(resets.size(), 0);
+        editor->selectTab(1);
+        QCOMPARE(word(*editor, 0, 0).t, u"Hallo"_qs);
+        editor->selectTab(0);
+        QCOMPARE(word(*editor, 0, 0).t, u"Typing"_qs);
+    }
+
     // A save goes into the kept detail: the next opening shows it, and a second edit saved from
     // there carries the first one too.
     void reopenedAfterSaveShowsTheSave() {
