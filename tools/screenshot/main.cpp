@@ -411,6 +411,9 @@ private:
                            QStringLiteral("https://media.parlonix.test/%1.mp3").arg(QLatin1String(d.id))},
                           {QStringLiteral("tagIDs"), QJsonArray::fromStringList(d.tags)}};
             if (d.created) o.insert(QStringLiteral("createdAt"), QLatin1String(d.created));
+            // The newest upload is still being transcribed.
+            o.insert(QStringLiteral("status"), qstrcmp(d.id, "r4") == 0 ? QStringLiteral("processing")
+                                                                        : QStringLiteral("completed"));
             if (*d.folder) {
                 o.insert(QStringLiteral("folderID"), QLatin1String(d.folder));
                 o.insert(QStringLiteral("folderName"), QLatin1String(d.folderName));
