@@ -70,8 +70,8 @@ bool DraftStore::write(const TranscriptDraft &draft) {
         {key(kEditJson), draft.editJson},
     };
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(json).toJson(QJsonDocument::Compact)) < 0 ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QJsonDocument(json).toJson(QJsonDocument::Compact)) < 0 || !file.commit()) {
         qWarning("draft not kept: %s", qPrintable(file.errorString()));
         return false;
     }

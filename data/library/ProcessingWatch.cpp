@@ -24,9 +24,8 @@ void ProcessingWatch::watch(const QString &recordId) {
     entry->timer = std::make_unique<QTimer>();
     entry->timer->setSingleShot(true);
     entry->serial = ++m_serials;
-    connect(entry->timer.get(), &QTimer::timeout, this, [this, recordId] {
-        [[maybe_unused]] auto task = check(recordId);
-    });
+    connect(entry->timer.get(), &QTimer::timeout, this,
+            [this, recordId] { [[maybe_unused]] auto task = check(recordId); });
     m_entries.insert(recordId, entry);
     schedule(recordId);
 }
@@ -74,8 +73,10 @@ QCoro::Task<void> ProcessingWatch::check(QString recordId) {
     // Gone with its screen, unwatched, or restarted by a Reload meanwhile.
     if (!self || m_entries.value(recordId) != entry || entry->serial != serial) co_return;
     entry->running = false;
-    if (detail && !detail->anyInProgress()) m_entries.remove(recordId);
-    else schedule(recordId);
+    if (detail && !detail->anyInProgress())
+        m_entries.remove(recordId);
+    else
+        schedule(recordId);
     if (detail) Q_EMIT checked(recordId, *detail);
 }
 

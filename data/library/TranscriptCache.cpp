@@ -51,7 +51,7 @@ void TranscriptCache::invalidateTranscriptDetail(const QString &recordId) {
 }
 
 void TranscriptCache::editSaved(const QString &recordId, const QString &transcriptionId,
-                               const QString &editJson) {
+                                const QString &editJson) {
     // A load under way was answered before the save: it must not put the old edit back.
     ++m_generation;
     const auto it = m_details.find(recordId);

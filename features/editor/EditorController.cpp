@@ -166,7 +166,8 @@ void EditorController::applyDetail(TranscriptDetail detail, Reload reload) {
             m_watch->unwatch(m_recordId);
     }
     loadAudio();
-    if (reload == Reload::Whole || shownStale || m_view != viewBefore || selectedTranscriptionId() != shownBefore) {
+    if (reload == Reload::Whole || shownStale || m_view != viewBefore ||
+        selectedTranscriptionId() != shownBefore) {
         showSelection();
         return;
     }
@@ -911,7 +912,9 @@ void EditorController::openShare() {
     m_family->shareLinks()->open(selectedTranscriptionId());
 }
 
-void EditorController::runTool(const QString &toolKey) { [[maybe_unused]] auto task = runToolAsking(toolKey); }
+void EditorController::runTool(const QString &toolKey) {
+    [[maybe_unused]] auto task = runToolAsking(toolKey);
+}
 
 QCoro::Task<void> EditorController::runToolAsking(QString toolKey) {
     if (!m_family || !hasSelection()) co_return;

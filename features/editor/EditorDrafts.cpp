@@ -20,7 +20,8 @@ QVariantMap offerProperties(const QString &when) {
 }
 } // namespace
 
-EditorDrafts::EditorDrafts(Unsaved unsaved, QObject *parent) : QObject(parent), m_unsaved(std::move(unsaved)) {
+EditorDrafts::EditorDrafts(Unsaved unsaved, QObject *parent)
+    : QObject(parent), m_unsaved(std::move(unsaved)) {
     m_timer.setSingleShot(true);
     m_timer.setInterval(kQuietMs);
     connect(&m_timer, &QTimer::timeout, this, &EditorDrafts::flush);
@@ -63,14 +64,15 @@ QList<TranscriptDraft> EditorDrafts::stored(const QStringList &transcriptionIds)
     return drafts;
 }
 
-QCoro::Task<QList<TranscriptDraft>> EditorDrafts::offer(DialogService &dialogs, QList<TranscriptDraft> drafts) {
+QCoro::Task<QList<TranscriptDraft>> EditorDrafts::offer(DialogService &dialogs,
+                                                        QList<TranscriptDraft> drafts) {
     if (drafts.isEmpty()) co_return {};
     QPointer<EditorDrafts> self(this);
     // The newest of them names the time (they are newest first).
     const QString when = timeText(drafts.first().savedAt, QDateTime::currentDateTime());
     const QString title = qtTrId("unsavedEditsFound");
-    const QVariant answer = co_await dialogs.showModal(title, QUrl(QString::fromLatin1(kOfferUrl)), kOfferWidth,
-                                                       {}, offerProperties(when));
+    const QVariant answer = co_await dialogs.showModal(title, QUrl(QString::fromLatin1(kOfferUrl)),
+                                                       kOfferWidth, {}, offerProperties(when));
     if (!self) co_return {};
     const QString choice = answer.toString();
     if (choice == QLatin1String("restore")) co_return drafts;

@@ -15,7 +15,9 @@ QString TimeText::mmss(double seconds) {
     return QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
 }
 
-qint64 TimeText::clockSeconds(qint64 milliseconds) { return (std::max<qint64>(0, milliseconds) + 500) / 1000; }
+qint64 TimeText::clockSeconds(qint64 milliseconds) {
+    return (std::max<qint64>(0, milliseconds) + 500) / 1000;
+}
 
 QString TimeText::clock(qint64 milliseconds) {
     const qint64 total = clockSeconds(milliseconds);

@@ -574,7 +574,8 @@ private Q_SLOTS:
         QCOMPARE(resets.size(), 0);
         QCOMPARE(word(*editor, 0, 0).t, u"Typing"_qs);
         app.answers.insert(path(endpoints::kTranscriptsSingle), {200, detailJson()});
-        QTRY_COMPARE_WITH_TIMEOUT(editor->tabs().at(1).toMap().value(u"words"_qs).toString(), u"2 words"_qs, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->tabs().at(1).toMap().value(u"words"_qs).toString(), u"2 words"_qs,
+                                  15000);
         QCOMPARE(resets.size(), 0);
         editor->selectTab(1);
         QCOMPARE(word(*editor, 0, 0).t, u"Hallo"_qs);
@@ -711,7 +712,10 @@ private Q_SLOTS:
         QCOMPARE(app.count(endpoints::kGptArtifact), runs);
         if (saves > 0 && runs > 0) {
             // The tool ran on what was just saved.
-            QVERIFY(app.lastBody(endpoints::kTranscriptsSaveEdit).value(u"editJson"_qs).toString().contains(u"Fixed"_qs));
+            QVERIFY(app.lastBody(endpoints::kTranscriptsSaveEdit)
+                        .value(u"editJson"_qs)
+                        .toString()
+                        .contains(u"Fixed"_qs));
             QVERIFY(!editor->dirty());
         }
     }

@@ -126,8 +126,8 @@ class TestEditorSandbox : public QObject {
     // The program with the recording open and `word` typed over its first word, killed (SIGKILL)
     // once its draft is on the device.
     bool killedWithUnsavedEdit(const QString &deviceFolder, const QString &recordId, const QString &word) {
-        const QJsonObject minted = m_sandbox->admin("POST", QStringLiteral("/__sandbox/token"),
-                                                    "{\"email\":\"ada@parlonix.test\"}");
+        const QJsonObject minted =
+            m_sandbox->admin("POST", QStringLiteral("/__sandbox/token"), "{\"email\":\"ada@parlonix.test\"}");
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),

@@ -342,8 +342,9 @@ private Q_SLOTS:
         QVERIFY(processing(0));
         app.answers.insert(path(endpoints::kTranscriptsSingle), {200, detail("completed")});
         QTRY_VERIFY_WITH_TIMEOUT(!processing(0), 20000);
-        QCOMPARE(app.root->filteredLibrary()->index(0).data(TranscriptListModel::DurationLabelRole).toString(),
-                 u"0m 42s"_qs);
+        QCOMPARE(
+            app.root->filteredLibrary()->index(0).data(TranscriptListModel::DurationLabelRole).toString(),
+            u"0m 42s"_qs);
         // Only the processing recording was asked about, and no more once it was done.
         for (const RecordedRequest &r : app.server.requestsTo(path(endpoints::kTranscriptsSingle)))
             QCOMPARE(r.query().queryItemValue(u"recordID"_qs), u"a"_qs);

@@ -387,10 +387,10 @@ private Q_SLOTS:
         QTest::newRow("completed") << QByteArray(R"({"Status":"completed"})") << false;
         QTest::newRow("failed") << QByteArray(R"({"Status":"failed"})") << false;
         QTest::newRow("no status") << QByteArray(R"({"TranscriptResult":null})") << false;
-        QTest::newRow("a result is there") << QByteArray(R"({"Status":"processing","TranscriptResult":"{}"})")
-                                           << false;
-        QTest::newRow("a saved edit is there") << QByteArray(R"({"Status":"processing","EditJson":"{}"})")
-                                               << false;
+        QTest::newRow("a result is there")
+            << QByteArray(R"({"Status":"processing","TranscriptResult":"{}"})") << false;
+        QTest::newRow("a saved edit is there")
+            << QByteArray(R"({"Status":"processing","EditJson":"{}"})") << false;
     }
     void inProgress() {
         QFETCH(QByteArray, transcription);
@@ -405,7 +405,8 @@ private Q_SLOTS:
             TranscriptDetail::fromJson(QJsonObject{{"Transcriptions", QJsonArray{done, translation}}});
         QVERIFY(!withTranslation.inProgress());
         QCOMPARE(withTranslation.anyInProgress(), inProgress);
-        const TranscriptDetail alone = TranscriptDetail::fromJson(QJsonObject{{"Transcriptions", QJsonArray{json}}});
+        const TranscriptDetail alone =
+            TranscriptDetail::fromJson(QJsonObject{{"Transcriptions", QJsonArray{json}}});
         QCOMPARE(alone.inProgress(), inProgress);
     }
 

@@ -120,7 +120,8 @@ private Q_SLOTS:
                 for (QQuickItem *child : item->childItems())
                     walk(child);
             };
-            walk(window.contentItem()->parentItem() ? window.contentItem()->parentItem() : window.contentItem());
+            walk(window.contentItem()->parentItem() ? window.contentItem()->parentItem()
+                                                    : window.contentItem());
             return texts;
         };
         QTRY_VERIFY2(buttonTexts().contains(QStringLiteral("Save")), qPrintable(buttonTexts().join(u'|')));

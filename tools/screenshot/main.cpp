@@ -54,6 +54,7 @@
 #include "data/api/TransportError.h"
 #include "data/auth/AuthController.h"
 #include "data/auth/IdentityClient.h"
+#include "data/library/DraftStore.h"
 #include "data/library/FilteredLibraryModel.h"
 #include "data/models/ShareStatus.h"
 #include "data/recordings/LocalRecording.h"
@@ -62,7 +63,6 @@
 #include "data/recordings/RecordingIndex.h"
 #include "data/recordings/WavFile.h"
 #include "data/settings/TranscriptPrefsController.h"
-#include "data/library/DraftStore.h"
 #include "features/ai/MeetingTools.h"
 #include "features/dashboard/TranscribePane.h"
 #include "features/editor/EditorController.h"
@@ -412,8 +412,8 @@ private:
                           {QStringLiteral("tagIDs"), QJsonArray::fromStringList(d.tags)}};
             if (d.created) o.insert(QStringLiteral("createdAt"), QLatin1String(d.created));
             // The newest upload is still being transcribed.
-            o.insert(QStringLiteral("status"), qstrcmp(d.id, "r4") == 0 ? QStringLiteral("processing")
-                                                                        : QStringLiteral("completed"));
+            o.insert(QStringLiteral("status"),
+                     qstrcmp(d.id, "r4") == 0 ? QStringLiteral("processing") : QStringLiteral("completed"));
             if (*d.folder) {
                 o.insert(QStringLiteral("folderID"), QLatin1String(d.folder));
                 o.insert(QStringLiteral("folderName"), QLatin1String(d.folderName));
@@ -1064,11 +1064,13 @@ int main(int argc, char *argv[]) {
             }
         } else if (editorLook == QLatin1String("draft")) {
             // Edits kept on the device a while ago, as the program left them when it died.
-            if (EditDoc *doc = editor->document(); doc && !doc->segments.empty() && !doc->segments[0].tokens.empty()) {
+            if (EditDoc *doc = editor->document();
+                doc && !doc->segments.empty() && !doc->segments[0].tokens.empty()) {
                 EditDoc edited = *doc;
                 edited.segments[0].tokens[0].t = QStringLiteral("Morning");
                 root.draftStore()->write({editor->recordId(), editor->selectedTranscriptionId(),
-                                          QDateTime::currentDateTimeUtc().addSecs(-25 * 60), edited.toJsonString()});
+                                          QDateTime::currentDateTimeUtc().addSecs(-25 * 60),
+                                          edited.toJsonString()});
                 // The recording opened again finds them.
                 const QString here = root.router()->location();
                 root.router()->go(QStringLiteral("/transcriptions"));
