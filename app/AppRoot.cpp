@@ -27,6 +27,7 @@
 #include "data/auth/Auth0Desktop.h"
 #include "data/auth/AuthController.h"
 #include "data/auth/TokenStore.h"
+#include "data/library/DraftStore.h"
 #include "data/library/FilteredLibraryModel.h"
 #include "data/library/FoldersModel.h"
 #include "data/library/LibraryController.h"
@@ -298,6 +299,11 @@ TranscriptCache *AppRoot::transcriptCache() {
     if (!m_transcriptCache)
         m_transcriptCache = std::make_unique<TranscriptCache>(transcriptsApi(), *authController());
     return m_transcriptCache.get();
+}
+
+DraftStore *AppRoot::draftStore() {
+    if (!m_draftStore) m_draftStore = std::make_unique<DraftStore>(*m_platform.folders, *authController());
+    return m_draftStore.get();
 }
 
 Router *AppRoot::router() {

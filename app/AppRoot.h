@@ -70,6 +70,7 @@ class ToastController;
 class TokenStore;
 class TranscriptPrefsController;
 class TranscriptCache;
+class DraftStore;
 class TranscriptsApi;
 class UploadDialogController;
 class UploadFlow;
@@ -144,6 +145,8 @@ public:
     TranscriptsApi &transcriptsApi();
     // The editor's values per recording (detail, waveform), for the signed-in user.
     TranscriptCache *transcriptCache();
+    // The signed-in user's drafts of unsaved transcript edits, on this device.
+    DraftStore *draftStore();
     OrganizationsApi &organizationsApi();
     UsageController *usage();         // this month's usage, kept on the signed-in user
     OrgStatusController *orgStatus(); // the organisation status, kept on the signed-in user
@@ -241,6 +244,7 @@ private:
     std::unique_ptr<AuthController> m_auth;
     std::unique_ptr<TranscriptsApi> m_transcripts;
     std::unique_ptr<TranscriptCache> m_transcriptCache;
+    std::unique_ptr<DraftStore> m_draftStore;
     std::unique_ptr<Router> m_router;
     std::unique_ptr<PackageInfo> m_packageInfo;
     std::unique_ptr<LocaleController> m_localeController;

@@ -51,6 +51,7 @@ ToastController *EditorGroup::toasts() { return m_root.toasts(); }
 DialogService *EditorGroup::dialogs() { return m_root.dialogs(); }
 AuthController &EditorGroup::session() { return *m_root.authController(); }
 TranscriptCache &EditorGroup::transcriptCache() { return *m_root.transcriptCache(); }
+DraftStore &EditorGroup::draftStore() { return *m_root.draftStore(); }
 TranscriptsApi &EditorGroup::transcriptsApi() { return m_root.transcriptsApi(); }
 GptApi &EditorGroup::gptApi() { return m_root.gptApi(); }
 Clipboard &EditorGroup::clipboard() { return *m_root.platform().clipboard; }

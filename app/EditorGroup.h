@@ -22,6 +22,7 @@ public:
     DialogService *dialogs() override;
     AuthController &session() override;
     TranscriptCache &transcriptCache() override;
+    DraftStore &draftStore() override;
     TranscriptsApi &transcriptsApi() override;
     GptApi &gptApi() override;
     Clipboard &clipboard() override;

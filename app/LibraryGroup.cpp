@@ -20,6 +20,7 @@ DialogService *LibraryGroup::dialogs() { return m_root.dialogs(); }
 
 AuthController &LibraryGroup::session() { return *m_root.authController(); }
 TranscriptsApi &LibraryGroup::transcriptsApi() { return m_root.transcriptsApi(); }
+TranscriptCache &LibraryGroup::transcriptCache() { return *m_root.transcriptCache(); }
 FoldersApi &LibraryGroup::foldersApi() { return m_root.foldersApi(); }
 TagsApi &LibraryGroup::tagsApi() { return m_root.tagsApi(); }
 UrlOpener &LibraryGroup::urls() { return *m_root.platform().urls; }

@@ -27,6 +27,7 @@ public:
 
     AuthController &session() override;
     TranscriptsApi &transcriptsApi() override;
+    TranscriptCache &transcriptCache() override;
     FoldersApi &foldersApi() override;
     TagsApi &tagsApi() override;
     UrlOpener &urls() override;

@@ -535,6 +535,10 @@
         <source>Loading your vocabulary…</source>
         <translation>Loading your vocabulary…</translation>
     </message>
+    <message id="loadingAudio">
+        <source>Loading audio…</source>
+        <translation>Loading audio…</translation>
+    </message>
     <message id="logOutOfParlonix">
         <source>Log out of Parlonix?</source>
         <translation>Log out of Parlonix?</translation>
@@ -730,6 +734,46 @@
     <message id="notViewedYet">
         <source>Not viewed yet</source>
         <translation>Not viewed yet</translation>
+    </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>Reload</translation>
+    </message>
+    <message id="restoreUnsavedEditsFrom">
+        <source>Restore unsaved edits from {time}</source>
+        <translation>Restore unsaved edits from {time}</translation>
+    </message>
+    <message id="runOnSavedVersion">
+        <source>Run on the saved version</source>
+        <translation>Run on the saved version</translation>
+    </message>
+    <message id="saveAndRun">
+        <source>Save and run</source>
+        <translation>Save and run</translation>
+    </message>
+    <message id="saveChangesFirst">
+        <source>Save your changes first?</source>
+        <translation>Save your changes first?</translation>
+    </message>
+    <message id="saveChangesFirstMessage">
+        <source>Meeting tools work on the transcript saved on the service, which does not have your latest corrections yet.</source>
+        <translation>Meeting tools work on the transcript saved on the service, which does not have your latest corrections yet.</translation>
+    </message>
+    <message id="stillTranscribing">
+        <source>Still transcribing</source>
+        <translation>Still transcribing</translation>
+    </message>
+    <message id="stillTranscribingMessage">
+        <source>This recording is still being transcribed. The transcript appears here as soon as it is ready.</source>
+        <translation>This recording is still being transcribed. The transcript appears here as soon as it is ready.</translation>
+    </message>
+    <message id="unsavedEditsFound">
+        <source>Unsaved edits found</source>
+        <translation>Unsaved edits found</translation>
+    </message>
+    <message id="unsavedEditsFoundMessage">
+        <source>Parlonix closed before your edits to this transcript were saved. They were kept on this computer.</source>
+        <translation>Parlonix closed before your edits to this transcript were saved. They were kept on this computer.</translation>
     </message>
     <message id="noVocabularyTermsYet">
         <source>No vocabulary terms yet.</source>

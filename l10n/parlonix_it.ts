@@ -535,6 +535,10 @@
         <source>Loading your vocabulary…</source>
         <translation>Caricamento del vocabolario…</translation>
     </message>
+    <message id="loadingAudio">
+        <source>Loading audio…</source>
+        <translation>Caricamento dell'audio…</translation>
+    </message>
     <message id="logOutOfParlonix">
         <source>Log out of Parlonix?</source>
         <translation>Vuoi uscire da Parlonix?</translation>
@@ -730,6 +734,46 @@
     <message id="notViewedYet">
         <source>Not viewed yet</source>
         <translation>Non ancora visualizzato</translation>
+    </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>Ricarica</translation>
+    </message>
+    <message id="restoreUnsavedEditsFrom">
+        <source>Restore unsaved edits from {time}</source>
+        <translation>Ripristina le modifiche non salvate ({time})</translation>
+    </message>
+    <message id="runOnSavedVersion">
+        <source>Run on the saved version</source>
+        <translation>Esegui sulla versione salvata</translation>
+    </message>
+    <message id="saveAndRun">
+        <source>Save and run</source>
+        <translation>Salva ed esegui</translation>
+    </message>
+    <message id="saveChangesFirst">
+        <source>Save your changes first?</source>
+        <translation>Salvare prima le modifiche?</translation>
+    </message>
+    <message id="saveChangesFirstMessage">
+        <source>Meeting tools work on the transcript saved on the service, which does not have your latest corrections yet.</source>
+        <translation>Gli strumenti per riunioni lavorano sulla trascrizione salvata sul servizio, che non contiene ancora le tue ultime correzioni.</translation>
+    </message>
+    <message id="stillTranscribing">
+        <source>Still transcribing</source>
+        <translation>Trascrizione ancora in corso</translation>
+    </message>
+    <message id="stillTranscribingMessage">
+        <source>This recording is still being transcribed. The transcript appears here as soon as it is ready.</source>
+        <translation>Questa registrazione è ancora in fase di trascrizione. La trascrizione apparirà qui non appena sarà pronta.</translation>
+    </message>
+    <message id="unsavedEditsFound">
+        <source>Unsaved edits found</source>
+        <translation>Trovate modifiche non salvate</translation>
+    </message>
+    <message id="unsavedEditsFoundMessage">
+        <source>Parlonix closed before your edits to this transcript were saved. They were kept on this computer.</source>
+        <translation>Parlonix si è chiuso prima che le modifiche a questa trascrizione fossero salvate. Sono state conservate su questo computer.</translation>
     </message>
     <message id="noVocabularyTermsYet">
         <source>No vocabulary terms yet.</source>

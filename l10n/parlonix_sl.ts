@@ -535,6 +535,10 @@
         <source>Loading your vocabulary…</source>
         <translation>Nalaganje slovarja …</translation>
     </message>
+    <message id="loadingAudio">
+        <source>Loading audio…</source>
+        <translation>Nalaganje zvoka …</translation>
+    </message>
     <message id="logOutOfParlonix">
         <source>Log out of Parlonix?</source>
         <translation>Se želite odjaviti iz aplikacije Parlonix?</translation>
@@ -730,6 +734,46 @@
     <message id="notViewedYet">
         <source>Not viewed yet</source>
         <translation>Še ni ogledano</translation>
+    </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>Znova naloži</translation>
+    </message>
+    <message id="restoreUnsavedEditsFrom">
+        <source>Restore unsaved edits from {time}</source>
+        <translation>Obnovi neshranjene spremembe ({time})</translation>
+    </message>
+    <message id="runOnSavedVersion">
+        <source>Run on the saved version</source>
+        <translation>Zaženi na shranjeni različici</translation>
+    </message>
+    <message id="saveAndRun">
+        <source>Save and run</source>
+        <translation>Shrani in zaženi</translation>
+    </message>
+    <message id="saveChangesFirst">
+        <source>Save your changes first?</source>
+        <translation>Želite najprej shraniti spremembe?</translation>
+    </message>
+    <message id="saveChangesFirstMessage">
+        <source>Meeting tools work on the transcript saved on the service, which does not have your latest corrections yet.</source>
+        <translation>Orodja za sestanke delajo s prepisom, shranjenim v storitvi, ki še nima vaših zadnjih popravkov.</translation>
+    </message>
+    <message id="stillTranscribing">
+        <source>Still transcribing</source>
+        <translation>Prepis še poteka</translation>
+    </message>
+    <message id="stillTranscribingMessage">
+        <source>This recording is still being transcribed. The transcript appears here as soon as it is ready.</source>
+        <translation>Ta posnetek se še prepisuje. Prepis se bo prikazal tukaj, takoj ko bo pripravljen.</translation>
+    </message>
+    <message id="unsavedEditsFound">
+        <source>Unsaved edits found</source>
+        <translation>Najdene neshranjene spremembe</translation>
+    </message>
+    <message id="unsavedEditsFoundMessage">
+        <source>Parlonix closed before your edits to this transcript were saved. They were kept on this computer.</source>
+        <translation>Parlonix se je zaprl, preden so bile vaše spremembe tega prepisa shranjene. Ohranjene so v tem računalniku.</translation>
     </message>
     <message id="noVocabularyTermsYet">
         <source>No vocabulary terms yet.</source>

@@ -535,6 +535,10 @@
         <source>Loading your vocabulary…</source>
         <translation>Учитавање речника…</translation>
     </message>
+    <message id="loadingAudio">
+        <source>Loading audio…</source>
+        <translation>Учитавање звука…</translation>
+    </message>
     <message id="logOutOfParlonix">
         <source>Log out of Parlonix?</source>
         <translation>Одјавити се из апликације Parlonix?</translation>
@@ -730,6 +734,46 @@
     <message id="notViewedYet">
         <source>Not viewed yet</source>
         <translation>Још није прегледано</translation>
+    </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>Поново учитај</translation>
+    </message>
+    <message id="restoreUnsavedEditsFrom">
+        <source>Restore unsaved edits from {time}</source>
+        <translation>Врати несачуване измене ({time})</translation>
+    </message>
+    <message id="runOnSavedVersion">
+        <source>Run on the saved version</source>
+        <translation>Покрени на сачуваној верзији</translation>
+    </message>
+    <message id="saveAndRun">
+        <source>Save and run</source>
+        <translation>Сачувај и покрени</translation>
+    </message>
+    <message id="saveChangesFirst">
+        <source>Save your changes first?</source>
+        <translation>Прво сачувати измене?</translation>
+    </message>
+    <message id="saveChangesFirstMessage">
+        <source>Meeting tools work on the transcript saved on the service, which does not have your latest corrections yet.</source>
+        <translation>Алати за састанке раде са транскриптом сачуваним на сервису, који још нема ваше последње исправке.</translation>
+    </message>
+    <message id="stillTranscribing">
+        <source>Still transcribing</source>
+        <translation>Транскрипција је још у току</translation>
+    </message>
+    <message id="stillTranscribingMessage">
+        <source>This recording is still being transcribed. The transcript appears here as soon as it is ready.</source>
+        <translation>Овај снимак се још транскрибује. Транскрипт ће се појавити овде чим буде спреман.</translation>
+    </message>
+    <message id="unsavedEditsFound">
+        <source>Unsaved edits found</source>
+        <translation>Пронађене несачуване измене</translation>
+    </message>
+    <message id="unsavedEditsFoundMessage">
+        <source>Parlonix closed before your edits to this transcript were saved. They were kept on this computer.</source>
+        <translation>Parlonix се затворио пре него што су измене овог транскрипта сачуване. Задржане су на овом рачунару.</translation>
     </message>
     <message id="noVocabularyTermsYet">
         <source>No vocabulary terms yet.</source>

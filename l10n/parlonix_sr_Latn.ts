@@ -535,6 +535,10 @@
         <source>Loading your vocabulary…</source>
         <translation>Učitavanje rečnika…</translation>
     </message>
+    <message id="loadingAudio">
+        <source>Loading audio…</source>
+        <translation>Učitavanje zvuka…</translation>
+    </message>
     <message id="logOutOfParlonix">
         <source>Log out of Parlonix?</source>
         <translation>Odjaviti se iz aplikacije Parlonix?</translation>
@@ -730,6 +734,46 @@
     <message id="notViewedYet">
         <source>Not viewed yet</source>
         <translation>Još nije pregledano</translation>
+    </message>
+    <message id="reload">
+        <source>Reload</source>
+        <translation>Ponovo učitaj</translation>
+    </message>
+    <message id="restoreUnsavedEditsFrom">
+        <source>Restore unsaved edits from {time}</source>
+        <translation>Vrati nesačuvane izmene ({time})</translation>
+    </message>
+    <message id="runOnSavedVersion">
+        <source>Run on the saved version</source>
+        <translation>Pokreni na sačuvanoj verziji</translation>
+    </message>
+    <message id="saveAndRun">
+        <source>Save and run</source>
+        <translation>Sačuvaj i pokreni</translation>
+    </message>
+    <message id="saveChangesFirst">
+        <source>Save your changes first?</source>
+        <translation>Prvo sačuvati izmene?</translation>
+    </message>
+    <message id="saveChangesFirstMessage">
+        <source>Meeting tools work on the transcript saved on the service, which does not have your latest corrections yet.</source>
+        <translation>Alati za sastanke rade sa transkriptom sačuvanim na servisu, koji još nema vaše poslednje ispravke.</translation>
+    </message>
+    <message id="stillTranscribing">
+        <source>Still transcribing</source>
+        <translation>Transkripcija je još u toku</translation>
+    </message>
+    <message id="stillTranscribingMessage">
+        <source>This recording is still being transcribed. The transcript appears here as soon as it is ready.</source>
+        <translation>Ovaj snimak se još transkribuje. Transkript će se pojaviti ovde čim bude spreman.</translation>
+    </message>
+    <message id="unsavedEditsFound">
+        <source>Unsaved edits found</source>
+        <translation>Pronađene nesačuvane izmene</translation>
+    </message>
+    <message id="unsavedEditsFoundMessage">
+        <source>Parlonix closed before your edits to this transcript were saved. They were kept on this computer.</source>
+        <translation>Parlonix se zatvorio pre nego što su izmene ovog transkripta sačuvane. Zadržane su na ovom računaru.</translation>
     </message>
     <message id="noVocabularyTermsYet">
         <source>No vocabulary terms yet.</source>

@@ -23,6 +23,8 @@ public:
     virtual qint64 position() const = 0;
     virtual qint64 duration() const = 0;
     virtual State state() const = 0;
+    // The media is still being opened or fetched: playback asked for now starts once it is in.
+    virtual bool loading() const { return false; }
 
 Q_SIGNALS:
     void positionChanged(qint64 positionMs);
@@ -31,6 +33,7 @@ Q_SIGNALS:
     // Playback reached the end of the media.
     void finished();
     void failed(const QString &message);
+    void loadingChanged(bool loading);
 };
 
 } // namespace parlonix

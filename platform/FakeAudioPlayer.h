@@ -18,10 +18,16 @@ public:
     qint64 position() const override { return m_position; }
     qint64 duration() const override { return m_duration; }
     State state() const override { return m_state; }
+    bool loading() const override { return m_loading; }
 
     void setDuration(qint64 ms);
     void reachEnd();
     void fail(const QString &message) { Q_EMIT failed(message); }
+    void setLoading(bool loading) {
+        if (loading == m_loading) return;
+        m_loading = loading;
+        Q_EMIT loadingChanged(loading);
+    }
 
 private:
     void setState(State s);
@@ -29,6 +35,7 @@ private:
     qint64 m_position = 0;
     qint64 m_duration = 0;
     State m_state = State::Stopped;
+    bool m_loading = false;
 };
 
 } // namespace parlonix

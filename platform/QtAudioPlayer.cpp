@@ -16,6 +16,13 @@ QtAudioPlayer::QtAudioPlayer(QObject *parent)
     connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this,
             [this](QMediaPlayer::MediaStatus status) {
                 if (status == QMediaPlayer::EndOfMedia) Q_EMIT finished();
+                // Opening a remote file and filling its buffer take a while before a sound.
+                const bool loading = status == QMediaPlayer::LoadingMedia ||
+                                     status == QMediaPlayer::BufferingMedia ||
+                                     status == QMediaPlayer::StalledMedia;
+                if (loading == m_loading) return;
+                m_loading = loading;
+                Q_EMIT loadingChanged(loading);
             });
     connect(m_player.get(), &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString &text) { Q_EMIT failed(text); });

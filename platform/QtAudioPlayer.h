@@ -24,10 +24,12 @@ public:
     qint64 position() const override;
     qint64 duration() const override;
     State state() const override;
+    bool loading() const override { return m_loading; }
 
 private:
     std::unique_ptr<QAudioOutput> m_output;
     std::unique_ptr<QMediaPlayer> m_player;
+    bool m_loading = false;
 };
 
 } // namespace parlonix

@@ -118,11 +118,14 @@ QCoro::Task<QStringList> QuickFileDialogs::openFiles(QString title, QStringList 
 QCoro::Task<std::optional<QString>> QuickFileDialogs::saveFile(QString title, QString suggestedName,
                                                                QStringList nameFilters) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Qt Quick's own dialog (where the platform has none) keeps its Open button in save mode:
+    // the button is named here, in the UI language, so a save dialog says Save.
     return firstOf(run(
         QString::fromLatin1(kFileDialogQml),
         {{QStringLiteral("title"), title},
          {QStringLiteral("nameFilters"), nameFilters},
          {QStringLiteral("fileMode"), 2 /* SaveFile */},
+         {QStringLiteral("acceptLabel"), qtTrId("save")},
          {QStringLiteral("currentFolder"), QUrl::fromLocalFile(folder)},
          {QStringLiteral("selectedFile"), QUrl::fromLocalFile(folder + QLatin1Char('/') + suggestedName)}}));
 }

@@ -159,4 +159,20 @@ void LibraryController::removeLocally(const QString &recordId) {
     Q_EMIT changed();
 }
 
+void LibraryController::finishedLocally(const QString &recordId, qint64 audioLength) {
+    if (!hasValue()) return;
+    QList<TranscriptListItem> items = m_state.items;
+    bool any = false;
+    for (TranscriptListItem &item : items) {
+        if (item.recordId != recordId || !item.processing()) continue;
+        item.status = QStringLiteral("completed");
+        if (audioLength > 0) item.audioLength = audioLength;
+        any = true;
+    }
+    if (!any) return;
+    m_state = m_state.copyWith(std::move(items));
+    m_items->setItems(m_state.items);
+    Q_EMIT changed();
+}
+
 } // namespace parlonix

@@ -67,6 +67,9 @@ public:
     // Drops every loaded recording with that id (after the service confirmed its deletion). A
     // page requested before the removal may still list it: when it lands, the id stays out.
     void removeLocally(const QString &recordId);
+    // A listed recording's transcription finished on the service (a check of its detail said
+    // so): its rows stop showing it as processing and take the length the service measured.
+    void finishedLocally(const QString &recordId, qint64 audioLength);
 
     // The UI language changed: a failure's text is told anew.
     void retranslate();

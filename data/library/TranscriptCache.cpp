@@ -29,7 +29,8 @@ QCoro::Task<TranscriptDetail> TranscriptCache::transcriptDetail(QString recordId
     const quint64 generation = m_generation;
     QPointer<TranscriptCache> self(this);
     TranscriptDetail detail = co_await m_api.loadDetail(recordId);
-    if (self && m_generation == generation) m_details.insert(recordId, detail);
+    // An answer that says "still processing" changes by itself: it is not kept.
+    if (self && m_generation == generation && !detail.anyInProgress()) m_details.insert(recordId, detail);
     co_return detail;
 }
 
@@ -47,6 +48,16 @@ void TranscriptCache::invalidateTranscriptDetail(const QString &recordId) {
     ++m_generation;
     m_details.remove(recordId);
     Q_EMIT transcriptDetailInvalidated(recordId);
+}
+
+void TranscriptCache::editSaved(const QString &recordId, const QString &transcriptionId,
+                                const QString &editJson) {
+    // A load under way was answered before the save: it must not put the old edit back.
+    ++m_generation;
+    const auto it = m_details.find(recordId);
+    if (it == m_details.end()) return;
+    for (TranscriptionItem &item : it->transcriptions)
+        if (item.recordId == transcriptionId) item.editJson = editJson;
 }
 
 void TranscriptCache::invalidateWaveformPeaks(const QString &recordId) {

@@ -16,7 +16,9 @@ class TranscriptsApi;
 
 // The editor's per-recording values, cached by recording id for the signed-in user: loaded on
 // first use, kept until a screen invalidates them, and dropped whole when the signed-in user
-// changes (so signing out empties them and another user's sign-in loads afresh).
+// changes (so signing out empties them and another user's sign-in loads afresh). A detail whose
+// transcription is still being made is not kept: the next look asks the service again. What the
+// editor saves goes into the kept detail, so reopening a recording shows what was saved.
 class TranscriptCache : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +33,9 @@ public:
 
     // Drops one recording's value, so the next call reloads it (after a rename or a reset).
     void invalidateTranscriptDetail(const QString &recordId);
+    // An edit document the service accepted for one transcription: the kept detail (when there is
+    // one) now carries it as its saved edit.
+    void editSaved(const QString &recordId, const QString &transcriptionId, const QString &editJson);
     void invalidateWaveformPeaks(const QString &recordId);
 
     bool hasTranscriptDetail(const QString &recordId) const { return m_details.contains(recordId); }

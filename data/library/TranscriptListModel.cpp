@@ -35,6 +35,18 @@ void TranscriptListModel::setItems(QList<TranscriptListItem> items) {
             m_items.removeAt(i);
             endRemoveRows();
         }
+    } else if (items.size() == oldSize &&
+               std::equal(m_items.begin(), m_items.end(), items.begin(),
+                          [](const TranscriptListItem &a, const TranscriptListItem &b) {
+                              return a.recordId == b.recordId;
+                          })) {
+        // The same recordings: only the rows that changed are told (a status, a title).
+        for (qsizetype i = 0; i < oldSize; ++i) {
+            if (m_items[i] == items[i]) continue;
+            m_items[i] = std::move(items[i]);
+            const QModelIndex at = index(static_cast<int>(i));
+            Q_EMIT dataChanged(at, at);
+        }
     } else {
         beginResetModel();
         m_items = std::move(items);
@@ -76,6 +88,8 @@ QVariant TranscriptListModel::data(const QModelIndex &index, int role) const {
         return item.audioUrl().value_or(QString());
     case TagIdsRole:
         return item.tagIds;
+    case ProcessingRole:
+        return item.processing();
     default:
         return {};
     }
@@ -84,7 +98,8 @@ QVariant TranscriptListModel::data(const QModelIndex &index, int role) const {
 QHash<int, QByteArray> TranscriptListModel::roleNames() const {
     return {{RecordIdRole, "recordId"},           {FileNameRole, "fileName"}, {DateTextRole, "dateText"},
             {DurationLabelRole, "durationLabel"}, {InFolderRole, "inFolder"}, {FolderIdRole, "folderId"},
-            {FolderNameRole, "folderName"},       {AudioUrlRole, "audioUrl"}, {TagIdsRole, "tagIds"}};
+            {FolderNameRole, "folderName"},       {AudioUrlRole, "audioUrl"}, {TagIdsRole, "tagIds"},
+            {ProcessingRole, "processing"}};
 }
 
 } // namespace parlonix

@@ -10,7 +10,8 @@
 namespace parlonix {
 
 // Recordings as rows for the screens, with their texts ready to show. A new list that only adds
-// rows at the end or only drops rows updates the view row by row; anything else resets it.
+// rows at the end, only drops rows, or only changes rows in place (the same recordings in the
+// same order) updates the view row by row; anything else resets it.
 class TranscriptListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -27,6 +28,7 @@ public:
         FolderNameRole,
         AudioUrlRole, // empty when the recording has no usable audio location
         TagIdsRole,
+        ProcessingRole, // still being transcribed on the service
     };
 
     explicit TranscriptListModel(QObject *parent = nullptr);

@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 
 namespace parlonix {
 
@@ -31,6 +32,7 @@ template <typename Obj> TranscriptionItem readItem(const Obj &json, Texts texts 
             item.transcriptResult = readString(json, {"TranscriptResult", "transcriptResult"});
     }
     if (texts == Texts::Read) item.editJson = readString(json, {"EditJson", "editJson"});
+    item.status = readString(json, {"Status", "status"});
     return item;
 }
 
@@ -56,6 +58,26 @@ bool TranscriptDetail::hasAudio() const {
     if (!fileLocation || fileLocation->isEmpty()) return false;
     return !fileLocation->endsWith(QLatin1String("/$root/")) &&
            !fileLocation->endsWith(QLatin1String("/$root"));
+}
+
+bool TranscriptionItem::inProgress() const {
+    if (!status) return false;
+    const QString s = status->trimmed().toLower();
+    if (s.isEmpty() || s == QLatin1String("completed") || s == QLatin1String("failed") ||
+        s == QLatin1String("error"))
+        return false;
+    const auto blank = [](const std::optional<QString> &text) { return !text || text->trimmed().isEmpty(); };
+    return blank(transcriptResult) && blank(editJson);
+}
+
+bool TranscriptDetail::inProgress() const {
+    const TranscriptionItem *item = pickTranscription();
+    return item && item->inProgress();
+}
+
+bool TranscriptDetail::anyInProgress() const {
+    return std::any_of(transcriptions.cbegin(), transcriptions.cend(),
+                       [](const TranscriptionItem &t) { return t.inProgress(); });
 }
 
 TranscriptDetail TranscriptDetail::fromJson(const QJsonObject &recording) { return readRecording(recording); }

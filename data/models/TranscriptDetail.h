@@ -23,6 +23,13 @@ struct TranscriptionItem {
     qint64 wordCount = 0;
     std::optional<QString> transcriptResult; // recognition result JSON text
     std::optional<QString> editJson;         // saved edit document JSON text
+    // The service's word on the transcription ("processing", "completed", ...); absent from
+    // services that do not send it.
+    std::optional<QString> status;
+
+    // Still being made on the service: its status says it is not finished (neither completed
+    // nor failed) and it has nothing to show yet. Without a status nothing counts as in progress.
+    bool inProgress() const;
 
     // Reads a transcription object of the service (PascalCase keys first). A translation takes
     // its word count and result from the translated fields when it has them.
@@ -44,6 +51,10 @@ struct TranscriptDetail {
 
     // False for no location and for the service's placeholder locations ending in "/$root".
     bool hasAudio() const;
+    // The recording's transcription (the one an export picks) is still being made.
+    bool inProgress() const;
+    // Any of its transcriptions (a translation too) is still being made.
+    bool anyInProgress() const;
 
     // Reads the recording object (the "res" member of the detail response).
     static TranscriptDetail fromJson(const QJsonObject &recording);

@@ -51,7 +51,15 @@ TranscriptListItem TranscriptListItem::fromJson(const QJsonObject &json) {
     item.folderName = readString(json, {"folderName", "FolderName"});
     item.fileLocation = readString(json, {"fileLocation", "FileLocation"});
     item.tagIds = readStringList(json, {"tagIDs", "TagIDs", "tagIds"});
+    item.status = readString(json, {"status", "Status"});
     return item;
+}
+
+bool TranscriptListItem::processing() const {
+    if (!status) return false;
+    const QString s = status->trimmed().toLower();
+    return !s.isEmpty() && s != QLatin1String("completed") && s != QLatin1String("failed") &&
+           s != QLatin1String("error");
 }
 
 QString libraryCursorText(const QDateTime &createdAt, int micros) {

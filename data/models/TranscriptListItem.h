@@ -35,10 +35,14 @@ struct TranscriptListItem {
     std::optional<QString> folderName;
     std::optional<QString> fileLocation;
     QStringList tagIds;
+    // The service's word on the recording ("processing", "completed", ...), when it sends one.
+    std::optional<QString> status;
 
     QString durationLabel() const { return durationLabelFor(audioLength); }
     bool inFolder() const;
     std::optional<QString> audioUrl() const { return usableAudioUrl(fileLocation); }
+    // Still being transcribed: a status that is neither completed nor failed.
+    bool processing() const;
 
     static TranscriptListItem fromJson(const QJsonObject &json);
     bool operator==(const TranscriptListItem &) const = default;

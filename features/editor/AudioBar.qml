@@ -92,6 +92,14 @@ Rectangle {
                 font.pixelSize: Theme.fontLabel
                 color: Theme.textMuted
             }
+            // Play was pressed and the audio is still on its way, or it could not be loaded.
+            Label {
+                objectName: "audioStatus"
+                visible: bar.editor.hasAudio && (bar.editor.audioLoading || bar.editor.audioError.length > 0)
+                text: bar.editor.audioError.length > 0 ? bar.editor.audioError : qsTrId("loadingAudio")
+                font.pixelSize: Theme.fontLabel
+                color: bar.editor.audioError.length > 0 ? Theme.danger : Theme.textMuted
+            }
             Label {
                 objectName: "positionText"
                 visible: bar.editor.hasAudio
@@ -104,8 +112,18 @@ Rectangle {
                 objectName: "playPause"
                 visible: bar.editor.hasAudio
                 filled: true
-                iconName: bar.editor.playing ? "pause" : "play"
+                // While the audio loads, a turning ring instead of a pause that does nothing.
+                iconName: bar.editor.audioLoading ? "" : bar.editor.playing ? "pause" : "play"
+                tip: bar.editor.audioLoading ? qsTrId("loadingAudio") : ""
                 onClicked: bar.editor.playPause()
+                RingSpinner {
+                    objectName: "playLoading"
+                    visible: bar.editor.audioLoading
+                    anchors.centerIn: parent
+                    width: 16
+                    height: 16
+                    color: Theme.textOnAccent
+                }
             }
             RoundButton {
                 objectName: "stopButton"

@@ -7,6 +7,8 @@
 #include "data/api/GptApi.h"
 #include "data/api/TranscriptsApi.h"
 #include "data/auth/AuthController.h"
+#include "data/library/DraftStore.h"
+#include "data/library/ProcessingWatch.h"
 #include "data/library/TranscriptCache.h"
 #include "features/ai/MeetingTools.h"
 #include "features/editor/EditorFamily.h"
@@ -15,6 +17,7 @@
 #include "platform/Clipboard.h"
 #include "platform/UrlOpener.h"
 
+#include <QKeySequence>
 #include <QUrlQuery>
 #include <algorithm>
 #include <cmath>
@@ -25,27 +28,34 @@ namespace {
 
 constexpr auto kLibrary = "/transcriptions";
 constexpr auto kLeaveUrl = "qrc:/Parlonix/Editor/LeavePrompt.qml";
+constexpr auto kSaveFirstUrl = "qrc:/Parlonix/Editor/SaveFirstPrompt.qml";
 constexpr int kLeaveWidth = 420;
+constexpr int kSaveFirstWidth = 480;
 
 QString percentEncoded(const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
 
 } // namespace
 
-EditorController::EditorController(QObject *parent) : QObject(parent) {
+EditorController::EditorController(QObject *parent)
+    : QObject(parent), m_drafts([this](const QString &id) { return unsavedJson(id); }) {
     connect(&m_body, &TranscriptBodyModel::wordEdited, this, &EditorController::onWordEdited);
     connect(&m_body, &TranscriptBodyModel::renameRequested, this, &EditorController::renameSpeaker);
     connect(&m_body, &TranscriptBodyModel::seekRequested, this, &EditorController::seekWord);
+    connect(&m_body, &TranscriptBodyModel::speakerTypingChanged, this, &EditorController::changed);
 }
 
 EditorController::EditorController(EditorFamily *family, QString recordId, QObject *parent)
     : EditorController(parent) {
-    setFamily(family);
     m_recordId = std::move(recordId);
+    setFamily(family);
     m_complete = true;
 }
 
 EditorController::~EditorController() {
     guard(false);
+    // Edits not saved yet stay on the device (the program may be closing); what was saved or
+    // discarded has no draft any more.
+    m_drafts.flush();
     // The body must not point into documents that go first; the views are going too.
     m_body.blockSignals(true);
     m_body.setDocument(nullptr);
@@ -74,7 +84,19 @@ void EditorController::setFamily(EditorFamily *family) {
     }
     m_family = family;
     guard(true);
+    m_watch.reset();
     if (family) family->restoreChoices();
+    if (family) {
+        m_watch = std::make_unique<ProcessingWatch>(family->transcriptCache());
+        connect(m_watch.get(), &ProcessingWatch::checked, this,
+                [this](const QString &id, const TranscriptDetail &detail) {
+                    if (id != m_recordId) return;
+                    applyDetail(detail, Reload::Changes);
+                    if (m_view == Loaded) [[maybe_unused]]
+                        auto task = offerDrafts();
+                });
+    }
+    m_drafts.setStore(family ? &family->draftStore() : nullptr, m_recordId);
     if (family) {
         connect(family, &EditorFamily::uiLanguageChanged, this, &EditorController::changed);
         connect(family, &EditorFamily::followPlaybackChanged, this,
@@ -86,6 +108,7 @@ void EditorController::setFamily(EditorFamily *family) {
 void EditorController::setRecordId(const QString &id) {
     if (id == m_recordId) return;
     m_recordId = id;
+    m_drafts.setStore(m_family ? &m_family->draftStore() : nullptr, m_recordId);
     Q_EMIT familyChanged();
 }
 
@@ -101,12 +124,9 @@ QCoro::Task<void> EditorController::load() {
     }
     [[maybe_unused]] auto peaks = loadPeaks();
     const QString id = m_recordId;
+    std::optional<TranscriptDetail> detail;
     try {
-        TranscriptDetail detail = co_await m_family->transcriptCache().transcriptDetail(id);
-        if (!self || load != m_loads) co_return;
-        m_detail = std::move(detail);
-        m_view = Loaded;
-        m_error.clear();
+        detail = co_await m_family->transcriptCache().transcriptDetail(id);
     } catch (...) {
         if (!self || load != m_loads) co_return;
         m_error = failureText(std::current_exception());
@@ -114,21 +134,106 @@ QCoro::Task<void> EditorController::load() {
         Q_EMIT changed();
         co_return;
     }
-    if (m_detail->hasAudio() && m_detail->fileLocation != m_loadedUrl) {
-        m_loadedUrl = m_detail->fileLocation;
-        if (!m_player) {
-            m_player = m_family->makePlayer();
-            if (m_player) {
-                connect(m_player.get(), &AudioPlayer::positionChanged, this, &EditorController::onPosition);
-                connect(m_player.get(), &AudioPlayer::durationChanged, this,
-                        &EditorController::playbackChanged);
-                connect(m_player.get(), &AudioPlayer::stateChanged, this, &EditorController::playbackChanged);
-            }
-        }
-        // A file that cannot be loaded is not reported: the transport then simply does not play.
-        if (m_player) m_player->setSource(QUrl(*m_loadedUrl));
+    if (!self || load != m_loads) co_return;
+    applyDetail(std::move(*detail));
+    // The offer waits for the user; loading is done without it.
+    if (m_view == Loaded) [[maybe_unused]]
+        auto task = offerDrafts();
+}
+
+void EditorController::applyDetail(TranscriptDetail detail, Reload reload) {
+    const QString shownBefore = selectedTranscriptionId();
+    const View viewBefore = m_view;
+    // Transcriptions that were still being made get their documents anew from the new detail,
+    // unless the user has edited them meanwhile.
+    std::vector<QString> stale;
+    if (m_detail)
+        for (const TranscriptionItem &t : m_detail->transcriptions)
+            if (t.inProgress() && !m_dirty.contains(t.recordId)) stale.push_back(t.recordId);
+    const bool shownStale = std::find(stale.begin(), stale.end(), shownBefore) != stale.end();
+    if (shownStale) m_body.setDocument(nullptr); // its document goes now
+    for (const QString &id : stale) {
+        m_docs.erase(id);
+        m_history.erase(id);
     }
+    m_detail = std::move(detail);
+    m_view = m_detail->inProgress() ? Processing : Loaded;
+    m_error.clear();
+    if (m_watch) {
+        if (m_detail->anyInProgress())
+            m_watch->watch(m_recordId);
+        else
+            m_watch->unwatch(m_recordId);
+    }
+    loadAudio();
+    if (reload == Reload::Whole || shownStale || m_view != viewBefore ||
+        selectedTranscriptionId() != shownBefore) {
+        showSelection();
+        return;
+    }
+    // Word counts and the translations' tabs may have changed; the shown document did not.
+    Q_EMIT changed();
+}
+
+void EditorController::loadAudio() {
+    if (!m_detail || !m_detail->hasAudio() || m_detail->fileLocation == m_loadedUrl) return;
+    m_loadedUrl = m_detail->fileLocation;
+    m_audioFailed = false;
+    if (!m_player) {
+        m_player = m_family->makePlayer();
+        if (m_player) {
+            connect(m_player.get(), &AudioPlayer::positionChanged, this, &EditorController::onPosition);
+            connect(m_player.get(), &AudioPlayer::durationChanged, this, &EditorController::playbackChanged);
+            connect(m_player.get(), &AudioPlayer::stateChanged, this, &EditorController::playbackChanged);
+            connect(m_player.get(), &AudioPlayer::loadingChanged, this, &EditorController::playbackChanged);
+            // Said in words in the bar; pressing play tries again.
+            connect(m_player.get(), &AudioPlayer::failed, this, [this](const QString &message) {
+                qWarning("editor audio not loaded: %s", qPrintable(message));
+                m_audioFailed = true;
+                Q_EMIT playbackChanged();
+            });
+        }
+    }
+    if (m_player) m_player->setSource(QUrl(*m_loadedUrl));
+}
+
+void EditorController::reload() {
+    if (m_watch && m_view == Processing) m_watch->checkNow(m_recordId);
+}
+
+std::optional<QString> EditorController::unsavedJson(const QString &transcriptionId) const {
+    if (!m_dirty.contains(transcriptionId)) return std::nullopt;
+    const auto it = m_docs.find(transcriptionId);
+    if (it == m_docs.end() || !it->second) return std::nullopt;
+    return it->second->toJsonString();
+}
+
+QCoro::Task<void> EditorController::offerDrafts() {
+    if (!m_family || !m_detail || m_offered) co_return;
+    m_offered = true; // once per screen: later loads find this screen's own drafts
+    QStringList ids;
+    for (const TranscriptionItem &t : m_detail->transcriptions)
+        ids << t.recordId;
+    const QList<TranscriptDraft> drafts = m_drafts.stored(ids);
+    if (drafts.isEmpty()) co_return;
+    QPointer<EditorController> self(this);
+    const QList<TranscriptDraft> restore = co_await m_drafts.offer(*m_family->dialogs(), drafts);
+    if (!self || restore.isEmpty()) co_return;
+    m_body.setDocument(nullptr);
+    for (const TranscriptDraft &draft : restore)
+        restoreDraft(draft);
     showSelection();
+}
+
+void EditorController::restoreDraft(const TranscriptDraft &draft) {
+    std::optional<EditDoc> doc = EditDoc::fromEditJson(draft.editJson);
+    if (!doc) return;
+    m_docs[draft.transcriptionId] = std::make_unique<EditDoc>(std::move(*doc));
+    // Nothing to undo to: no step of this screen leads back to the service's copy.
+    History &h = m_history[draft.transcriptionId];
+    h = History{};
+    h.clean = -1;
+    m_dirty.insert(draft.transcriptionId);
 }
 
 QCoro::Task<void> EditorController::loadPeaks() {
@@ -173,6 +278,7 @@ void EditorController::showSelection() {
 
 void EditorController::selectTab(int index) {
     if (index == m_tabIndex) return;
+    commitTyping();
     m_tabIndex = index;
     showSelection();
 }
@@ -192,6 +298,29 @@ bool EditorController::hasAudio() const { return m_detail && m_detail->hasAudio(
 
 bool EditorController::playing() const {
     return m_player && m_player->state() == AudioPlayer::State::Playing;
+}
+
+bool EditorController::audioLoading() const { return playing() && m_player->loading() && !m_audioFailed; }
+
+QString EditorController::audioError() const {
+    return m_audioFailed ? qtTrId("couldNotPlayThisRecording") : QString();
+}
+
+QStringList EditorController::findShortcuts() {
+    QStringList out;
+    const auto add = [&out](const QKeySequence &k) {
+        const QString text = k.toString(QKeySequence::PortableText);
+        // One sequence once: a shortcut that holds it twice is ambiguous and never fires.
+        if (!text.isEmpty() && !out.contains(text)) out << text;
+    };
+    for (const QKeySequence &k : QKeySequence::keyBindings(QKeySequence::Find))
+        add(k);
+    // Ctrl+F on every platform; on macOS "Ctrl" is Command, and the Control key is "Meta".
+    add(QKeySequence(Qt::CTRL | Qt::Key_F));
+#ifdef Q_OS_MACOS
+    add(QKeySequence(Qt::META | Qt::Key_F));
+#endif
+    return out;
 }
 
 qint64 EditorController::durationMs() const {
@@ -270,7 +399,11 @@ QUrl EditorController::mailLink(const QString &subject, const QString &body) {
 
 // ---- Modes ----
 
+void EditorController::commitTyping() { m_body.commitSpeaker(); }
+
 void EditorController::toggleEditMode() {
+    // Done keeps a name typed into a speaker box, as Enter would.
+    commitTyping();
     m_editMode = !m_editMode;
     m_body.setEditMode(m_editMode);
     Q_EMIT changed();
@@ -287,7 +420,7 @@ void EditorController::toggleFillers() {
 void EditorController::openFind() {
     if (!m_findOpen) {
         m_findOpen = true;
-        refreshHits();
+        refreshHits(true);
     }
     Q_EMIT findFocusRequested();
 }
@@ -304,7 +437,7 @@ void EditorController::setFindText(const QString &text) {
     if (text == m_findText) return;
     m_findText = text;
     m_hitIndex = 0;
-    refreshHits();
+    refreshHits(true);
 }
 
 void EditorController::setReplaceText(const QString &text) {
@@ -316,20 +449,31 @@ void EditorController::setReplaceText(const QString &text) {
 void EditorController::setMatchCase(bool on) {
     if (on == m_matchCase) return;
     m_matchCase = on;
-    refreshHits();
+    refreshHits(true);
 }
 
-void EditorController::refreshHits() {
+void EditorController::refreshHits(bool reveal) {
     const EditDoc *doc = document();
     m_hits = doc ? findHits(*doc, m_findText, m_matchCase) : std::vector<std::pair<int, int>>();
+    if (!reveal && !m_currentHitId.isEmpty()) {
+        // Typing moves no hit: the word that was the current hit stays it while it matches.
+        for (size_t i = 0; i < m_hits.size(); ++i) {
+            const auto [s, t] = m_hits[i];
+            if (doc->segments[size_t(s)].tokens[size_t(t)].id != m_currentHitId) continue;
+            m_hitIndex = int(i);
+            break;
+        }
+    }
     QString currentId;
     if (!m_hits.empty()) {
         const auto [s, t] = m_hits[static_cast<size_t>(std::clamp(m_hitIndex, 0, hitCount() - 1))];
         currentId = doc->segments[size_t(s)].tokens[size_t(t)].id;
     }
+    m_currentHitId = currentId;
     // With the bar closed only the current hit keeps its mark, while the find text stays.
     m_body.setFind(m_findOpen ? m_findText : QString(), m_matchCase, currentId, m_findOpen);
     Q_EMIT findChanged();
+    if (reveal && currentHitRow() >= 0) Q_EMIT hitRevealRequested(currentHitRow());
 }
 
 QString EditorController::counterText() const {
@@ -379,7 +523,7 @@ std::vector<EditorController::WordChange> EditorController::replaceAllIn(EditDoc
 void EditorController::findStep(int step) {
     const int total = hitCount();
     m_hitIndex = total == 0 ? 0 : ((m_hitIndex + step) % total + total) % total;
-    refreshHits();
+    refreshHits(true);
 }
 
 void EditorController::replaceCurrent() {
@@ -396,7 +540,9 @@ void EditorController::replaceCurrent() {
         markDirty(selectedTranscriptionId());
     }
     m_body.tokensChanged({s});
-    refreshHits();
+    // The index stays; it now names the next hit, which the body shows.
+    m_currentHitId.clear();
+    refreshHits(true);
 }
 
 void EditorController::replaceAll() {
@@ -412,7 +558,7 @@ void EditorController::replaceAll() {
     markDirty(selectedTranscriptionId());
     m_hitIndex = 0;
     m_body.tokensChanged(rows);
-    refreshHits();
+    refreshHits(true);
 }
 
 // ---- Edits, undo and redo ----
@@ -437,6 +583,7 @@ void EditorController::push(Step step) {
         h.undo.back().words[0].after = step.words[0].after;
     else
         h.undo.push_back(std::move(step));
+    m_drafts.changed(selectedTranscriptionId());
     Q_EMIT changed();
 }
 
@@ -489,6 +636,7 @@ void EditorController::settleDirty() {
         m_dirty.remove(id);
     else
         m_dirty.insert(id);
+    m_drafts.changed(id);
     refreshHits();
     Q_EMIT changed();
 }
@@ -527,6 +675,14 @@ void EditorController::redo() {
 
 void EditorController::playPause() {
     if (!m_player) return;
+    if (m_audioFailed && m_loadedUrl) {
+        // After a failure, Play tries the audio again.
+        m_audioFailed = false;
+        m_player->setSource(QUrl(*m_loadedUrl));
+        m_player->play();
+        Q_EMIT playbackChanged();
+        return;
+    }
     playing() ? m_player->pause() : m_player->play();
 }
 
@@ -599,8 +755,11 @@ QCoro::Task<void> EditorController::save() {
     const TranscriptionItem *item = selectedItem();
     EditDoc *doc = document();
     if (!item || !doc) co_return;
+    commitTyping();
+    if (!m_dirty.contains(item->recordId)) co_return; // nothing to save (a box left unchanged)
     QPointer<EditorController> self(this);
     QPointer<EditorFamily> family(m_family);
+    const QString recordId = m_recordId;
     const QString transcriptionId = item->recordId;
     // The document as it is now goes out; typing on during the save stays dirty.
     const QString json = doc->toJsonString();
@@ -614,6 +773,15 @@ QCoro::Task<void> EditorController::save() {
         failure = std::current_exception();
     }
     // A save that outlives the screen still completes and still says how it went.
+    if (family && !failure) {
+        // The next opening shows what was saved, not the detail from before the save.
+        family->transcriptCache().editSaved(recordId, transcriptionId, json);
+        // A draft the closed screen left of exactly this document is saved now.
+        if (!self)
+            for (const TranscriptDraft &d : family->draftStore().drafts(recordId))
+                if (d.transcriptionId == transcriptionId && d.editJson == json)
+                    family->draftStore().remove(recordId, transcriptionId);
+    }
     if (family) {
         if (failure) {
             const QString title = qtTrId("saveFailed");
@@ -630,6 +798,9 @@ QCoro::Task<void> EditorController::save() {
         History &h = m_history[transcriptionId];
         h.clean = depth;
         if (qsizetype(h.undo.size()) == depth) m_dirty.remove(transcriptionId);
+        // Saved: its draft goes at once (or holds what was typed during the save).
+        m_drafts.changed(transcriptionId);
+        m_drafts.flush();
     }
     Q_EMIT changed();
 }
@@ -642,6 +813,7 @@ QCoro::Task<void> EditorController::reset() {
     const QString label = qtTrId("discard");
     const bool yes = co_await m_family->dialogs()->confirm(title, message, label);
     if (!self || !yes) co_return;
+    m_drafts.discardAll();
     m_body.setDocument(nullptr);
     m_docs.clear();
     m_history.clear();
@@ -677,6 +849,7 @@ QCoro::Task<void> EditorController::aiTitle() {
 
 void EditorController::copy() {
     if (!m_family) return;
+    commitTyping();
     const QString text = document() ? plainText(*document()) : QString();
     if (text.trimmed().isEmpty()) {
         m_family->toasts()->error(qtTrId("nothingToCopy"), qtTrId("copy"));
@@ -688,6 +861,7 @@ void EditorController::copy() {
 
 void EditorController::email() {
     if (!m_family) return;
+    commitTyping();
     const QString text = document() ? plainText(*document()) : QString();
     if (text.trimmed().isEmpty()) {
         m_family->toasts()->error(qtTrId("nothingToEmail"), qtTrId("email"));
@@ -698,6 +872,7 @@ void EditorController::email() {
 
 QCoro::Task<void> EditorController::emailAi() {
     if (!m_family) co_return;
+    commitTyping();
     const QString text = document() ? plainText(*document()) : QString();
     if (text.trimmed().isEmpty()) {
         m_family->toasts()->error(qtTrId("nothingToEmail"), qtTrId("email"));
@@ -724,6 +899,7 @@ QCoro::Task<void> EditorController::emailAi() {
 
 void EditorController::exportTranscript() {
     if (!m_family || !m_detail) return;
+    commitTyping();
     const EditDoc *doc = document();
     std::optional<EditDoc> copy;
     if (doc) copy = *doc;
@@ -737,8 +913,30 @@ void EditorController::openShare() {
 }
 
 void EditorController::runTool(const QString &toolKey) {
-    if (!m_family || !hasSelection()) return;
-    m_family->meetingTools()->runForTranscription(this, toolKey, selectedTranscriptionId());
+    [[maybe_unused]] auto task = runToolAsking(toolKey);
+}
+
+QCoro::Task<void> EditorController::runToolAsking(QString toolKey) {
+    if (!m_family || !hasSelection()) co_return;
+    commitTyping();
+    const QString id = selectedTranscriptionId();
+    if (m_dirty.contains(id)) {
+        // The tools read the service's copy: the corrections on screen would not be in it.
+        QPointer<EditorController> self(this);
+        const QString title = qtTrId("saveChangesFirst");
+        const QVariant answer = co_await m_family->dialogs()->showModal(
+            title, QUrl(QString::fromLatin1(kSaveFirstUrl)), kSaveFirstWidth);
+        if (!self) co_return;
+        const QString choice = answer.toString();
+        if (choice == QLatin1String("save")) {
+            co_await save();
+            // A failed save said so; the tool does not run on the old copy unasked.
+            if (!self || m_dirty.contains(id)) co_return;
+        } else if (choice != QLatin1String("run")) {
+            co_return;
+        }
+    }
+    m_family->meetingTools()->runForTranscription(this, toolKey, id);
 }
 
 // ---- Leaving ----
@@ -761,6 +959,7 @@ QCoro::Task<void> EditorController::leave(std::function<void()> proceed) {
 }
 
 QCoro::Task<bool> EditorController::confirmLeave() {
+    commitTyping();
     if (!m_family || m_dirty.isEmpty()) co_return true;
     if (m_leaving) co_return false;
     QPointer<EditorController> self(this);
@@ -771,7 +970,10 @@ QCoro::Task<bool> EditorController::confirmLeave() {
     if (!self) co_return false;
     m_leaving = false;
     const QString choice = answer.toString();
-    if (choice == QLatin1String("discard")) co_return true;
+    if (choice == QLatin1String("discard")) {
+        m_drafts.discardAll();
+        co_return true;
+    }
     if (choice != QLatin1String("save")) co_return false;
     // Save every dirty transcription; leave only when all of them were saved.
     const QSet<QString> dirty = m_dirty;

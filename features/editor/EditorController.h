@@ -3,6 +3,7 @@
 #include "core/Navigator.h"
 #include "data/models/EditDoc.h"
 #include "data/models/TranscriptDetail.h"
+#include "features/editor/EditorDrafts.h"
 #include "features/editor/EditorFamily.h"
 #include "features/editor/TranscriptBodyModel.h"
 
@@ -22,13 +23,17 @@
 namespace parlonix {
 
 class AudioPlayer;
+class ProcessingWatch;
 
 // One editor screen: the recording of the route "/transcript/:id" with its transcriptions as
 // tabs, the audio and its waveform, and for the shown transcription the editable document with
 // find and replace, undo and redo, save and reset, copy, mail, export, the public link and the
 // meeting tools. Documents are kept per transcription while the screen lives, so switching tabs
 // keeps every edit; a transcription is dirty from its first unsaved change until it is saved or
-// undone back to where it was loaded or saved.
+// undone back to where it was loaded or saved. Unsaved edits are kept on the device as drafts
+// (EditorDrafts) and offered again when the recording opens after the program died. A recording
+// still being transcribed shows as processing and is looked at again (ProcessingWatch) until its
+// transcript is there.
 class EditorController : public QObject, public QQmlParserStatus, public LeaveGuard {
     Q_OBJECT
     QML_ELEMENT
@@ -42,6 +47,10 @@ class EditorController : public QObject, public QQmlParserStatus, public LeaveGu
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(bool hasAudio READ hasAudio NOTIFY changed)
     Q_PROPERTY(bool playing READ playing NOTIFY playbackChanged)
+    // Play was pressed and the audio is still being fetched: the transport shows it is busy.
+    Q_PROPERTY(bool audioLoading READ audioLoading NOTIFY playbackChanged)
+    // The audio could not be loaded, in words ("" while it could); pressing play tries again.
+    Q_PROPERTY(QString audioError READ audioError NOTIFY playbackChanged)
     Q_PROPERTY(QString positionText READ positionText NOTIFY playbackChanged)
     Q_PROPERTY(qreal progress READ progress NOTIFY playbackChanged)
     Q_PROPERTY(QList<qreal> peaks READ peaks NOTIFY peaksChanged)
@@ -70,8 +79,12 @@ class EditorController : public QObject, public QQmlParserStatus, public LeaveGu
     Q_PROPERTY(int hitCount READ hitCount NOTIFY findChanged)
     Q_PROPERTY(int currentHitRow READ currentHitRow NOTIFY findChanged)
     Q_PROPERTY(parlonix::TranscriptBodyModel *body READ body CONSTANT)
+    // The key sequences that open the find bar (the platform's Find, and Ctrl+F everywhere).
+    Q_PROPERTY(QStringList findShortcuts READ findShortcuts CONSTANT)
 public:
-    enum View { Loading, Failed, Loaded };
+    // Processing: the recording is still being transcribed on the service; it is looked at again
+    // until it is ready, then the view turns Loaded by itself.
+    enum View { Loading, Failed, Loaded, Processing };
     Q_ENUM(View)
 
     explicit EditorController(QObject *parent = nullptr);
@@ -95,6 +108,8 @@ public:
     QString subtitle() const;
     bool hasAudio() const;
     bool playing() const;
+    bool audioLoading() const;
+    QString audioError() const;
     QString positionText() const;
     qreal progress() const;
     QList<qreal> peaks() const { return m_peaks; }
@@ -110,7 +125,8 @@ public:
     bool saving() const { return m_saving; }
     bool dirty() const;
     bool anyDirty() const { return !m_dirty.isEmpty(); }
-    bool canSave() const { return dirty() && !m_saving; }
+    // A name typed into a speaker box counts: Save keeps it.
+    bool canSave() const { return (dirty() || m_body.hasSpeakerTyping()) && !m_saving; }
     bool canUndo() const;
     bool canRedo() const;
     bool findOpen() const { return m_findOpen; }
@@ -124,12 +140,14 @@ public:
     int hitCount() const { return static_cast<int>(m_hits.size()); }
     int currentHitRow() const;
     TranscriptBodyModel *body() { return &m_body; }
+    static QStringList findShortcuts();
 
     // The shown transcription's document (null when there is none) and its transcription id.
     EditDoc *document() const;
     QString selectedTranscriptionId() const;
     const QSet<QString> &dirtySet() const { return m_dirty; }
     AudioPlayer *player() const { return m_player.get(); }
+    EditorDrafts &drafts() { return m_drafts; }
 
     // "{displayName}: {text}" per segment (just the text without a name), joined by blank lines.
     static QString plainText(const EditDoc &doc);
@@ -179,7 +197,11 @@ public:
     Q_INVOKABLE void email();
     Q_INVOKABLE void exportTranscript();
     Q_INVOKABLE void openShare();
+    // With unsaved edits of the shown transcription it asks first: save and run, run on the
+    // saved version, or cancel.
     Q_INVOKABLE void runTool(const QString &toolKey);
+    // The processing view's Reload: looks at the recording again at once.
+    Q_INVOKABLE void reload();
     // Leaves for the library; with unsaved edits it asks first (Save / Discard / Cancel).
     Q_INVOKABLE void back();
     Q_INVOKABLE void leaveTo(const QString &location);
@@ -188,9 +210,13 @@ public:
     QCoro::Task<void> reset();
     QCoro::Task<void> aiTitle();
     QCoro::Task<void> emailAi();
+    QCoro::Task<void> runToolAsking(QString toolKey);
+    // Offers the drafts kept for this recording (after a crash) once it has loaded.
+    QCoro::Task<void> offerDrafts();
     // As the window's leave guard: unsaved edits make any navigation ask first (the back
     // button, the sidebar, a link), Save / Discard / Cancel.
-    bool hasUnsavedWork() const override { return !m_dirty.isEmpty(); }
+    // A name typed into a speaker box and not yet committed counts too.
+    bool hasUnsavedWork() const override { return !m_dirty.isEmpty() || m_body.hasSpeakerTyping(); }
     void askToLeave(std::function<void()> proceed) override;
 
     // True when the screen may be left: nothing unsaved, or the user chose to save (and the save
@@ -205,6 +231,8 @@ Q_SIGNALS:
     void findChanged();
     // The find field should take the keyboard focus (the bar opened).
     void findFocusRequested();
+    // The user moved to a find hit (not typing): the body brings its row into view.
+    void hitRevealRequested(int row);
 
 private:
     struct SpeakerChange {
@@ -226,8 +254,20 @@ private:
     };
 
     const TranscriptionItem *selectedItem() const;
+    // A detail loaded (`Reload::Whole`: the body shows its documents afresh) or looked at again
+    // while something in it was still being made (`Reload::Changes`: the body is left alone
+    // unless the shown transcription itself arrived, so typing elsewhere goes on undisturbed).
+    enum class Reload { Whole, Changes };
+    void applyDetail(TranscriptDetail detail, Reload reload = Reload::Whole);
+    void loadAudio();
     void showSelection();
-    void refreshHits();
+    // The hits again; `reveal` when the user moved to them (the body then scrolls there), else
+    // (typing) the current hit stays the same word when it still matches.
+    void refreshHits(bool reveal = false);
+    // What was typed into a speaker box and not yet committed becomes the document's.
+    void commitTyping();
+    void restoreDraft(const TranscriptDraft &draft);
+    std::optional<QString> unsavedJson(const QString &transcriptionId) const;
     void findStep(int step);
     void markDirty(const QString &transcriptionId);
     void push(Step step);
@@ -251,6 +291,9 @@ private:
     QList<qreal> m_peaks;
     std::unique_ptr<AudioPlayer> m_player;
     std::optional<QString> m_loadedUrl;
+    bool m_audioFailed = false;
+    std::unique_ptr<ProcessingWatch> m_watch;
+    bool m_offered = false; // the drafts were offered (once per screen)
     qint64 m_position = 0;
     int m_tabIndex = 0;
     bool m_editMode = false;
@@ -262,10 +305,12 @@ private:
     QString m_findText;
     QString m_replaceText;
     std::vector<std::pair<int, int>> m_hits; // (segment, token) of every hit, in order
+    QString m_currentHitId;
     std::map<QString, std::unique_ptr<EditDoc>> m_docs;
     std::map<QString, History> m_history;
     QSet<QString> m_dirty;
     TranscriptBodyModel m_body;
+    EditorDrafts m_drafts;
     int m_loads = 0;
     bool m_leaving = false;
 };

@@ -15,6 +15,7 @@ namespace parlonix {
 class AudioPlayer;
 class AuthController;
 class Clipboard;
+class DraftStore;
 class GptApi;
 class MeetingTools;
 class Navigator;
@@ -22,9 +23,10 @@ class TranscriptCache;
 class TranscriptsApi;
 class UrlOpener;
 
-// Everything the editor screen reaches: the recording's cached detail and peaks, the service's
-// transcript and AI endpoints, the export flow, the "Public link" dialog, the meeting tools, the
-// window's notices and dialogs, the clipboard, the mail program and the way back to the library.
+// Everything the editor screen reaches: the recording's cached detail and peaks, the drafts of
+// unsaved edits, the service's transcript and AI endpoints, the export flow, the "Public link"
+// dialog, the meeting tools, the window's notices and dialogs, the clipboard, the mail program
+// and the way back to the library.
 // The application root implements it (as `AppRoot.editor`), so the editor never sees the rest of
 // the application.
 class EditorFamily : public QObject {
@@ -49,6 +51,8 @@ public:
 
     virtual AuthController &session() = 0;
     virtual TranscriptCache &transcriptCache() = 0;
+    // The signed-in user's drafts of unsaved edits, on this device.
+    virtual DraftStore &draftStore() = 0;
     virtual TranscriptsApi &transcriptsApi() = 0;
     virtual GptApi &gptApi() = 0;
     virtual Clipboard &clipboard() = 0;

@@ -6,7 +6,8 @@ import Parlonix.Components
 
 // The editor at /transcript/:id: the audio bar with the waveform, one tab per transcription, and
 // for the shown one the header and action rows, the find bar, the transcript body and the
-// meeting tools.
+// meeting tools. A recording still being transcribed shows the processing view instead of the
+// tabs until its transcript is there.
 Rectangle {
     id: screen
     objectName: "editorScreen"
@@ -40,9 +41,16 @@ Rectangle {
         onActivated: editor.startSave()
     }
     Shortcut {
-        sequences: [StandardKey.Find]
+        objectName: "findShortcut"
+        sequences: editor.findShortcuts
         enabled: editor.view === EditorController.Loaded && editor.hasSelection
         onActivated: editor.openFind()
+    }
+
+    // A press on no control takes the keyboard from a text field, so a speaker box being typed
+    // into is left (and keeps its new name) by a click elsewhere as by Tab or Enter.
+    TapHandler {
+        onTapped: screen.forceActiveFocus()
     }
 
     // Space and the arrows belong to text fields while one has the keyboard.
@@ -105,9 +113,9 @@ Rectangle {
         }
     }
 
-    // ---- Loaded ----
+    // ---- Loaded (or still processing) ----
     ColumnLayout {
-        visible: editor.view === EditorController.Loaded
+        visible: editor.view === EditorController.Loaded || editor.view === EditorController.Processing
         anchors.fill: parent
         anchors.margins: Theme.spacingXl
         spacing: Theme.spacingL
@@ -117,10 +125,57 @@ Rectangle {
             editor: editor
         }
 
+        // ---- Processing: looked at again until the transcript is there ----
+        ColumnLayout {
+            objectName: "editorProcessing"
+            visible: editor.view === EditorController.Processing
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.spacing3xl
+            Layout.maximumWidth: 520
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Theme.spacingL
+            RingSpinner {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 36
+                Layout.preferredHeight: 36
+                lineWidth: 3
+            }
+            Label {
+                objectName: "processingTitle"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTrId("stillTranscribing")
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.fontTitle
+                font.weight: Font.DemiBold
+                color: Theme.text
+            }
+            Label {
+                objectName: "processingMessage"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTrId("stillTranscribingMessage")
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.fontBody
+                color: Theme.textSecondary
+            }
+            TextButton {
+                objectName: "processingReload"
+                Layout.alignment: Qt.AlignHCenter
+                iconName: "refresh"
+                text: qsTrId("reload")
+                onClicked: editor.reload()
+            }
+        }
+        Item {
+            visible: editor.view === EditorController.Processing
+            Layout.fillHeight: true
+        }
+
         // One tab per transcription; fixed English texts.
         Row {
             objectName: "editorTabs"
-            visible: editor.tabs.length > 0
+            visible: editor.view === EditorController.Loaded && editor.tabs.length > 0
             spacing: Theme.spacingS
             Repeater {
                 model: editor.tabs
@@ -167,7 +222,7 @@ Rectangle {
 
         Label {
             objectName: "noTranscription"
-            visible: !editor.hasSelection
+            visible: editor.view === EditorController.Loaded && !editor.hasSelection
             Layout.fillWidth: true
             Layout.topMargin: Theme.spacing3xl
             horizontalAlignment: Text.AlignHCenter
@@ -179,7 +234,7 @@ Rectangle {
 
         // ---- The editor pane ----
         RowLayout {
-            visible: editor.hasSelection
+            visible: editor.view === EditorController.Loaded && editor.hasSelection
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: Theme.spacingL
@@ -227,13 +282,17 @@ Rectangle {
                         wrapMode: Text.Wrap
                     }
                     TranscriptBody {
+                        id: transcriptBody
                         objectName: "transcriptBody"
                         visible: !editor.documentEmpty
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         model: editor.body
                         follow: screen.family.followPlayback && editor.playing
-                        hitRow: editor.currentHitRow
+                        Connections {
+                            target: editor
+                            function onHitRevealRequested(row) { transcriptBody.reveal(row) }
+                        }
                     }
                 }
             }

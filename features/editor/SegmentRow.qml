@@ -6,7 +6,8 @@ import Parlonix.Components
 
 // One speaker segment: the time range and speaker box (when the document has speakers) beside
 // its words. In display mode the words are one rich text whose words seek when clicked; in edit
-// mode each word is a small text field that writes into the document as the user types.
+// mode each word is a small text field that writes into the document as the user types, marked
+// when it matches the find text (the marks come apart from the words, so the fields stay).
 Item {
     id: row
     required property int index
@@ -15,6 +16,7 @@ Item {
     required property string displayName
     required property string richText
     required property var words
+    required property var marks
     required property TranscriptBodyModel body
 
     objectName: "segment_" + segmentId
@@ -60,9 +62,14 @@ Item {
                 color: speakerBox.enabled ? Theme.surface : Theme.transparent
                 border.color: speakerBox.activeFocus ? Theme.focusRing : speakerBox.enabled ? Theme.borderStrong : Theme.transparent
             }
-            Keys.onReturnPressed: row.body.submitSpeaker(row.index, text)
-            Keys.onEnterPressed: row.body.submitSpeaker(row.index, text)
-            onActiveFocusChanged: if (!activeFocus) row.body.leaveSpeaker(row.index, text)
+            // Named: a bare `text` here is the words' TextEdit below (its id wins over the
+            // field's own property).
+            onTextEdited: row.body.editSpeaker(row.index, speakerBox.text)
+            Keys.onReturnPressed: row.body.submitSpeaker(row.index, speakerBox.text)
+            Keys.onEnterPressed: row.body.submitSpeaker(row.index, speakerBox.text)
+            // Any way out of the box keeps what was typed: a click elsewhere, Tab, the box
+            // turning off with edit mode.
+            onActiveFocusChanged: if (!activeFocus) row.body.leaveSpeaker(row.index, speakerBox.text)
         }
     }
 
@@ -181,6 +188,7 @@ Item {
                                     delegate: TextField {
                                         id: word
                                         required property var modelData
+                                        readonly property int mark: row.marks[modelData.index] ?? TranscriptBodyModel.NoMark
                                         objectName: "word_" + modelData.tokenId
                                         text: modelData.text
                                         width: Math.max(contentWidth + leftPadding + rightPadding, 12)
@@ -191,7 +199,9 @@ Item {
                                         color: modelData.filler ? Theme.fillerText : Theme.text
                                         background: Rectangle {
                                             radius: Theme.radiusS
-                                            color: word.activeFocus ? Theme.surface : Theme.surfaceMuted
+                                            color: word.mark === TranscriptBodyModel.CurrentMark ? Theme.findHitCurrent
+                                                 : word.mark === TranscriptBodyModel.MatchMark ? Theme.findHitMatch
+                                                 : word.activeFocus ? Theme.surface : Theme.surfaceMuted
                                             border.color: word.activeFocus ? Theme.focusRing : Theme.transparent
                                         }
                                         onTextEdited: row.body.setWordText(row.index, modelData.index, text)

@@ -1,5 +1,6 @@
 #include "features/editor/TimeText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace parlonix {
@@ -14,8 +15,12 @@ QString TimeText::mmss(double seconds) {
     return QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
 }
 
+qint64 TimeText::clockSeconds(qint64 milliseconds) {
+    return (std::max<qint64>(0, milliseconds) + 500) / 1000;
+}
+
 QString TimeText::clock(qint64 milliseconds) {
-    const qint64 total = std::max<qint64>(0, milliseconds) / 1000;
+    const qint64 total = clockSeconds(milliseconds);
     const qint64 h = total / 3600;
     const qint64 m = (total / 60) % 60;
     const qint64 s = total % 60;

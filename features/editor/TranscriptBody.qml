@@ -4,12 +4,11 @@ import Parlonix.Core
 import Parlonix.Components
 
 // The transcript as a virtualised list of speaker segments: only the rows on screen exist. It
-// keeps the current find hit in view, and, while following playback, the word being played
-// (unless the user scrolled in the last few seconds).
+// brings a find hit into view when the user moves to it (never while the user types), and, while
+// following playback, the word being played (unless the user scrolled in the last few seconds).
 ListView {
     id: list
     property bool follow: false
-    property int hitRow: -1
     // When the user last scrolled by hand; following waits a while after it.
     property double lastUserScroll: 0
     readonly property int followPause: Theme.followPause
@@ -21,7 +20,9 @@ ListView {
         onPressedChanged: if (pressed) list.lastUserScroll = Date.now()
     }
     onMovementStarted: lastUserScroll = Date.now()
-    onHitRowChanged: if (hitRow >= 0) positionViewAtIndex(hitRow, ListView.Contain)
+    function reveal(row) {
+        if (row >= 0) positionViewAtIndex(row, ListView.Contain)
+    }
 
     // The rich text's colours come from the Theme like everything else.
     Binding { target: list.model ?? null; property: "textColor"; value: Theme.text; when: !!list.model }

@@ -61,7 +61,10 @@ void TranscriptBodyModel::setDocument(EditDoc *doc) {
     m_playingRow = -1;
     m_playingToken.clear();
     m_hoverRow = m_hoverIndex = -1;
+    const bool typing = m_speakerTyping.has_value();
+    m_speakerTyping.reset();
     endResetModel();
+    if (typing) Q_EMIT speakerTypingChanged();
     updateSpeakerColumn();
     Q_EMIT playingChanged();
 }
@@ -90,7 +93,8 @@ void TranscriptBodyModel::setFind(const QString &text, bool matchCase, const QSt
     m_matchCase = matchCase;
     m_currentHit = currentHitId;
     m_lightMarks = lightMarks;
-    repaintRows();
+    // Only the marks: the words and their fields stay as they are.
+    repaintMarks();
 }
 
 void TranscriptBodyModel::setPlayingToken(int row, const QString &tokenId) {
@@ -194,27 +198,51 @@ void TranscriptBodyModel::setWordText(int row, int index, const QString &text) {
     if (tok.t == text) return;
     const QString before = tok.t;
     tok.t = text;
-    // The field already shows the text: only the display form of the row changes.
+    // The field already shows the text: only the display form of the row and its marks (the
+    // word may match the find text now, or no longer) change, never the fields.
     const QModelIndex i = this->index(row);
-    Q_EMIT dataChanged(i, i, {RichTextRole});
+    Q_EMIT dataChanged(i, i, {RichTextRole, MarksRole});
     Q_EMIT wordEdited(row, index, before, text);
+}
+
+void TranscriptBodyModel::editSpeaker(int row, const QString &text) {
+    if (!m_doc || row < 0 || row >= rowCount()) return;
+    const bool was = m_speakerTyping.has_value();
+    m_speakerTyping = SpeakerTyping{m_doc->segments[static_cast<size_t>(row)].id, text};
+    if (!was) Q_EMIT speakerTypingChanged();
 }
 
 void TranscriptBodyModel::submitSpeaker(int row, const QString &text) {
     if (!m_doc || row < 0 || row >= rowCount()) return;
+    if (std::exchange(m_speakerTyping, std::nullopt)) Q_EMIT speakerTypingChanged();
     Q_EMIT renameRequested(m_doc->segments[static_cast<size_t>(row)].speaker, text);
 }
 
 void TranscriptBodyModel::leaveSpeaker(int row, const QString &text) {
     if (!m_doc || row < 0 || row >= rowCount() || !m_editMode) return;
     const EditSegment &seg = m_doc->segments[static_cast<size_t>(row)];
+    if (m_speakerTyping && m_speakerTyping->segmentId == seg.id) {
+        m_speakerTyping.reset();
+        Q_EMIT speakerTypingChanged();
+    }
     if (text != seg.displayName()) Q_EMIT renameRequested(seg.speaker, text);
+}
+
+void TranscriptBodyModel::commitSpeaker() {
+    if (!m_speakerTyping || !m_doc) return;
+    const SpeakerTyping typed = *std::exchange(m_speakerTyping, std::nullopt);
+    Q_EMIT speakerTypingChanged();
+    for (const EditSegment &seg : m_doc->segments) {
+        if (seg.id != typed.segmentId) continue;
+        if (typed.text != seg.displayName()) Q_EMIT renameRequested(seg.speaker, typed.text);
+        return;
+    }
 }
 
 void TranscriptBodyModel::tokensChanged(const std::vector<int> &rows) {
     for (int row : rows) {
         const QModelIndex i = index(row);
-        Q_EMIT dataChanged(i, i, {RichTextRole, WordsRole});
+        Q_EMIT dataChanged(i, i, {RichTextRole, WordsRole, MarksRole});
     }
 }
 
@@ -234,7 +262,28 @@ void TranscriptBodyModel::updateSpeakerColumn() {
 }
 
 void TranscriptBodyModel::repaintRows() {
-    if (rowCount() > 0) Q_EMIT dataChanged(index(0), index(rowCount() - 1), {RichTextRole, WordsRole});
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {RichTextRole, WordsRole, MarksRole});
+}
+
+void TranscriptBodyModel::repaintMarks() {
+    if (rowCount() > 0) Q_EMIT dataChanged(index(0), index(rowCount() - 1), {RichTextRole, MarksRole});
+}
+
+QVariantList TranscriptBodyModel::marks(int row) const {
+    QVariantList out;
+    if (!m_editMode) return out;
+    const auto &tokens = m_doc->segments[static_cast<size_t>(row)].tokens;
+    out.reserve(static_cast<qsizetype>(tokens.size()));
+    for (const EditToken &tok : tokens) {
+        if (!m_currentHit.isEmpty() && tok.id == m_currentHit)
+            out.append(int(CurrentMark));
+        else if (m_lightMarks && matches(tok.t, m_find, m_matchCase))
+            out.append(int(MatchMark));
+        else
+            out.append(int(NoMark));
+    }
+    return out;
 }
 
 void TranscriptBodyModel::repaintRow(int row) {
@@ -275,6 +324,8 @@ QVariant TranscriptBodyModel::data(const QModelIndex &index, int role) const {
         }
         return words;
     }
+    case MarksRole:
+        return marks(row);
     default:
         return {};
     }
@@ -284,6 +335,7 @@ QHash<int, QByteArray> TranscriptBodyModel::roleNames() const {
     return {
         {SegmentIdRole, "segmentId"}, {TimeRangeRole, "timeRange"}, {DisplayNameRole, "displayName"},
         {SpeakerRole, "speaker"},     {RichTextRole, "richText"},   {WordsRole, "words"},
+        {MarksRole, "marks"},
     };
 }
 

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 #include <vector>
 
 namespace parlonix {
@@ -13,8 +14,13 @@ namespace parlonix {
 // The transcript body: one row per speaker segment of the shown document, for a ListView whose
 // delegates exist only for the rows on screen. A row in display mode is one rich text (the words
 // with their filler, find and playback marks, built here); in edit mode its words come as a list
-// for one small text field each. Word edits write straight into the document; the editor owns the
-// document and hears of every change through `edited`.
+// for one small text field each, and their find marks as a list of their own, so that marks
+// change (as the user types) without making the fields again. Word edits write straight into the
+// document; the editor owns the document and hears of every change through `wordEdited`.
+//
+// A speaker box's text is the document's only once committed: Enter, leaving the box, or any
+// action of the editor that reads the document (Done, Save, a tab, a tool, ...) commits what was
+// typed into it (`commitSpeaker`), so a new name is never shown but not kept.
 class TranscriptBodyModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -40,7 +46,10 @@ public:
         SpeakerRole,
         RichTextRole, // display mode: the visible words as rich text
         WordsRole,    // edit mode: [{tokenId, index, text, filler}] of every token
+        MarksRole,    // edit mode: the find mark of every token, a Mark
     };
+    enum Mark { NoMark = 0, MatchMark = 1, CurrentMark = 2 };
+    Q_ENUM(Mark)
     Q_ENUM(Role)
 
     explicit TranscriptBodyModel(QObject *parent = nullptr);
@@ -78,9 +87,16 @@ public:
     Q_INVOKABLE void hoverAt(int row, int position);
     // Edit mode: the text field of token `index` of a row now holds `text`.
     Q_INVOKABLE void setWordText(int row, int index, const QString &text);
-    // The speaker box of a row was submitted (Enter) or left (only when its text changed).
+    // The speaker box of a row: typed into (not yet the document's), submitted (Enter: renames
+    // whether or not the text changed), or left in edit mode (renames when the text differs from
+    // the name).
+    Q_INVOKABLE void editSpeaker(int row, const QString &text);
     Q_INVOKABLE void submitSpeaker(int row, const QString &text);
     Q_INVOKABLE void leaveSpeaker(int row, const QString &text);
+    // Commits the text typed into a speaker box that was not yet submitted or left, as leaving
+    // the box would.
+    void commitSpeaker();
+    bool hasSpeakerTyping() const { return m_speakerTyping.has_value(); }
     // A word of display mode was clicked.
     Q_INVOKABLE void seekAt(int row, int position);
 
@@ -103,6 +119,8 @@ Q_SIGNALS:
     // A speaker box asks to rename every segment of `oldSpeaker` to `newName`.
     void renameRequested(const QString &oldSpeaker, const QString &newName);
     void seekRequested(double seconds);
+    // A speaker box began or stopped holding typed text that is not yet the document's.
+    void speakerTypingChanged();
 
 private:
     QString richText(int row) const;
@@ -113,8 +131,10 @@ private:
     };
     std::vector<Shown> shownWords(int row) const;
     int tokenIndexAt(int row, int position) const;
+    QVariantList marks(int row) const;
     void updateSpeakerColumn();
     void repaintRows();
+    void repaintMarks();
     void repaintRow(int row);
 
     EditDoc *m_doc = nullptr;
@@ -129,6 +149,12 @@ private:
     QString m_playingToken;
     int m_hoverRow = -1;
     int m_hoverIndex = -1;
+    // A speaker box typed into and not yet committed: its segment's id and the text.
+    struct SpeakerTyping {
+        QString segmentId;
+        QString text;
+    };
+    std::optional<SpeakerTyping> m_speakerTyping;
     QColor m_textColor{0x0F, 0x17, 0x2A};
     QColor m_fillerColor{0x94, 0xA3, 0xB8};
     QColor m_matchColor{0xFE, 0xF3, 0xC7};

@@ -21,6 +21,7 @@ class AuthController;
 class FoldersApi;
 class Navigator;
 class TagsApi;
+class TranscriptCache;
 class TranscriptsApi;
 class UrlOpener;
 
@@ -65,6 +66,9 @@ public:
     // service's endpoints, the default browser and the way to the editor.
     virtual AuthController &session() = 0;
     virtual TranscriptsApi &transcriptsApi() = 0;
+    // The editor's kept details: a rename from the library drops the old title from it, and the
+    // rows still being transcribed are looked at again through it.
+    virtual TranscriptCache &transcriptCache() = 0;
     virtual FoldersApi &foldersApi() = 0;
     virtual TagsApi &tagsApi() = 0;
     virtual UrlOpener &urls() = 0;

@@ -17,6 +17,8 @@ Rectangle {
     required property string folderName
     required property string audioUrl
     required property var tagIds
+    // Still being transcribed on the service (the screen looks again until it is done).
+    required property bool processing
     required property LibraryScreenController controller
     required property TagsModel tags
     required property ExportFlow exportFlow
@@ -103,6 +105,21 @@ Rectangle {
                 ToolTip.delay: Theme.toolTipDelay
                 HoverHandler { id: titleTap; cursorShape: Qt.PointingHandCursor }
                 TapHandler { onTapped: row.controller.open(row.recordId) }
+            }
+            RowLayout {
+                objectName: "rowProcessing"
+                visible: row.processing
+                spacing: Theme.spacingXs
+                RingSpinner {
+                    Layout.preferredWidth: 12
+                    Layout.preferredHeight: 12
+                    lineWidth: 1.5
+                }
+                Label {
+                    text: qsTrId("transcribing")
+                    font.pixelSize: Theme.fontCaption
+                    color: Theme.textMuted
+                }
             }
             RowLayout {
                 visible: row.inFolder && row.folderName.length > 0

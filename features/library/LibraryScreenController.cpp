@@ -6,6 +6,9 @@
 #include "data/library/FilteredLibraryModel.h"
 #include "data/library/LibraryController.h"
 #include "data/library/LibraryFilters.h"
+#include "data/library/ProcessingWatch.h"
+#include "data/library/TranscriptCache.h"
+#include "data/library/TranscriptListModel.h"
 #include "features/library/LibraryFamily.h"
 #include "platform/UrlOpener.h"
 
@@ -31,6 +34,7 @@ void LibraryScreenController::setFamily(LibraryFamily *family) {
         disconnect(m_family, nullptr, this, nullptr);
     }
     m_family = family;
+    m_watch.reset();
     m_debounce.stop();
     m_search.clear();
     m_selection.clear();
@@ -44,6 +48,11 @@ void LibraryScreenController::setFamily(LibraryFamily *family) {
                 &LibraryScreenController::updateContentView);
         connect(m_family, &LibraryFamily::uiLanguageChanged, this,
                 &LibraryScreenController::emptyTextChanged);
+        m_watch = std::make_unique<ProcessingWatch>(m_family->transcriptCache());
+        connect(m_watch.get(), &ProcessingWatch::checked, this, &LibraryScreenController::onChecked);
+        connect(m_family->controller(), &LibraryController::changed, this,
+                &LibraryScreenController::watchProcessing);
+        watchProcessing();
     }
     updateContentView();
     Q_EMIT familyChanged();
@@ -88,6 +97,24 @@ void LibraryScreenController::updateContentView() {
     Q_EMIT contentViewChanged();
 }
 
+void LibraryScreenController::watchProcessing() {
+    if (!m_family || !m_watch) return;
+    const LibraryController *library = m_family->controller();
+    QStringList processing;
+    if (library->hasValue())
+        for (const TranscriptListItem &item : library->state().items)
+            if (item.processing()) processing << item.recordId;
+    for (const QString &id : m_watch->watched())
+        if (!processing.contains(id)) m_watch->unwatch(id);
+    for (const QString &id : processing)
+        m_watch->watch(id);
+}
+
+void LibraryScreenController::onChecked(const QString &recordId, const TranscriptDetail &detail) {
+    if (!m_family || detail.anyInProgress()) return;
+    m_family->controller()->finishedLocally(recordId, detail.audioLength);
+}
+
 void LibraryScreenController::setSelection(QStringList ids) {
     if (ids == m_selection) return;
     m_selection = std::move(ids);
@@ -118,6 +145,8 @@ QCoro::Task<void> LibraryScreenController::makeAiTitle(QString recordId) {
     toasts->info(qtTrId("aiFileRenameStarted"), qtTrId("fileRename"));
     try {
         co_await family->transcriptsApi().aiTitle(recordId);
+        // The editor must not show the old title from its kept detail.
+        if (family) family->transcriptCache().invalidateTranscriptDetail(recordId);
         if (family) co_await family->controller()->refresh();
     } catch (...) {
         if (family) toasts->failure(std::current_exception(), qtTrId("requestFailed"));

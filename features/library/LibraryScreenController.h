@@ -8,16 +8,21 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 #include <exception>
+#include <memory>
 
 namespace parlonix {
 
 class LibraryFamily;
+class ProcessingWatch;
+struct TranscriptDetail;
 
 // The library screen's own state and its actions: the search field with its debounce, the
 // selection (in the order the boxes were ticked), and the flows of the row and bulk actions
 // (AI title, download audio, delete one, bulk delete, combine) with their notices and
 // confirmations. One per opened screen; the screen sets `family`. Every flow does nothing while
-// nobody is signed in (checked after any confirmation).
+// nobody is signed in (checked after any confirmation). While the screen is open, the loaded
+// recordings still being transcribed are looked at again until they are done (ProcessingWatch),
+// and their rows then show them as finished.
 class LibraryScreenController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -92,8 +97,12 @@ private:
     void writeSearch();
 
     void updateContentView();
+    // Watches the loaded recordings that are processing (and no others).
+    void watchProcessing();
+    void onChecked(const QString &recordId, const TranscriptDetail &detail);
 
     QPointer<LibraryFamily> m_family;
+    std::unique_ptr<ProcessingWatch> m_watch;
     ContentView m_contentView = Loading;
     QString m_search;
     QTimer m_debounce;

@@ -48,8 +48,12 @@ private:
     }
 };
 
-QByteArray detailBody(const QString &fileName) {
-    return QJsonDocument(QJsonObject{{"res", QJsonObject{{"RecordID", "r"}, {"FileName", fileName}}}})
+// One recording with one transcription "t1" whose status is `status`.
+QByteArray detailBody(const QString &fileName, const QString &status = QStringLiteral("completed")) {
+    const QJsonArray transcriptions{QJsonObject{{"RecordID", "t1"}, {"Status", status}}};
+    return QJsonDocument(QJsonObject{{"res", QJsonObject{{"RecordID", "r"},
+                                                         {"FileName", fileName},
+                                                         {"Transcriptions", transcriptions}}}})
         .toJson(QJsonDocument::Compact);
 }
 
@@ -71,6 +75,7 @@ struct SignedInApp {
     std::unique_ptr<AuthController> auth;
     std::unique_ptr<TranscriptCache> cache;
     int detailVersion = 0; // bumped by a test to tell the answers apart
+    QString transcriptionStatus = QStringLiteral("completed");
 
     SignedInApp() {
         server.handler = [this](const RecordedRequest &r) {
@@ -78,7 +83,8 @@ struct SignedInApp {
                 return StubResponse::json(detailBody(QStringLiteral("%1 for %2 v%3")
                                                          .arg(r.query().queryItemValue("recordID"),
                                                               QString::fromUtf8(r.header("Authorization")))
-                                                         .arg(detailVersion)));
+                                                         .arg(detailVersion),
+                                                     transcriptionStatus));
             if (r.path() == kPeaks) return StubResponse::json(R"({"peaks":[0.5]})");
             return StubResponse::json("");
         };
@@ -380,6 +386,53 @@ private Q_SLOTS:
         app.cache->invalidateWaveformPeaks("r1");
         test::runTask(app.cache->waveformPeaks("r1"));
         QCOMPARE(app.server.requestsTo(kPeaks).size(), 2);
+    }
+
+    // A transcript still being made changes by itself: every look asks the service until it is
+    // done, and only then is the detail kept.
+    void inProgressIsNotKept() {
+        SignedInApp app;
+        app.signIn(QStringLiteral("auth0|ada"));
+        app.transcriptionStatus = QStringLiteral("processing");
+        app.detailName("r1");
+        app.detailName("r1");
+        QCOMPARE(app.detailRequests(), 2);
+        QVERIFY(!app.cache->hasTranscriptDetail("r1"));
+        app.transcriptionStatus = QStringLiteral("completed");
+        app.detailName("r1");
+        app.detailName("r1");
+        QCOMPARE(app.detailRequests(), 3);
+        QVERIFY(app.cache->hasTranscriptDetail("r1"));
+    }
+
+    // What the editor saved is in the kept detail: the next opening shows it without asking.
+    void savedEditIsKept() {
+        SignedInApp app;
+        app.signIn(QStringLiteral("auth0|ada"));
+        app.detailName("r1");
+        const QString json = QStringLiteral(R"({"segments":[]})");
+        app.cache->editSaved("r1", "t1", json);
+        app.cache->editSaved("r1", "other", QStringLiteral("{}")); // not one of its transcriptions
+        app.cache->editSaved("r2", "t1", QStringLiteral("{}"));    // not kept: nothing to change
+        const TranscriptDetail detail = test::runTask(app.cache->transcriptDetail("r1"));
+        QCOMPARE(detail.transcriptions.first().editJson, std::optional<QString>(json));
+        QCOMPARE(app.detailRequests(), 1);
+        QVERIFY(!app.cache->hasTranscriptDetail("r2"));
+    }
+
+    // A load answered before a save must not put the edit from before the save back.
+    void loadUnderWayWhenSavedIsNotKept() {
+        SignedInApp app;
+        app.signIn(QStringLiteral("auth0|ada"));
+        bool done = false;
+        QString name;
+        auto task = [](TranscriptCache *p, QString &out, bool &flag) -> QCoro::Task<void> {
+            out = (co_await p->transcriptDetail(QStringLiteral("r1"))).fileName;
+            flag = true;
+        }(app.cache.get(), name, done);
+        app.cache->editSaved("r1", "t1", QStringLiteral("{}"));
+        test::runLoopUntil(done);
+        QVERIFY(!app.cache->hasTranscriptDetail("r1"));
     }
 
     void failuresAreNotKept() {

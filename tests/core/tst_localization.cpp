@@ -151,8 +151,8 @@ private Q_SLOTS:
             keys << m.id;
             englishMessage.insert(m.id, m);
         }
-        QCOMPARE(keys.size(), 470);
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 470);
+        QCOMPARE(keys.size(), 481);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 481);
         QVERIFY(keys.contains("copy") && keys.contains("back") && keys.contains("signInToContinue") &&
                 keys.contains("signInPortInUse"));
         for (const char *plural : {"words", "viewedTimes", "filesSelected", "deleteFiles", "filesDeleted"})

@@ -9,6 +9,7 @@
 #include "data/api/Endpoints.h"
 #include "data/api/GptApi.h"
 #include "data/auth/AuthController.h"
+#include "data/library/DraftStore.h"
 #include "features/ai/MeetingTools.h"
 #include "features/editor/EditorController.h"
 #include "platform/FakeAudioPlayer.h"
@@ -71,6 +72,29 @@ QByteArray detailJson(bool live = true) {
                                                       {u"TranslatedResult"_qs, result(german)}}}},
     };
     return QJsonDocument(QJsonObject{{u"res"_qs, rec}}).toJson(QJsonDocument::Compact);
+}
+
+// The same recording as the service shows it while it is still being transcribed.
+QByteArray processingDetailJson() {
+    const QJsonObject rec{
+        {u"RecordID"_qs, u"rec-1"_qs},
+        {u"FileName"_qs, u"Weekly sync"_qs},
+        {u"AudioLength"_qs, 9},
+        {u"FileLocation"_qs, u"https://media.test/rec-1.mp3"_qs},
+        {u"Transcriptions"_qs,
+         QJsonArray{QJsonObject{{u"RecordID"_qs, u"tr-1"_qs}, {u"Status"_qs, u"processing"_qs}}}},
+    };
+    return QJsonDocument(QJsonObject{{u"res"_qs, rec}}).toJson(QJsonDocument::Compact);
+}
+
+// detailJson() with another length, not live.
+QByteArray detailJsonOfLength(int seconds) {
+    QJsonObject doc = QJsonDocument::fromJson(detailJson()).object();
+    QJsonObject rec = doc.value(u"res"_qs).toObject();
+    rec.insert(u"AudioLength"_qs, seconds);
+    rec.insert(u"IsLive"_qs, false);
+    doc.insert(u"res"_qs, rec);
+    return QJsonDocument(doc).toJson(QJsonDocument::Compact);
 }
 
 // A signed-in application over a stub service, with its editor family. Dialogs are answered by
@@ -502,6 +526,314 @@ private Q_SLOTS:
         editor->body()->setWordText(0, 0, u"A"_qs);
         QVERIFY(!test::runTask(editor->confirmLeave()));
         QVERIFY(editor->dirty());
+    }
+
+    // A recording still being transcribed shows as processing, is looked at again without the
+    // user doing anything (Reload looks at once), and shows its transcript when it is ready.
+    void processingIsLookedAtAgain() {
+        App app;
+        app.answers.insert(path(endpoints::kTranscriptsSingle), {200, processingDetailJson()});
+        auto editor = app.open();
+        QCOMPARE(editor->view(), EditorController::Processing);
+        const int asked = app.count(endpoints::kTranscriptsSingle);
+        editor->reload();
+        QTRY_COMPARE(app.count(endpoints::kTranscriptsSingle), asked + 1);
+        QCOMPARE(editor->view(), EditorController::Processing);
+        app.answers.insert(path(endpoints::kTranscriptsSingle), {200, detailJson()});
+        QTRY_COMPARE_WITH_TIMEOUT(editor->view(), EditorController::Loaded, 15000);
+        QCOMPARE(editor->body()->rowCount(), 3);
+        QCOMPARE(editor->tabs().size(), 2);
+        // The finished detail is kept: the next opening asks nothing.
+        const int requests = app.count(endpoints::kTranscriptsSingle);
+        auto again = app.open();
+        QCOMPARE(again->view(), EditorController::Loaded);
+        QCOMPARE(app.count(endpoints::kTranscriptsSingle), requests);
+    }
+
+    // A translation still being made is looked at again while the original is edited; the looks
+    // leave the shown body alone, and the translation's tab has its words once it is done.
+    void translationInProgressLeavesTheOriginalAlone() {
+        App app;
+        QJsonObject doc = QJsonDocument::fromJson(detailJson()).object();
+        QJsonObject rec = doc.value(u"res"_qs).toObject();
+        QJsonArray transcriptions = rec.value(u"Transcriptions"_qs).toArray();
+        transcriptions[1] = QJsonObject{{u"RecordID"_qs, u"tr-2"_qs},
+                                        {u"IsTranslation"_qs, true},
+                                        {u"TranslationTargetLanguage"_qs, u"de"_qs},
+                                        {u"Status"_qs, u"processing"_qs}};
+        rec.insert(u"Transcriptions"_qs, transcriptions);
+        doc.insert(u"res"_qs, rec);
+        app.answers.insert(path(endpoints::kTranscriptsSingle), {200, QJsonDocument(doc).toJson()});
+        auto editor = app.open();
+        QCOMPARE(editor->view(), EditorController::Loaded);
+        editor->toggleEditMode();
+        editor->body()->setWordText(0, 0, u"Typing"_qs);
+        QSignalSpy resets(editor->body(), &QAbstractItemModel::modelReset);
+        const int asked = app.count(endpoints::kTranscriptsSingle);
+        QTRY_COMPARE_WITH_TIMEOUT(app.count(endpoints::kTranscriptsSingle), asked + 1, 10000);
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(word(*editor, 0, 0).t, u"Typing"_qs);
+        app.answers.insert(path(endpoints::kTranscriptsSingle), {200, detailJson()});
+        QTRY_COMPARE_WITH_TIMEOUT(editor->tabs().at(1).toMap().value(u"words"_qs).toString(), u"2 words"_qs,
+                                  15000);
+        QCOMPARE(resets.size(), 0);
+        editor->selectTab(1);
+        QCOMPARE(word(*editor, 0, 0).t, u"Hallo"_qs);
+        editor->selectTab(0);
+        QCOMPARE(word(*editor, 0, 0).t, u"Typing"_qs);
+    }
+
+    // A save goes into the kept detail: the next opening shows it, and a second edit saved from
+    // there carries the first one too.
+    void reopenedAfterSaveShowsTheSave() {
+        App app;
+        {
+            auto editor = app.open();
+            editor->body()->setWordText(0, 0, u"First"_qs);
+            test::runTask(editor->save());
+        }
+        auto editor = app.open();
+        QCOMPARE(word(*editor, 0, 0).t, u"First"_qs);
+        QVERIFY(!editor->dirty());
+        editor->body()->setWordText(0, 1, u"Second"_qs);
+        test::runTask(editor->save());
+        const auto saved = EditDoc::fromEditJson(
+            app.lastBody(endpoints::kTranscriptsSaveEdit).value(u"editJson"_qs).toString());
+        QVERIFY(saved);
+        QCOMPARE(saved->segments[0].tokens[0].t, u"First"_qs);
+        QCOMPARE(saved->segments[0].tokens[1].t, u"Second"_qs);
+    }
+
+    // A name typed into a speaker box is kept however the box is left.
+    void typedSpeakerNameIsKept_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Done") << "done";
+        QTest::newRow("Save") << "save";
+        QTest::newRow("another tab") << "tab";
+        QTest::newRow("leaving the screen") << "leave";
+    }
+    void typedSpeakerNameIsKept() {
+        QFETCH(QString, way);
+        App app;
+        app.answer = [](DialogRequest *) -> std::optional<QVariant> { return QVariant(u"save"_qs); };
+        auto editor = app.open();
+        editor->toggleEditMode();
+        editor->body()->editSpeaker(0, u"Anna"_qs);
+        QVERIFY(editor->canSave()); // Save keeps it too
+        QVERIFY(editor->hasUnsavedWork());
+        if (way == u"done"_qs) editor->toggleEditMode();
+        if (way == u"save"_qs) test::runTask(editor->save());
+        if (way == u"tab"_qs) {
+            editor->selectTab(1);
+            editor->selectTab(0);
+        }
+        if (way == u"leave"_qs) QVERIFY(test::runTask(editor->confirmLeave()));
+        QCOMPARE(editor->document()->segments[0].speaker, u"Anna"_qs);
+        QCOMPARE(editor->document()->segments[2].speaker, u"Anna"_qs); // the same speaker
+        if (way == u"save"_qs || way == u"leave"_qs) {
+            const auto saved = EditDoc::fromEditJson(
+                app.lastBody(endpoints::kTranscriptsSaveEdit).value(u"editJson"_qs).toString());
+            QVERIFY(saved);
+            QCOMPARE(saved->segments[0].speaker, u"Anna"_qs);
+        } else {
+            QVERIFY(editor->dirty());
+        }
+    }
+
+    // Typing while a find text is set moves neither the current hit nor the view, and never makes
+    // the word fields again: the marks change on their own.
+    void typingKeepsTheCurrentHit() {
+        App app;
+        auto editor = app.open();
+        editor->toggleEditMode();
+        editor->openFind();
+        editor->setFindText(u"the"_qs); // 'The', 'other', 'the', 'thethe'
+        editor->findNext();
+        QCOMPARE(editor->counterText(), u"2/4"_qs); // 'other'
+        QSignalSpy reveals(editor.get(), &EditorController::hitRevealRequested);
+        QSignalSpy changes(editor->body(), &QAbstractItemModel::dataChanged);
+        editor->body()->setWordText(0, 0, u"Th"_qs); // a hit before the current one goes
+        QCOMPARE(editor->counterText(), u"1/3"_qs);  // still 'other'
+        QCOMPARE(editor->currentHitRow(), 0);
+        editor->body()->setWordText(0, 0, u"The"_qs); // and comes back
+        QCOMPARE(editor->counterText(), u"2/4"_qs);
+        editor->body()->setWordText(1, 0, u"a.bthe"_qs); // a new hit after it
+        QCOMPARE(editor->counterText(), u"2/5"_qs);
+        QCOMPARE(reveals.size(), 0);
+        for (const auto &change : changes)
+            QVERIFY(!change[2].value<QList<int>>().contains(TranscriptBodyModel::WordsRole));
+        // The current hit wears its mark in its field.
+        const QVariantList marks = editor->body()->index(0).data(TranscriptBodyModel::MarksRole).toList();
+        QCOMPARE(marks.at(1).toInt(), int(TranscriptBodyModel::CurrentMark));
+        QCOMPARE(marks.at(0).toInt(), int(TranscriptBodyModel::MatchMark));
+        // Moving to a hit brings it into view.
+        editor->findNext();
+        QCOMPARE(reveals.size(), 1);
+        QCOMPARE(reveals.last().at(0).toInt(), 1);
+    }
+
+    // With unsaved corrections a meeting tool asks first: save and run, run on the saved version,
+    // or cancel; a failed save runs nothing.
+    void toolsAskToSaveFirst_data() {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QVariant>("choice");
+        QTest::addColumn<int>("saveStatus");
+        QTest::addColumn<int>("saves");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("saved: no question") << false << QVariant() << 200 << 0 << 1;
+        QTest::newRow("save and run") << true << QVariant(u"save"_qs) << 200 << 1 << 1;
+        QTest::newRow("run on the saved version") << true << QVariant(u"run"_qs) << 200 << 0 << 1;
+        QTest::newRow("cancel") << true << QVariant() << 200 << 0 << 0;
+        QTest::newRow("the save fails") << true << QVariant(u"save"_qs) << 500 << 1 << 0;
+    }
+    void toolsAskToSaveFirst() {
+        QFETCH(bool, edited);
+        QFETCH(QVariant, choice);
+        QFETCH(int, saveStatus);
+        QFETCH(int, saves);
+        QFETCH(int, runs);
+        App app;
+        app.answers.insert(path(endpoints::kGptArtifact), {200, "{\"text\":\"Notes\"}"});
+        app.answers.insert(path(endpoints::kTranscriptsSaveEdit), {saveStatus, "{}"});
+        QStringList titles;
+        app.answer = [&](DialogRequest *r) -> std::optional<QVariant> {
+            titles << r->title();
+            if (r->title() == qtTrId("saveChangesFirst")) return choice;
+            return std::nullopt;
+        };
+        auto editor = app.open();
+        if (edited) editor->body()->setWordText(0, 0, u"Fixed"_qs);
+        QSignalSpy done(app.family()->meetingTools(), &MeetingTools::finished);
+        editor->runTool(u"meeting_notes"_qs);
+        if (runs > 0) QTRY_COMPARE(done.size(), 1);
+        QTRY_COMPARE(app.count(endpoints::kTranscriptsSaveEdit), saves);
+        QTRY_VERIFY(!editor->saving());
+        QCOMPARE(titles.contains(qtTrId("saveChangesFirst")), edited);
+        QCOMPARE(app.count(endpoints::kGptArtifact), runs);
+        if (saves > 0 && runs > 0) {
+            // The tool ran on what was just saved.
+            QVERIFY(app.lastBody(endpoints::kTranscriptsSaveEdit)
+                        .value(u"editJson"_qs)
+                        .toString()
+                        .contains(u"Fixed"_qs));
+            QVERIFY(!editor->dirty());
+        }
+    }
+
+    // The first Play while the audio is still on its way shows that it is loading; a failure
+    // says so in words, and Play tries again.
+    void audioLoadingAndFailure() {
+        App app;
+        auto editor = app.open();
+        auto *player = static_cast<FakeAudioPlayer *>(editor->player());
+        player->setLoading(true);
+        QVERIFY(!editor->audioLoading()); // nothing asked of it yet
+        editor->playPause();
+        QVERIFY(editor->playing());
+        QVERIFY(editor->audioLoading());
+        player->setLoading(false);
+        QVERIFY(!editor->audioLoading());
+        QVERIFY(editor->audioError().isEmpty());
+        player->fail(u"Resource not found"_qs);
+        QCOMPARE(editor->audioError(), qtTrId("couldNotPlayThisRecording"));
+        QVERIFY(!editor->audioLoading());
+        editor->playPause();
+        QVERIFY(editor->audioError().isEmpty());
+        QVERIFY(editor->playing());
+        QCOMPARE(player->source(), QUrl(u"https://media.test/rec-1.mp3"_qs));
+    }
+
+    // The header's length and the player's duration are rounded alike.
+    void headerAndPlayerAgreeOnTheLength() {
+        App app;
+        app.answers.insert(path(endpoints::kTranscriptsSingle), {200, detailJsonOfLength(9)});
+        auto editor = app.open();
+        QCOMPARE(editor->subtitle(), u"0:09"_qs);
+        static_cast<FakeAudioPlayer *>(editor->player())->setDuration(8'600);
+        QCOMPARE(editor->positionText(), u"0:00 / 0:09"_qs);
+    }
+
+    // Ctrl+F opens the find bar on every platform, and the platform's own Find key too; no
+    // sequence twice (a shortcut holding one twice is ambiguous and does nothing).
+    void findShortcuts() {
+        const QStringList keys = EditorController::findShortcuts();
+        QCOMPARE(keys.count(u"Ctrl+F"_qs), 1);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+        for (const QKeySequence &k : QKeySequence::keyBindings(QKeySequence::Find))
+            QVERIFY(keys.contains(k.toString(QKeySequence::PortableText)));
+    }
+
+    // Unsaved edits are kept on the device a moment after typing stops, and only while they are
+    // unsaved; a screen closed with unsaved edits leaves them for the next opening, which offers
+    // them. Nothing of it goes to the service by itself.
+    void draftsFollowTheUnsavedEdits() {
+        App app;
+        DraftStore *store = app.root->draftStore();
+        const auto draftText = [store] {
+            const QList<TranscriptDraft> drafts = store->drafts(u"rec-1"_qs);
+            return drafts.isEmpty() ? QString() : drafts.first().editJson;
+        };
+        {
+            auto editor = app.open();
+            QSignalSpy written(&editor->drafts(), &EditorDrafts::written);
+            editor->body()->setWordText(0, 0, u"Draft"_qs);
+            QVERIFY(written.wait());
+            QVERIFY(draftText().contains(u"Draft"_qs));
+            editor->undo(); // back to the service's text
+            editor->drafts().flush();
+            QVERIFY(draftText().isEmpty());
+            editor->redo();
+            editor->drafts().flush();
+            QVERIFY(!draftText().isEmpty());
+            test::runTask(editor->save());
+            editor->drafts().flush();
+            QVERIFY(draftText().isEmpty());
+            editor->body()->setWordText(0, 0, u"Kept"_qs);
+        } // closed with an unsaved edit
+        QVERIFY(draftText().contains(u"Kept"_qs));
+        QCOMPARE(app.count(endpoints::kTranscriptsSaveEdit), 1);
+
+        // Dismissing the offer keeps the draft and restores nothing.
+        QStringList titles;
+        QVariant answer;
+        app.answer = [&](DialogRequest *r) -> std::optional<QVariant> {
+            titles << r->title();
+            return answer;
+        };
+        {
+            auto editor = app.open();
+            QCOMPARE(titles, QStringList{qtTrId("unsavedEditsFound")});
+            QCOMPARE(word(*editor, 0, 0).t, u"Draft"_qs); // the saved text
+            QVERIFY(!editor->dirty());
+        }
+        QVERIFY(draftText().contains(u"Kept"_qs));
+        // Restored: the unsaved text, unsaved.
+        answer = u"restore"_qs;
+        {
+            auto editor = app.open();
+            QTRY_COMPARE(word(*editor, 0, 0).t, u"Kept"_qs);
+            QVERIFY(editor->dirty());
+            QVERIFY(editor->canSave());
+        }
+        // Discarded: gone, and the saved text shows.
+        answer = u"discard"_qs;
+        auto editor = app.open();
+        QVERIFY(draftText().isEmpty());
+        QCOMPARE(word(*editor, 0, 0).t, u"Draft"_qs);
+        QCOMPARE(app.count(endpoints::kTranscriptsSaveEdit), 1);
+    }
+
+    void draftTimeText_data() {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the same day") << QDateTime(QDate(2025, 3, 2), QTime(18, 5)) << "14:32";
+        QTest::newRow("another day") << QDateTime(QDate(2025, 3, 3), QTime(9, 0)) << "2025-03-02 14:32";
+    }
+    void draftTimeText() {
+        QFETCH(QDateTime, now);
+        QFETCH(QString, text);
+        const QDateTime saved = QDateTime(QDate(2025, 3, 2), QTime(14, 32)).toUTC();
+        QCOMPARE(EditorDrafts::timeText(saved, now), text);
     }
 
     void playback() {

@@ -69,11 +69,19 @@ private Q_SLOTS:
         QCOMPARE(TimeText::mmss(seconds), text);
     }
 
+    // One rule for every length and position the header and the audio bar show: the nearest
+    // whole second, half a second up, as the service rounds the lengths it reports.
     void clock_data() {
         QTest::addColumn<qint64>("ms");
         QTest::addColumn<QString>("text");
-        QTest::newRow("under an hour") << qint64(59'999) << "0:59";
+        QTest::newRow("zero") << qint64(0) << "0:00";
+        QTest::newRow("under half a second") << qint64(499) << "0:00";
+        QTest::newRow("half a second rounds up") << qint64(500) << "0:01";
+        QTest::newRow("8.6 s reads as the reported 9 s") << qint64(8'600) << "0:09";
+        QTest::newRow("8.499 s") << qint64(8'499) << "0:08";
+        QTest::newRow("under a minute rounds to it") << qint64(59'999) << "1:00";
         QTest::newRow("minutes") << qint64(754'000) << "12:34";
+        QTest::newRow("up to an hour") << qint64(3'599'500) << "1:00:00";
         QTest::newRow("an hour") << qint64(3'725'000) << "1:02:05";
         QTest::newRow("negative is zero") << qint64(-5) << "0:00";
     }
@@ -217,6 +225,39 @@ private Q_SLOTS:
         QVERIFY(!richText(model, 0).contains(pale));
     }
 
+    // Edit mode: the marks come as a role of their own, so the word fields stay when they change.
+    void findMarksInEditMode() {
+        EditDoc doc = smallDoc();
+        TranscriptBodyModel model;
+        QAbstractItemModelTester tester(&model);
+        model.setDocument(&doc);
+        model.setEditMode(true);
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+        model.setFind(u"O"_qs, false, u"seg-0-2"_qs, true);
+        const auto marks = [&model](int row) {
+            QList<int> out;
+            for (const QVariant &m : model.index(row).data(TranscriptBodyModel::MarksRole).toList())
+                out << m.toInt();
+            return out;
+        };
+        using M = TranscriptBodyModel;
+        QCOMPARE(marks(0), (QList<int>{M::MatchMark, M::NoMark, M::CurrentMark}));
+        QCOMPARE(marks(1), (QList<int>{M::MatchMark, M::NoMark}));
+        QVERIFY(!changes.isEmpty());
+        for (const auto &change : changes)
+            QVERIFY(!change[2].value<QList<int>>().contains(TranscriptBodyModel::WordsRole));
+        // A typed word that comes to match is marked; its fields stay.
+        changes.clear();
+        model.setWordText(0, 1, u"Uo"_qs);
+        QCOMPARE(marks(0), (QList<int>{M::MatchMark, M::MatchMark, M::CurrentMark}));
+        QCOMPARE(changes.size(), 1);
+        QVERIFY(changes[0][2].value<QList<int>>().contains(TranscriptBodyModel::MarksRole));
+        QVERIFY(!changes[0][2].value<QList<int>>().contains(TranscriptBodyModel::WordsRole));
+        // Display mode has its marks in the rich text.
+        model.setEditMode(false);
+        QVERIFY(marks(0).isEmpty());
+    }
+
     void positionsSeek() {
         EditDoc doc = smallDoc();
         TranscriptBodyModel model;
@@ -277,6 +318,46 @@ private Q_SLOTS:
         model.leaveSpeaker(0, u"Speaker 1"_qs);
         QCOMPARE(renames.size(), 1);
         model.leaveSpeaker(0, u"Anna"_qs);
+        QCOMPARE(renames.size(), 2);
+    }
+
+    // A name typed into a box is the document's once committed: by Enter, by leaving the box, or
+    // by an action of the editor (Done, Save, ...) that commits it.
+    void speakerTypingIsCommitted() {
+        EditDoc doc = smallDoc();
+        TranscriptBodyModel model;
+        model.setDocument(&doc);
+        model.setEditMode(true);
+        QSignalSpy renames(&model, &TranscriptBodyModel::renameRequested);
+        QSignalSpy typing(&model, &TranscriptBodyModel::speakerTypingChanged);
+        model.editSpeaker(0, u"An"_qs);
+        model.editSpeaker(0, u"Anna"_qs);
+        QVERIFY(model.hasSpeakerTyping());
+        QCOMPARE(typing.size(), 1);
+        QCOMPARE(renames.size(), 0);
+        model.commitSpeaker();
+        QVERIFY(!model.hasSpeakerTyping());
+        QCOMPARE(renames.size(), 1);
+        QCOMPARE(renames[0][0].toString(), u"1"_qs);
+        QCOMPARE(renames[0][1].toString(), u"Anna"_qs);
+        model.commitSpeaker(); // nothing waits
+        QCOMPARE(renames.size(), 1);
+        // Typed back to the name it has: nothing to rename.
+        model.editSpeaker(0, u"Speaker 1"_qs);
+        model.commitSpeaker();
+        QCOMPARE(renames.size(), 1);
+        // Leaving the box takes what was typed; a later commit has nothing left.
+        model.editSpeaker(0, u"Ben"_qs);
+        model.leaveSpeaker(0, u"Ben"_qs);
+        QCOMPARE(renames.size(), 2);
+        model.commitSpeaker();
+        QCOMPARE(renames.size(), 2);
+        // Another document drops what was typed for the old one.
+        model.editSpeaker(0, u"Cleo"_qs);
+        EditDoc other = smallDoc();
+        model.setDocument(&other);
+        QVERIFY(!model.hasSpeakerTyping());
+        model.commitSpeaker();
         QCOMPARE(renames.size(), 2);
     }
 

@@ -6,6 +6,8 @@
 #include "data/api/Endpoints.h"
 #include "data/auth/AuthController.h"
 #include "data/auth/IdentityClient.h"
+#include "data/library/FilteredLibraryModel.h"
+#include "data/library/TranscriptCache.h"
 #include "features/library/FolderActions.h"
 #include "features/library/LibraryFamily.h"
 #include "features/library/LibraryScreenController.h"
@@ -291,6 +293,10 @@ private Q_SLOTS:
         App app;
         LibraryScreenController screen;
         screen.setFamily(app.root->libraryFamily());
+        // The editor keeps the recording's detail from an earlier visit.
+        app.answers.insert(path(endpoints::kTranscriptsSingle),
+                           {200, R"({"res":{"RecordID":"a","FileName":"Old name"}})"});
+        test::runTask(app.root->transcriptCache()->transcriptDetail("a"));
         app.answers.insert(path(endpoints::kTranscriptsAiTitle), {200, "{\"name\":\"\"}"});
         test::runTask(screen.makeAiTitle("a"));
         const auto &t = app.root->toasts()->toasts();
@@ -304,6 +310,45 @@ private Q_SLOTS:
         QCOMPARE(app.count(endpoints::kTranscripts), pages + 1);
         QCOMPARE(app.notice(),
                  notice(ToastType::Success, qtTrId("fileRename"), qtTrId("fileRenameCompletedSuccessfully")));
+        // Renamed: the editor's next opening reads the new title from the service.
+        QVERIFY(!app.root->transcriptCache()->hasTranscriptDetail("a"));
+    }
+
+    // A recording still being transcribed is looked at again while the screen is open, and its
+    // row shows it finished (with the length the service measured) once it is.
+    void processingRowsAreLookedAtAgain() {
+        App app;
+        app.answers.insert(path(endpoints::kTranscripts),
+                           {200, R"({"res":[{"recordID":"a","fileName":"A","status":"processing"},)"
+                                 R"({"recordID":"b","fileName":"B","status":"completed"}]})"});
+        test::runTask(app.root->libraryController()->refresh());
+        const auto detail = [](const char *status) {
+            const QJsonObject transcription{{"RecordID", "t"}, {"Status", status}};
+            const QJsonObject recording{{"RecordID", "a"},
+                                        {"FileName", "A"},
+                                        {"AudioLength", 42},
+                                        {"Transcriptions", QJsonArray{transcription}}};
+            return QJsonDocument(QJsonObject{{"res", recording}}).toJson(QJsonDocument::Compact);
+        };
+        app.answers.insert(path(endpoints::kTranscriptsSingle), {200, detail("processing")});
+        const auto processing = [&app](int row) {
+            return app.root->filteredLibrary()->index(row).data(TranscriptListModel::ProcessingRole).toBool();
+        };
+        QVERIFY(processing(0));
+        QVERIFY(!processing(1));
+        LibraryScreenController screen;
+        screen.setFamily(app.root->libraryFamily());
+        QTRY_COMPARE(app.count(endpoints::kTranscriptsSingle), 1);
+        QVERIFY(processing(0));
+        app.answers.insert(path(endpoints::kTranscriptsSingle), {200, detail("completed")});
+        QTRY_VERIFY_WITH_TIMEOUT(!processing(0), 20000);
+        QCOMPARE(
+            app.root->filteredLibrary()->index(0).data(TranscriptListModel::DurationLabelRole).toString(),
+            u"0m 42s"_qs);
+        // Only the processing recording was asked about, and no more once it was done.
+        for (const RecordedRequest &r : app.server.requestsTo(path(endpoints::kTranscriptsSingle)))
+            QCOMPARE(r.query().queryItemValue(u"recordID"_qs), u"a"_qs);
+        QCOMPARE(app.count(endpoints::kTranscriptsSingle), 2);
     }
 
     void download() {

@@ -7,6 +7,7 @@
 #include "support/EnglishTable.h"
 #include "support/TestSupport.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -374,6 +375,39 @@ private Q_SLOTS:
         } else {
             QCOMPARE(doc.segments.at(0).tokens.at(0).t, expectedFirstWord);
         }
+    }
+
+    // Still being made: the service says it is not finished and there is nothing to show yet.
+    void inProgress_data() {
+        QTest::addColumn<QByteArray>("transcription");
+        QTest::addColumn<bool>("inProgress");
+        QTest::newRow("processing, no result") << QByteArray(R"({"Status":"processing"})") << true;
+        QTest::newRow("any case, camel key") << QByteArray(R"({"status":"Processing"})") << true;
+        QTest::newRow("queued") << QByteArray(R"({"Status":"queued","TranscriptResult":" "})") << true;
+        QTest::newRow("completed") << QByteArray(R"({"Status":"completed"})") << false;
+        QTest::newRow("failed") << QByteArray(R"({"Status":"failed"})") << false;
+        QTest::newRow("no status") << QByteArray(R"({"TranscriptResult":null})") << false;
+        QTest::newRow("a result is there")
+            << QByteArray(R"({"Status":"processing","TranscriptResult":"{}"})") << false;
+        QTest::newRow("a saved edit is there")
+            << QByteArray(R"({"Status":"processing","EditJson":"{}"})") << false;
+    }
+    void inProgress() {
+        QFETCH(QByteArray, transcription);
+        QFETCH(bool, inProgress);
+        const QJsonObject json = QJsonDocument::fromJson(transcription).object();
+        QCOMPARE(TranscriptionItem::fromJson(json).inProgress(), inProgress);
+        // The recording follows its own transcription, not its translations.
+        const QJsonObject done{{"RecordID", "t0"}, {"Status", "completed"}};
+        QJsonObject translation = json;
+        translation.insert("IsTranslation", true);
+        const TranscriptDetail withTranslation =
+            TranscriptDetail::fromJson(QJsonObject{{"Transcriptions", QJsonArray{done, translation}}});
+        QVERIFY(!withTranslation.inProgress());
+        QCOMPARE(withTranslation.anyInProgress(), inProgress);
+        const TranscriptDetail alone =
+            TranscriptDetail::fromJson(QJsonObject{{"Transcriptions", QJsonArray{json}}});
+        QCOMPARE(alone.inProgress(), inProgress);
     }
 
     void detail() {

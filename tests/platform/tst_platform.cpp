@@ -3,9 +3,14 @@
 #include "platform/MediaProbe.h"
 #include "platform/MemorySecureStore.h"
 #include "platform/Platform.h"
+#include "platform/QuickFileDialogs.h"
+#include "support/EnglishTable.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -90,6 +95,39 @@ private Q_SLOTS:
         QCOMPARE(gone.size(), 1);
         sendDestroyNotify(watcher, main.winId());
         QCOMPARE(gone.size(), 1);
+    }
+
+    // Qt Quick's own file dialog (the one shown where the platform has none, as here) says Save
+    // when it saves, in the UI language, not Open.
+    void saveDialogSaysSave() {
+        test::useEnglishTable();
+        QQmlEngine engine;
+        QQuickWindow window;
+        window.resize(900, 700);
+        window.show();
+        QuickFileDialogs dialogs(&engine);
+        dialogs.setParentWindow(&window);
+        bool done = false;
+        auto ask = [](QuickFileDialogs &d, bool &flag) -> QCoro::Task<void> {
+            co_await d.saveFile(QStringLiteral("Export"), QStringLiteral("notes.txt"), {});
+            flag = true;
+        }(dialogs, done);
+        const auto buttonTexts = [&window] {
+            QStringList texts;
+            const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+                if (item->inherits("QQuickAbstractButton") && item->isVisible())
+                    texts << item->property("text").toString();
+                for (QQuickItem *child : item->childItems())
+                    walk(child);
+            };
+            walk(window.contentItem()->parentItem() ? window.contentItem()->parentItem()
+                                                    : window.contentItem());
+            return texts;
+        };
+        QTRY_VERIFY2(buttonTexts().contains(QStringLiteral("Save")), qPrintable(buttonTexts().join(u'|')));
+        QVERIFY(!buttonTexts().contains(QStringLiteral("Open")));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(done);
     }
 
     void hiddenWindowsDoNotKeepTheAppAlive() {

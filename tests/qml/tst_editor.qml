@@ -230,6 +230,127 @@ TestCase {
         verify(editor.dirty)
     }
 
+    // Speakers alternate over 40 segments of three words; the first and the last segment also
+    // say 'the'.
+    function longDetail() {
+        const tokens = []
+        for (let i = 0; i < 40; ++i) {
+            const speaker = String(i % 2 + 1)
+            if (i === 0 || i === 39)
+                tokens.push(tok("the", i * 4000, speaker))
+            for (const w of ["a", "b", "c"])
+                tokens.push(tok("w" + i + w, i * 4000 + 500 + w.charCodeAt(0), speaker))
+        }
+        const rec = { RecordID: "rec-many", FileName: "Many turns", AudioLength: 160,
+                      FileLocation: "https://media.test/rec-many.mp3",
+                      Transcriptions: [{ RecordID: "tr-many", WordCount: 122,
+                                         TranscriptResult: JSON.stringify({ tokens: tokens }) }] }
+        return JSON.stringify({ res: rec })
+    }
+
+    // Typing a word in edit mode while a find text is set: the field keeps the keyboard, the list
+    // stays where it is, the whole word lands in the field, and the field shows its find mark.
+    function test_typingWithAFindTextKeepsFocusAndView() {
+        stubService.answer(singlePath, 200, longDetail())
+        const editor = open()
+        editor.openFind()
+        editor.findText = "the"
+        editor.findNext() // the last segment's 'the'
+        compare(editor.counterText, "2/2")
+        editor.toggleEditMode()
+        const body = item("transcriptBody")
+        tryVerify(() => {
+            body.positionViewAtEnd()
+            const f = findChild(win.contentItem, "word_seg-38-1")
+            return f !== null && f.x > 0
+        })
+        const field = findChild(win.contentItem, "word_seg-38-1")
+        mouseClick(field)
+        tryVerify(() => field.activeFocus)
+        const top = body.contentY
+        keyClick(Qt.Key_End)
+        // 'w38bthe' becomes a hit before the current one; typing goes on after it.
+        for (const key of [Qt.Key_T, Qt.Key_H, Qt.Key_E, Qt.Key_X])
+            keyClick(key)
+        const typed = findChild(win.contentItem, "word_seg-38-1")
+        compare(typed, field) // the same field: not made again under the typing
+        compare(typed.text, "w38bthex")
+        verify(typed.activeFocus)
+        compare(body.contentY, top)
+        compare(editor.counterText, "3/3") // still the last segment's 'the'
+        compare(typed.background.color, Theme.findHitMatch)
+        compare(findChild(win.contentItem, "word_seg-39-0").background.color, Theme.findHitCurrent)
+    }
+
+    // A new speaker name is kept however the box is left: Done, or a click elsewhere.
+    function test_speakerNameKeptWhenTheBoxIsLeft_data() {
+        return [{ tag: "Done", way: "done" }, { tag: "a click elsewhere", way: "elsewhere" }]
+    }
+    function test_speakerNameKeptWhenTheBoxIsLeft(data) {
+        const editor = open()
+        // As buttons are on macOS: a click leaves the keyboard where it was.
+        item("editButton").focusPolicy = Qt.TabFocus
+        mouseClick(item("editButton"))
+        verify(editor.editMode)
+        const box = findChild(segment("seg-0"), "speakerBox")
+        // Enabled, and laid out in its row (a click before that lands elsewhere).
+        tryVerify(() => box.enabled && box.width > 0 && box.mapToItem(win.contentItem, 0, 0).y > 0)
+        waitForRendering(win.contentItem)
+        mouseClick(box)
+        tryVerify(() => box.activeFocus)
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        for (const key of [Qt.Key_A, Qt.Key_N, Qt.Key_N])
+            keyClick(key)
+        compare(box.text, "ann")
+        if (data.way === "done")
+            mouseClick(item("editButton"))
+        else
+            mouseClick(item("headerTitle"))
+        tryVerify(() => !box.activeFocus)
+        // The rename is the document's: the transcript has an unsaved edit, which Undo takes back.
+        verify(editor.dirty)
+        verify(item("saveButton").enabled)
+        compare(findChild(segment("seg-0"), "speakerBox").text, "ann")
+        editor.undo()
+        verify(!editor.dirty)
+        compare(findChild(segment("seg-0"), "speakerBox").text, "Speaker 1")
+    }
+
+    // Ctrl+F opens the find bar, even while a word field has the keyboard.
+    function test_ctrlFOpensFind() {
+        const editor = open()
+        editor.toggleEditMode()
+        const field = findChild(segment("seg-0"), "word_seg-0-2")
+        tryVerify(() => field.x > 0)
+        mouseClick(field)
+        tryVerify(() => field.activeFocus)
+        keyClick(Qt.Key_F, Qt.ControlModifier)
+        tryVerify(() => editor.findOpen)
+        tryVerify(() => item("findField").activeFocus)
+    }
+
+    // A recording still being transcribed: the processing view with its Reload, then the
+    // transcript once the service has it.
+    function test_processingViewReloads() {
+        const processing = { res: { RecordID: "rec-p", FileName: "Upload", AudioLength: 9,
+                                    FileLocation: "https://media.test/rec-p.mp3",
+                                    Transcriptions: [{ RecordID: "tr-p", Status: "processing" }] } }
+        stubService.answer(singlePath, 200, JSON.stringify(processing))
+        win = screenComponent.createObject(null)
+        const editor = win.screen.controller
+        tryCompare(editor, "view", EditorController.Processing)
+        verify(item("editorProcessing").visible)
+        verify(item("audioBar").visible)
+        verify(!item("editorTabs").visible)
+        const asked = stubService.count(singlePath)
+        stubService.answer(singlePath, 200, detail(true))
+        mouseClick(item("processingReload"))
+        tryCompare(editor, "view", EditorController.Loaded)
+        verify(stubService.count(singlePath) > asked)
+        verify(!item("editorProcessing").visible)
+        tryVerify(() => findChild(win.contentItem, "segment_seg-0") !== null)
+    }
+
     function test_publicLinkOpensTheShareDialog() {
         stubService.answer("/api/Transcripts/share/status", 200, "{\"token\":null,\"url\":null}")
         open()

@@ -16,6 +16,8 @@ import sys
 SIGNED_IN = ["--signed-in"]
 # The demo library answers within the second; its rows are on screen by then.
 LIBRARY = SIGNED_IN + ["--stub-library", "--route", "/transcriptions", "--wait", "1000"]
+# The editor over a demo recording, in a state.
+EDITOR = SIGNED_IN + ["--stub-editor", "--route", "/transcript/demo", "--wait", "800", "--editor-state"]
 
 # The screens and states that exist, each a name and the tool's arguments.
 SCREENS = [
@@ -40,6 +42,10 @@ SCREENS = [
     ("share create", SIGNED_IN + ["--dialog", "share-create"]),
     ("share revoke", SIGNED_IN + ["--dialog", "share-revoke"]),
     ("share error", SIGNED_IN + ["--dialog", "share-error"]),
+    ("editor processing", EDITOR + ["processing"]),
+    ("editor draft offer", EDITOR + ["draft"]),
+    ("editor save first", EDITOR + ["save-first"]),
+    ("editor audio loading", EDITOR + ["loading-audio"]),
     ("upload preparing", SIGNED_IN + ["--upload-card", "preparing"]),
     ("upload sending", SIGNED_IN + ["--upload-card", "sending"]),
     ("upload queue", SIGNED_IN + ["--upload-card", "queue"]),

@@ -12,7 +12,8 @@
 //                       [--activity busy-mic|quit|disk-full]
 //                       [--recordings-uploading]
 //                       [--stub-editor [--editor-detail FILE]]
-//                       [--editor-state display|playing|edit|find|leave|busy|result|translation]
+//                       [--editor-state display|playing|loading-audio|edit|find|leave|busy|result|
+//                                       translation|processing|draft|save-first]
 //                       [--stub-org founder|admin|member|none|failed] [--org-tab
 //                       overview|members|billing|settings]
 //                       [--org-dialog remove-member|cancel-invite] [--stub-vocabulary loading|failed|words]
@@ -48,8 +49,11 @@
 // --stub-editor answers the editor's requests (the recording's detail, read from --editor-detail
 // when given, such as the 3-hour bench fixture, else a short demo meeting; and its waveform) from a
 // demo service on loopback; show it with --route /transcript/demo. --editor-state then puts the
-// editor into a state: playing (following playback), edit mode, the find bar with hits, the
-// unsaved-edits question, or a meeting tool's busy, result or styled translation dialog.
+// editor into a state: playing (following playback), Play pressed while the audio still loads,
+// edit mode, the find bar with hits, the unsaved-edits question, a meeting tool's busy, result or
+// styled translation dialog, the recording still being transcribed (the processing view), the
+// offer of unsaved edits kept on the device, or the question before a meeting tool runs over
+// unsaved corrections.
 #include "app/ActivityGuard.h"
 #include "app/AppRoot.h"
 #include "app/Application.h"
@@ -62,6 +66,7 @@
 #include "data/api/TransportError.h"
 #include "data/auth/AuthController.h"
 #include "data/auth/IdentityClient.h"
+#include "data/library/DraftStore.h"
 #include "data/library/FilteredLibraryModel.h"
 #include "data/models/ShareStatus.h"
 #include "data/recordings/LocalRecording.h"
@@ -459,6 +464,9 @@ private:
                            QStringLiteral("https://media.parlonix.test/%1.mp3").arg(QLatin1String(d.id))},
                           {QStringLiteral("tagIDs"), QJsonArray::fromStringList(d.tags)}};
             if (d.created) o.insert(QStringLiteral("createdAt"), QLatin1String(d.created));
+            // The newest upload is still being transcribed.
+            o.insert(QStringLiteral("status"),
+                     qstrcmp(d.id, "r4") == 0 ? QStringLiteral("processing") : QStringLiteral("completed"));
             if (*d.folder) {
                 o.insert(QStringLiteral("folderID"), QLatin1String(d.folder));
                 o.insert(QStringLiteral("folderName"), QLatin1String(d.folderName));
@@ -499,8 +507,10 @@ private:
 // or a short built-in meeting) and its waveform.
 class DemoEditorService {
 public:
-    explicit DemoEditorService(QByteArray detail) : m_detail(std::move(detail)) {
+    // `processing`: the recording is still being transcribed, and stays so.
+    explicit DemoEditorService(QByteArray detail, bool processing = false) : m_detail(std::move(detail)) {
         using Response = QHttpServerResponse;
+        if (processing) m_detail = processingDetail();
         if (m_detail.isEmpty()) m_detail = demoDetail();
         m_server.route(QStringLiteral("/api/desktop/transcripts/single"),
                        [this] { return Response(QByteArrayLiteral("application/json"), m_detail); });
@@ -517,6 +527,19 @@ public:
     QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
 
 private:
+    static QByteArray processingDetail() {
+        const QJsonObject transcription{{QStringLiteral("RecordID"), QStringLiteral("demo-tr")},
+                                        {QStringLiteral("Status"), QStringLiteral("processing")}};
+        const QJsonObject rec{
+            {QStringLiteral("RecordID"), QStringLiteral("demo")},
+            {QStringLiteral("FileName"), QStringLiteral("Customer interview")},
+            {QStringLiteral("AudioLength"), 1834},
+            {QStringLiteral("IsLive"), false},
+            {QStringLiteral("FileLocation"), QStringLiteral("https://media.parlonix.test/interview.mp3")},
+            {QStringLiteral("Transcriptions"), QJsonArray{transcription}}};
+        return QJsonDocument(QJsonObject{{QStringLiteral("res"), rec}}).toJson(QJsonDocument::Compact);
+    }
+
     static QByteArray demoDetail() {
         const char *lines[][2] = {
             {"1", "Good morning everyone, um, let's start with the budget for the next quarter."},
@@ -890,9 +913,10 @@ int main(int argc, char *argv[]) {
     }
     std::unique_ptr<DemoEditorService> editorService;
     const QString editorLook = parser.value(editorState);
-    if (!QStringList{QStringLiteral("display"), QStringLiteral("playing"), QStringLiteral("edit"),
-                     QStringLiteral("find"), QStringLiteral("leave"), QStringLiteral("busy"),
-                     QStringLiteral("result"), QStringLiteral("translation")}
+    if (!QStringList{QStringLiteral("display"), QStringLiteral("playing"), QStringLiteral("loading-audio"),
+                     QStringLiteral("edit"), QStringLiteral("find"), QStringLiteral("leave"),
+                     QStringLiteral("busy"), QStringLiteral("result"), QStringLiteral("translation"),
+                     QStringLiteral("processing"), QStringLiteral("draft"), QStringLiteral("save-first")}
              .contains(editorLook)) {
         fprintf(stderr, "parlonix-screenshot: unknown --editor-state %s\n", qPrintable(editorLook));
         return 2;
@@ -908,7 +932,8 @@ int main(int argc, char *argv[]) {
             }
             detail = file.readAll();
         }
-        editorService = std::make_unique<DemoEditorService>(std::move(detail));
+        editorService =
+            std::make_unique<DemoEditorService>(std::move(detail), editorLook == QLatin1String("processing"));
         config.serviceOrigin = editorService->origin();
     }
     const bool realSignIn = parser.isSet(signInAs);
@@ -1143,6 +1168,29 @@ int main(int argc, char *argv[]) {
                 player->play();
                 player->seek(qint64(tok.s * 1000) + 10);
             }
+        } else if (editorLook == QLatin1String("loading-audio")) {
+            if (auto *player = dynamic_cast<FakeAudioPlayer *>(editor->player())) {
+                player->setLoading(true);
+                player->play();
+            }
+        } else if (editorLook == QLatin1String("draft")) {
+            // Edits kept on the device a while ago, as the program left them when it died.
+            if (EditDoc *doc = editor->document();
+                doc && !doc->segments.empty() && !doc->segments[0].tokens.empty()) {
+                EditDoc edited = *doc;
+                edited.segments[0].tokens[0].t = QStringLiteral("Morning");
+                root.draftStore()->write({editor->recordId(), editor->selectedTranscriptionId(),
+                                          QDateTime::currentDateTimeUtc().addSecs(-25 * 60),
+                                          edited.toJsonString()});
+                // The recording opened again finds them.
+                const QString here = root.router()->location();
+                root.router()->go(QStringLiteral("/transcriptions"));
+                root.router()->go(here);
+            }
+        } else if (editorLook == QLatin1String("save-first")) {
+            editor->toggleEditMode();
+            editor->body()->setWordText(0, 0, QStringLiteral("Morning"));
+            editor->runTool(QStringLiteral("meeting_notes"));
         } else if (editorLook == QLatin1String("edit")) {
             editor->toggleEditMode();
         } else if (editorLook == QLatin1String("find")) {
