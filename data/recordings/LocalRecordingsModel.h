@@ -25,7 +25,7 @@ public:
         FilePathRole,
         DurationLabelRole,
         SizeLabelRole,
-        CreatedTextRole, // "Mar 1, 2025 • 09:05"
+        CreatedTextRole, // "Mar 1, 2025 • 09:05", "1 mar 2025 • 09:05"
         DetailsTextRole, // "{duration}  ·  {size}  ·  {created}"
         UploadedRole,
     };
@@ -35,10 +35,10 @@ public:
     const QList<LocalRecording> &recordings() const { return m_items; }
     void setRecordings(QList<LocalRecording> items);
     int count() const { return static_cast<int>(m_items.size()); }
-    // Month names follow this locale (the UI language).
+    // Month names, the order of a date and the decimal sign follow this locale (the UI language).
     void setLocale(const QLocale &locale);
 
-    // "MMM d, y • HH:mm" in the model's locale.
+    // "MMM d, y • HH:mm" in English, in the locale's own order elsewhere (LocaleFormat).
     QString createdText(const QDateTime &createdAt) const;
     QString detailsText(const LocalRecording &recording) const;
 

@@ -77,6 +77,8 @@ void EditorController::setFamily(EditorFamily *family) {
     if (family) family->restoreChoices();
     if (family) {
         connect(family, &EditorFamily::uiLanguageChanged, this, &EditorController::changed);
+        // Speakers are named in the UI language.
+        connect(family, &EditorFamily::uiLanguageChanged, &m_body, &TranscriptBodyModel::refreshAll);
         connect(family, &EditorFamily::followPlaybackChanged, this,
                 [this] { updatePlayingWord(m_position); });
     }

@@ -2,6 +2,7 @@
 
 #include "data/models/DocText.h"
 #include "features/editor/TimeText.h"
+#include "shared/SpeakerMarkers.h"
 
 #include <QSet>
 #include <QVariantMap>
@@ -208,7 +209,7 @@ void TranscriptBodyModel::submitSpeaker(int row, const QString &text) {
 void TranscriptBodyModel::leaveSpeaker(int row, const QString &text) {
     if (!m_doc || row < 0 || row >= rowCount() || !m_editMode) return;
     const EditSegment &seg = m_doc->segments[static_cast<size_t>(row)];
-    if (text != seg.displayName()) Q_EMIT renameRequested(seg.speaker, text);
+    if (text != SpeakerMarkers::speakerName(seg.speaker)) Q_EMIT renameRequested(seg.speaker, text);
 }
 
 void TranscriptBodyModel::tokensChanged(const std::vector<int> &rows) {
@@ -257,7 +258,8 @@ QVariant TranscriptBodyModel::data(const QModelIndex &index, int role) const {
     case TimeRangeRole:
         return TimeText::mmss(seg.start) + QStringLiteral(" - ") + TimeText::mmss(seg.end);
     case DisplayNameRole:
-        return seg.displayName();
+        // As the speaker pills name it, in the UI language; the document keeps its label.
+        return SpeakerMarkers::speakerName(seg.speaker);
     case SpeakerRole:
         return seg.speaker;
     case RichTextRole:

@@ -39,8 +39,8 @@ class RecordingsScreenController : public QObject {
     // The badge beside the title once the list is loaded ("" before).
     Q_PROPERTY(QString countText READ countText NOTIFY viewChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY viewChanged)
-    // The status chip's two texts: "Uploaded" and "On device".
-    Q_PROPERTY(QString uploadedText READ uploadedText CONSTANT)
+    // The status chip's two texts: "Uploaded" and "On device"; both follow the UI language.
+    Q_PROPERTY(QString uploadedText READ uploadedText NOTIFY textsChanged)
     Q_PROPERTY(QString onDeviceText READ onDeviceText NOTIFY textsChanged)
 public:
     enum View { Loading, Failed, Empty, List };

@@ -82,7 +82,7 @@ const QRegularExpression &protectedSpans() {
     static const QRegularExpression re(QStringLiteral(
         "\\{[A-Za-z0-9_]+\\}|%L?(?:n|\\d+)|https?://\\S+|(?<![\\p{L}])\\.[a-z0-9]{2,5}\\b"
         "|\\b(?:Parlonix|GNOME "
-        "Keyring|KWallet|Recordings|Stripe|WebVTT|Word|SRT|CSV|JSON|HTML|WAV|ZIP|GiB|Enter|REC)\\b"));
+        "Keyring|KWallet|Recordings|Stripe|WebVTT|Word|SRT|CSV|JSON|HTML|WAV|ZIP|GiB|B|Enter|REC)\\b"));
     return re;
 }
 
@@ -151,8 +151,8 @@ private Q_SLOTS:
             keys << m.id;
             englishMessage.insert(m.id, m);
         }
-        QCOMPARE(keys.size(), 439);
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 439);
+        QCOMPARE(keys.size(), 441);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 441);
         QVERIFY(keys.contains("copy") && keys.contains("back") && keys.contains("signInToContinue") &&
                 keys.contains("signInPortInUse"));
         for (const char *plural : {"words", "viewedTimes", "filesSelected", "deleteFiles", "filesDeleted"})
@@ -248,6 +248,39 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(QString, expected);
         QCOMPARE(AppLocalizations::forTable(table).text("filesSelected", count), expected);
+    }
+
+    // Each plural form reads right for every number that takes it: the Slovenian dual speaks of
+    // two files with two transcripts (2, 102), the Serbian singular form also serves 21, 31 and
+    // 101, so it cannot say "its" of one file.
+    void pluralFormsReadForTheirNumbers_data() {
+        QTest::addColumn<Table>("table");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<QString>("expected"); // %n stands for the count
+        QTest::newRow("Sl dual") << Table::Sl << QList<int>{2, 102}
+                                 << "Trajno bosta izbrisani %n zvočni datoteki in njuna prepisa. "
+                                    "Tega ni mogoče razveljaviti.";
+        QTest::newRow("Sl singular") << Table::Sl << QList<int>{1, 101}
+                                     << "Trajno bo izbrisana %n zvočna datoteka in njen prepis. "
+                                        "Tega ni mogoče razveljaviti.";
+        QTest::newRow("SrLatn singular") << Table::SrLatn << QList<int>{1, 21, 31, 101}
+                                         << "Trajno će biti obrisana %n audio datoteka sa svojom "
+                                            "transkripcijom. Ovo se ne može poništiti.";
+        QTest::newRow("SrCyrl singular") << Table::SrCyrl << QList<int>{1, 21, 31, 101}
+                                         << "Трајно ће бити обрисана %n аудио датотека са својом "
+                                            "транскрипцијом. Ово се не може поништити.";
+        QTest::newRow("Sr few") << Table::Sr << QList<int>{2, 22, 104}
+                                << "Trajno će biti obrisane %n audio datoteke i njihove transkripcije. "
+                                   "Ovo se ne može poništiti.";
+    }
+    void pluralFormsReadForTheirNumbers() {
+        QFETCH(Table, table);
+        QFETCH(QList<int>, counts);
+        QFETCH(QString, expected);
+        const AppLocalizations strings = AppLocalizations::forTable(table);
+        for (int n : counts)
+            QCOMPARE(strings.text("deleteFilesPermanently", n),
+                     QString(expected).replace(u"%n"_qs, QString::number(n)));
     }
 
     void serbianLatinTablesAgree() {

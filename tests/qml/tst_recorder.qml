@@ -41,6 +41,14 @@ TestCase {
             family: AppRoot.recorder
         }
     }
+    // Shows the "Uploaded" text of the recordings screen's controller as an uploaded row's chip does.
+    Component {
+        id: chipProbe
+        Text {
+            property RecordingsScreenController controller
+            text: controller ? controller.uploadedText : ""
+        }
+    }
     property var win
 
     function init() {
@@ -50,6 +58,7 @@ TestCase {
     }
 
     function cleanup() {
+        AppRoot.recorder.locale.choose("en-US")
         while (AppRoot.recorder.dialogs.openCount > 0)
             AppRoot.recorder.dialogs.pop()
         if (AppRoot.recorder.recorder.status !== RecStatus.Idle)
@@ -148,5 +157,17 @@ TestCase {
         mouseClick(dialogItem("renameSave"))
         tryCompare(AppRoot.recorder.dialogs, "openCount", 0)
         tryCompare(findChild(list.itemAtIndex(0), "recordingName"), "text", "Board meeting")
+    }
+
+    // Both texts of the status chip change with the UI language while the screen is shown.
+    function test_statusChipFollowsTheLanguage() {
+        show(recordingsComponent)
+        const controller = item("recordingsScreenController")
+        const probe = createTemporaryObject(chipProbe, win.contentItem, {controller: controller})
+        compare(probe.text, "Uploaded")
+        AppRoot.recorder.locale.choose("it-IT")
+        tryCompare(probe, "text", "Caricata")
+        AppRoot.recorder.locale.choose("sr-Cyrl-RS")
+        tryCompare(probe, "text", "Отпремљено")
     }
 }
