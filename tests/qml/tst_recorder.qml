@@ -161,8 +161,8 @@ TestCase {
 
     // Both texts of the status chip change with the UI language while the screen is shown.
     function test_statusChipFollowsTheLanguage() {
-        show(recordingsComponent)
-        const controller = item("recordingsScreenController")
+        const controller = show(recordingsComponent).controller
+        verify(controller !== null)
         const probe = createTemporaryObject(chipProbe, win.contentItem, {controller: controller})
         compare(probe.text, "Uploaded")
         AppRoot.recorder.locale.choose("it-IT")
