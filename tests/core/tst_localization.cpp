@@ -317,6 +317,53 @@ private Q_SLOTS:
                  QStringLiteral("Љубљана, ЊЕГОШ, џеп, {file} (.docx) Parlonix, %n реч, %1 њ"));
     }
 
+    // One spelling of one thing throughout a table, as the native review asked for.
+    void oneSpellingThroughout_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("avoided"); // a pattern no text of the file may match
+        QTest::newRow("sl: no space before the ellipsis") << "parlonix_sl.ts"
+                                                          << " …";
+        QTest::newRow("it: AI, as the other AI texts write it") << "parlonix_it.ts"
+                                                                << "\\bIA\\b";
+        QTest::newRow("sr: AI, not the pronoun Vi") << "parlonix_sr_Latn.ts"
+                                                    << "\\bVI\\b";
+        QTest::newRow("sr: audio datoteka without a hyphen") << "parlonix_sr_Latn.ts"
+                                                             << "[Aa]udio-datotek";
+        QTest::newRow("sr: servis za prijavu") << "parlonix_sr_Latn.ts"
+                                               << "usluga za prijavu";
+        QTest::newRow("sr Cyrillic: the byte unit stays Latin beside GiB") << "parlonix_sr_Cyrl.ts"
+                                                                           << "\\{size\\} Б";
+    }
+    void oneSpellingThroughout() {
+        QFETCH(QString, file);
+        QFETCH(QString, avoided);
+        const QRegularExpression pattern(avoided);
+        QVERIFY(pattern.isValid());
+        for (const TsMessage &m : readTs(file))
+            for (const QString &text : m.texts)
+                QVERIFY2(!pattern.match(text).hasMatch(), qPrintable(m.id + ": " + text));
+    }
+
+    // Our texts of Qt's dialogs: the same English sources in every language, each translated,
+    // and the Cyrillic file the Latin one letter for letter.
+    void qtDialogTables() {
+        const auto latin = readTs("qtdialogs_sr_Latn.ts");
+        QVERIFY(!latin.isEmpty());
+        for (const char *file :
+             {"qtdialogs_it.ts", "qtdialogs_sl.ts", "qtdialogs_sr_Latn.ts", "qtdialogs_sr_Cyrl.ts"}) {
+            const auto messages = readTs(QString::fromLatin1(file));
+            QCOMPARE(messages.size(), latin.size());
+            for (qsizetype i = 0; i < messages.size(); ++i) {
+                QCOMPARE(messages[i].source, latin[i].source);
+                QCOMPARE(messages[i].texts.size(), 1);
+                QVERIFY2(!messages[i].texts.first().trimmed().isEmpty(), file);
+            }
+        }
+        const auto cyrillic = readTs("qtdialogs_sr_Cyrl.ts");
+        for (qsizetype i = 0; i < latin.size(); ++i)
+            QCOMPARE(cyrillic[i].texts.first(), toCyrillic(latin[i].texts.first()));
+    }
+
     void fixedRows_data() {
         QTest::addColumn<Table>("table");
         QTest::addColumn<QString>("key");
