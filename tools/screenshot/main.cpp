@@ -557,9 +557,15 @@ QStringList cutTexts(QQuickItem *item) {
         } else {
             // A row that scrolls sideways and shows only part of its texts (a list that scrolls
             // down may well hide rows below the fold: only sideways counts).
+            // Where the text is painted in its own box: its lines' width, placed by its alignment.
+            const qreal painted = std::min(item->width(), contentWidth);
+            const int align = item->property("effectiveHorizontalAlignment").toInt();
+            const qreal left = align == Qt::AlignRight     ? item->width() - painted
+                               : align == Qt::AlignHCenter ? (item->width() - painted) / 2
+                                                           : 0;
             for (const QQuickItem *box = item->parentItem(); box; box = box->parentItem()) {
                 if (!box->clip()) continue;
-                const QRectF at = item->mapRectToItem(box, QRectF(0, 0, item->width(), item->height()));
+                const QRectF at = item->mapRectToItem(box, QRectF(left, 0, painted, item->height()));
                 if (at.left() < -slack || at.right() > box->width() + slack) {
                     found << describe(
                         QStringLiteral("beyond the side of a clipping box of %1 px").arg(box->width()));
