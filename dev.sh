@@ -4,6 +4,8 @@
 #                        loads), start the sandbox service and run the app against it; the sandbox
 #                        keeps its data between runs
 #   ./dev.sh run --reset the same, starting the sandbox from fresh demo data
+#   ./dev.sh run --port N   the sandbox's service on port N and its identity provider on N+1
+#                        (without it: 8780 and 8781, or free ports when those are taken)
 #   ./dev.sh test        install what is missing, build, run every test headless
 #   ./dev.sh test-asan   the same with AddressSanitizer and UndefinedBehaviorSanitizer
 #   ./dev.sh bench       build and run the benchmarks
@@ -69,10 +71,25 @@ install)
     install_deps ;;
 run)
     reset=""
-    for arg in "${@:2}"; do
-        case "$arg" in
+    port=""
+    args=("${@:2}")
+    for ((i = 0; i < ${#args[@]}; i++)); do
+        case "${args[i]}" in
         --reset) reset=--reset ;;
-        *) echo "Unknown option for run: $arg (only --reset)" >&2; exit 2 ;;
+        --port)
+            port=${args[i + 1]:-}
+            i=$((i + 1))
+            if ! [[ "$port" =~ ^[0-9]+$ ]] || [ "$port" -lt 1 ] || [ "$port" -gt 65534 ]; then
+                echo "--port needs a port number from 1 to 65534 (the identity provider takes the next one)" >&2
+                exit 2
+            fi ;;
+        --port=*)
+            port=${args[i]#--port=}
+            if ! [[ "$port" =~ ^[0-9]+$ ]] || [ "$port" -lt 1 ] || [ "$port" -gt 65534 ]; then
+                echo "--port needs a port number from 1 to 65534 (the identity provider takes the next one)" >&2
+                exit 2
+            fi ;;
+        *) echo "Unknown option for run: ${args[i]} (--reset, --port N)" >&2; exit 2 ;;
         esac
     done
     install_deps
@@ -83,18 +100,43 @@ run)
     sandbox_pid=""
     if [ -f sandbox/server.js ]; then
         ready=$(mktemp)
-        # The sandbox keeps its data in sandbox/.data between runs, so a signed-in user stays
-        # signed in; --reset starts it from fresh demo data.
-        node sandbox/server.js $reset >"$ready" &
-        sandbox_pid=$!
         trap '[ -n "$sandbox_pid" ] && kill "$sandbox_pid" 2>/dev/null; rm -f "$ready"' EXIT
-        # It prints its origins once its data is ready: start the app only then.
-        for _ in $(seq 600); do
-            grep -q '^identity ' "$ready" && break
-            kill -0 "$sandbox_pid" 2>/dev/null || { echo "The sandbox service did not start." >&2; exit 1; }
-            sleep 0.1
-        done
+        # start_sandbox SERVICE_PORT IDP_PORT: starts it in the background and waits until it
+        # prints its origins (its data is ready then); fails when it exits first.
+        start_sandbox() {
+            : >"$ready"
+            # The sandbox keeps its data in sandbox/.data between runs, so a signed-in user stays
+            # signed in; --reset starts it from fresh demo data.
+            node sandbox/server.js --port "$1" --idp-port "$2" $reset >"$ready" &
+            sandbox_pid=$!
+            for _ in $(seq 600); do
+                grep -q '^identity ' "$ready" && return 0
+                kill -0 "$sandbox_pid" 2>/dev/null || { wait "$sandbox_pid" 2>/dev/null || true; sandbox_pid=""; return 1; }
+                sleep 0.1
+            done
+            return 1
+        }
+        # Whether a program answers on a loopback port.
+        port_taken() { (: </dev/tcp/127.0.0.1/"$1") 2>/dev/null; }
+        if [ -n "$port" ]; then
+            start_sandbox "$port" $((port + 1)) || {
+                echo "The sandbox service did not start on ports $port and $((port + 1)); choose other ports with --port N." >&2
+                exit 1
+            }
+        elif port_taken 8780 || port_taken 8781; then
+            # Another program (often an earlier sandbox) holds 8780 or 8781: take free ports and
+            # point the app at them (debug builds read the origins from the environment).
+            echo "Port 8780 or 8781 is in use; the sandbox takes free ports instead (or choose them with --port N)."
+            start_sandbox 0 0 || { echo "The sandbox service did not start." >&2; exit 1; }
+        else
+            start_sandbox 8780 8781 || { echo "The sandbox service did not start." >&2; exit 1; }
+        fi
         cat "$ready"
+        # The app reaches the sandbox wherever it runs.
+        PARLONIX_SERVICE_ORIGIN=$(sed -n 's/^service //p' "$ready" | head -n 1)
+        PARLONIX_IDP_ORIGIN=$(sed -n 's/^identity //p' "$ready" | head -n 1)
+        export PARLONIX_SERVICE_ORIGIN PARLONIX_IDP_ORIGIN
+        export PARLONIX_UPDATE_FEED="$PARLONIX_SERVICE_ORIGIN/updates/appcast.xml"
     fi
     ./build/debug/bin/Parlonix ;;
 test)
@@ -109,5 +151,5 @@ bench)
     install_deps
     build release bench ;;
 *)
-    sed -n '2,10p' "$0"; exit 2 ;;
+    sed -n '2,12p' "$0"; exit 2 ;;
 esac

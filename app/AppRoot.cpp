@@ -127,6 +127,8 @@ void AppRoot::followLanguage() {
 }
 
 void AppRoot::retranslateTexts() {
+    // The identity provider's sign-in page is asked for the shown language too.
+    if (m_identity) m_identity->setUiLanguage(m_localeController->languageTag());
     // Texts the controllers make in C++ are made again in the new language. Only those that exist
     // are told; one made later makes its texts in the language of its time.
     Q_EMIT m_libraryGroup->uiLanguageChanged();
@@ -176,6 +178,7 @@ IdentityClient &AppRoot::identityClient() {
         Auth0Settings settings{m_config.identityOrigin, m_config.clientId, m_config.audience,
                                m_config.loopbackPort, std::chrono::minutes(m_config.browserWaitMinutes)};
         m_identity = std::make_unique<Auth0Desktop>(std::move(settings), *m_platform.urls);
+        m_identity->setUiLanguage(localeController()->languageTag());
     }
     return *m_identity;
 }
@@ -458,10 +461,14 @@ RecordingStore &AppRoot::recordingStore() {
 LocalRecordingsController *AppRoot::localRecordings() {
     if (!m_localRecordings) {
         m_localRecordings = std::make_unique<LocalRecordingsController>(recordingStore());
-        // Month names in the rows follow the UI language.
+        // Dates and numbers in the rows follow the UI language: the locale numbers and dates of the
+        // shown language are written in (also while the system's language is followed, when no
+        // culture is chosen).
         LocaleController *locale = localeController();
         LocalRecordingsModel *rows = m_localRecordings->items();
-        const auto follow = [rows, locale] { rows->setLocale(QLocale(locale->activeCultureCode())); };
+        const auto follow = [rows, locale] {
+            rows->setLocale(LocaleController::formattingLocale(locale->shownLocale()));
+        };
         connect(locale, &LocaleController::localeChanged, rows, follow);
         follow();
     }

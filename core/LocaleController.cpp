@@ -24,6 +24,7 @@ LocaleController::~LocaleController() {
     if (!QCoreApplication::instance()) return;
     if (m_translator) QCoreApplication::removeTranslator(m_translator.get());
     if (m_qtTranslator) QCoreApplication::removeTranslator(m_qtTranslator.get());
+    if (m_qtDialogs) QCoreApplication::removeTranslator(m_qtDialogs.get());
 }
 
 QLocale LocaleController::formattingLocale(const UiLocale &shown) {
@@ -37,9 +38,56 @@ QLocale LocaleController::formattingLocale(const UiLocale &shown) {
     return QLocale(lang, scr, territory);
 }
 
-void LocaleController::installQtTranslations(const QLocale &locale) {
-    if (!m_qtTranslationsFor.isEmpty() && m_qtTranslationsFor == locale.name()) return;
-    m_qtTranslationsFor = locale.name();
+namespace {
+
+// Our texts of Qt's file and folder dialogs for a table's language; none for English.
+QString qtDialogsResource(AppLocalizations::Table table) {
+    switch (table) {
+    case AppLocalizations::Table::En:
+        return {};
+    case AppLocalizations::Table::It:
+        return QStringLiteral(":/i18n/qtdialogs_it.qm");
+    case AppLocalizations::Table::Sl:
+        return QStringLiteral(":/i18n/qtdialogs_sl.qm");
+    case AppLocalizations::Table::Sr:
+    case AppLocalizations::Table::SrLatn:
+        return QStringLiteral(":/i18n/qtdialogs_sr_Latn.qm");
+    case AppLocalizations::Table::SrCyrl:
+        return QStringLiteral(":/i18n/qtdialogs_sr_Cyrl.qm");
+    }
+    return {};
+}
+
+} // namespace
+
+AppLocalizations::Table LocaleController::shownTable() {
+    const QLocale shown;
+    switch (shown.language()) {
+    case QLocale::Italian:
+        return AppLocalizations::Table::It;
+    case QLocale::Slovenian:
+        return AppLocalizations::Table::Sl;
+    case QLocale::Serbian:
+        return shown.script() == QLocale::CyrillicScript ? AppLocalizations::Table::SrCyrl
+                                                         : AppLocalizations::Table::SrLatn;
+    default:
+        return AppLocalizations::Table::En;
+    }
+}
+
+void LocaleController::installQtTranslations(const QLocale &locale, AppLocalizations::Table table) {
+    // By the BCP 47 name: QLocale::name() is "sr_RS" in either script.
+    if (!m_qtTranslationsFor.isEmpty() && m_qtTranslationsFor == locale.bcp47Name()) return;
+    m_qtTranslationsFor = locale.bcp47Name();
+    // Our texts of Qt's dialogs go in first, so that Qt's own table, installed after them, is
+    // asked first: ours only fill in what Qt's lacks (all of it in Serbian, for which Qt has no
+    // table; the Qt Quick file dialog's labels in Italian and Slovenian).
+    auto dialogs = std::make_unique<QTranslator>();
+    const QString dialogsFile = qtDialogsResource(table);
+    const bool haveDialogs = !dialogsFile.isEmpty() && dialogs->load(dialogsFile);
+    if (!dialogsFile.isEmpty() && !haveDialogs)
+        qCritical("The dialog texts %s are missing from the library", qPrintable(dialogsFile));
+    if (haveDialogs) QCoreApplication::installTranslator(dialogs.get());
     auto translator = std::make_unique<QTranslator>();
     // "qt_<language>" gathers Qt's modules; a language Qt has no texts for keeps Qt's English.
     const bool found = locale.language() != QLocale::English &&
@@ -47,10 +95,15 @@ void LocaleController::installQtTranslations(const QLocale &locale) {
                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (found) QCoreApplication::installTranslator(translator.get());
     if (m_qtTranslator) QCoreApplication::removeTranslator(m_qtTranslator.get());
+    if (m_qtDialogs) QCoreApplication::removeTranslator(m_qtDialogs.get());
     m_qtTranslator = found ? std::move(translator) : nullptr;
+    m_qtDialogs = haveDialogs ? std::move(dialogs) : nullptr;
 }
 
-void LocaleController::setEngine(QQmlEngine *engine) { m_engine = engine; }
+void LocaleController::setEngine(QQmlEngine *engine) {
+    m_engine = engine;
+    if (engine) engine->setUiLanguage(shownLocale().tag());
+}
 
 UiLocale LocaleController::shownLocale() const {
     return m_chosen ? *m_chosen : resolveUiLocale(m_systemLanguages);
@@ -118,8 +171,8 @@ void LocaleController::installTranslator() {
     const UiLocale shown = shownLocale();
     const QLocale formatting = formattingLocale(shown);
     QLocale::setDefault(formatting);
-    installQtTranslations(formatting);
     const AppLocalizations::Table table = stringTableFor(shown);
+    installQtTranslations(formatting, table);
     if (m_translator && m_strings.table() == table) return;
     m_strings = AppLocalizations::forTable(table);
 
@@ -134,7 +187,12 @@ void LocaleController::installTranslator() {
     QQmlEngine *engine = m_engine.data();
     if (!engine) engine = qmlEngine(this);
     if (!engine && parent()) engine = qmlEngine(parent());
-    if (engine) engine->retranslate();
+    if (engine) {
+        // Qt.uiLanguage: bindings that name things in the UI language without a translated text
+        // of their own (speaker pills, language chips) pass it along and follow it.
+        engine->setUiLanguage(shown.tag());
+        engine->retranslate();
+    }
 }
 
 QVariantList LocaleController::culturesForQml() const {

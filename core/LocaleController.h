@@ -27,7 +27,8 @@ class SecureStore;
 //
 // The controller also makes the shown language take effect: it installs the shown table's
 // translator on the application (qtTrId / qsTrId read it), with Qt's own texts in that language
-// (dialog buttons, the file dialog, context menus) where Qt has them, makes it the default
+// (dialog buttons, the file dialog, context menus) where Qt has them and ours for Qt's dialogs
+// where it has not (l10n/qtdialogs_*.ts), makes it the default
 // QLocale (numbers, dates and sizes follow it, not the machine's language), and asks the QML
 // engine to re-evaluate every binding that uses a translated text, so all screens change
 // language at once. Texts that controllers make in C++ follow localeChanged.
@@ -82,6 +83,10 @@ public:
     // script (Serbian is Latin unless Cyrillic is asked for, as its string tables are) and its
     // country.
     static QLocale formattingLocale(const UiLocale &shown);
+    // The table of the language the window shows, for texts made where no controller is at hand
+    // (the names of languages): read from the default QLocale, which the controller sets to the
+    // shown language's formatting locale (Serbian with its script). English while none is set.
+    static AppLocalizations::Table shownTable();
 
     // The engine whose bindings are refreshed on a change. Without one, the engine that QML
     // reaches the controller's owner through is used.
@@ -97,8 +102,9 @@ private:
     QCoro::Task<void> restore();
     void apply(std::optional<UiLocale> chosen, QString code);
     void installTranslator();
-    // Qt's own translations for `locale`, when Qt has any for it.
-    void installQtTranslations(const QLocale &locale);
+    // Qt's own translations for `locale`, when Qt has any for it, over our texts of Qt's dialogs
+    // for the table's language.
+    void installQtTranslations(const QLocale &locale, AppLocalizations::Table table);
     QVariantList culturesForQml() const;
     QVariantList recognitionLanguagesForQml() const;
 
@@ -109,6 +115,7 @@ private:
     AppLocalizations m_strings;
     std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<QTranslator> m_qtTranslator;
+    std::unique_ptr<QTranslator> m_qtDialogs;
     QString m_qtTranslationsFor;
     QPointer<QQmlEngine> m_engine;
     bool m_restored = false;

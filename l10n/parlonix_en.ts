@@ -431,6 +431,10 @@
         <source>Hide fillers</source>
         <translation>Hide fillers</translation>
     </message>
+    <message id="hoursMinutes">
+        <source>{h}h {m}m</source>
+        <translation>{h}h {m}m</translation>
+    </message>
     <message id="htmlFile">
         <source>HTML (.html)</source>
         <translation>HTML (.html)</translation>
@@ -1568,6 +1572,10 @@
     <message id="signInPageFailed">
         <source>Sign-in failed</source>
         <translation>Sign-in failed</translation>
+    </message>
+    <message id="signInPageSucceeded">
+        <source>Signed in</source>
+        <translation>Signed in</translation>
     </message>
     <message id="signInPageTryAgain">
         <source>Please return to Parlonix and try again.</source>

@@ -431,6 +431,10 @@
         <source>Hide fillers</source>
         <translation>Nascondi intercalari</translation>
     </message>
+    <message id="hoursMinutes">
+        <source>{h}h {m}m</source>
+        <translation>{h} h {m} min</translation>
+    </message>
     <message id="htmlFile">
         <source>HTML (.html)</source>
         <translation>HTML (.html)</translation>
@@ -1289,7 +1293,7 @@
     </message>
     <message id="uploaded">
         <source>Uploaded</source>
-        <translation>Caricamento completato</translation>
+        <translation>Caricata</translation>
     </message>
     <message id="uploading">
         <source>Uploading…</source>
@@ -1301,7 +1305,7 @@
     </message>
     <message id="usageThisMonth">
         <source>Usage this month (shared pool)</source>
-        <translation>Utilizzo di questo mese (minuti condivisi)</translation>
+        <translation>Utilizzo di questo mese (quota condivisa)</translation>
     </message>
     <message id="usageUnavailable">
         <source>Usage unavailable</source>
@@ -1569,6 +1573,10 @@
         <source>Sign-in failed</source>
         <translation>Accesso non riuscito</translation>
     </message>
+    <message id="signInPageSucceeded">
+        <source>Signed in</source>
+        <translation>Accesso effettuato</translation>
+    </message>
     <message id="signInPageTryAgain">
         <source>Please return to Parlonix and try again.</source>
         <translation>Torna a Parlonix e riprova.</translation>
@@ -1715,7 +1723,7 @@
     </message>
     <message id="aiButton">
         <source>AI</source>
-        <translation>IA</translation>
+        <translation>AI</translation>
     </message>
     <message id="liveSession">
         <source>Live session</source>

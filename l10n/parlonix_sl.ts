@@ -431,6 +431,10 @@
         <source>Hide fillers</source>
         <translation>Skrij mašila</translation>
     </message>
+    <message id="hoursMinutes">
+        <source>{h}h {m}m</source>
+        <translation>{h} h {m} min</translation>
+    </message>
     <message id="htmlFile">
         <source>HTML (.html)</source>
         <translation>HTML (.html)</translation>
@@ -1395,7 +1399,7 @@
         <source>This will permanently delete %n audio file(s) and their transcriptions. This cannot be undone.</source>
         <translation>
             <numerusform>Trajno bo izbrisana %n zvočna datoteka in njen prepis. Tega ni mogoče razveljaviti.</numerusform>
-            <numerusform>Trajno bosta izbrisani %n zvočni datoteki in njuni prepisi. Tega ni mogoče razveljaviti.</numerusform>
+            <numerusform>Trajno bosta izbrisani %n zvočni datoteki in njuna prepisa. Tega ni mogoče razveljaviti.</numerusform>
             <numerusform>Trajno bodo izbrisane %n zvočne datoteke in njihovi prepisi. Tega ni mogoče razveljaviti.</numerusform>
             <numerusform>Trajno bo izbrisanih %n zvočnih datotek in njihovih prepisov. Tega ni mogoče razveljaviti.</numerusform>
         </translation>
@@ -1469,7 +1473,7 @@
     </message>
     <message id="paused">
         <source>Paused</source>
-        <translation>Zaustavljeno</translation>
+        <translation>V premoru</translation>
     </message>
     <message id="ready">
         <source>Ready</source>
@@ -1481,7 +1485,7 @@
     </message>
     <message id="pausedResumeOrStopToSave">
         <source>Paused — resume or stop to save</source>
-        <translation>Zaustavljeno — nadaljujte ali kliknite stop, da shranite</translation>
+        <translation>V premoru — nadaljujte ali kliknite stop, da shranite</translation>
     </message>
     <message id="uploadedStatus">
         <source>Uploaded</source>
@@ -1588,6 +1592,10 @@
     <message id="signInPageFailed">
         <source>Sign-in failed</source>
         <translation>Prijava ni uspela</translation>
+    </message>
+    <message id="signInPageSucceeded">
+        <source>Signed in</source>
+        <translation>Prijava je uspela</translation>
     </message>
     <message id="signInPageTryAgain">
         <source>Please return to Parlonix and try again.</source>
@@ -1796,7 +1804,7 @@
     </message>
     <message id="checkingForUpdates">
         <source>Checking for updates…</source>
-        <translation>Iskanje posodobitev …</translation>
+        <translation>Iskanje posodobitev…</translation>
     </message>
     <message id="youAreUpToDate">
         <source>You're up to date!</source>
@@ -1832,7 +1840,7 @@
     </message>
     <message id="releasedOn">
         <source>Released %1</source>
-        <translation>Izdano %1</translation>
+        <translation>Izdano: %1</translation>
     </message>
     <message id="releaseNotes">
         <source>Release notes</source>
@@ -1856,7 +1864,7 @@
     </message>
     <message id="loadingEllipsis">
         <source>Loading…</source>
-        <translation>Nalaganje …</translation>
+        <translation>Nalaganje…</translation>
     </message>
     <message id="removeWord">
         <source>Remove</source>

@@ -431,6 +431,10 @@
         <source>Hide fillers</source>
         <translation>Сакриј поштапалице</translation>
     </message>
+    <message id="hoursMinutes">
+        <source>{h}h {m}m</source>
+        <translation>{h} ч {m} мин</translation>
+    </message>
     <message id="htmlFile">
         <source>HTML (.html)</source>
         <translation>HTML (.html)</translation>
@@ -1005,7 +1009,7 @@
     </message>
     <message id="restoreOffline">
         <source>Your last session could not be restored because the sign-in service could not be reached. Check your connection, then sign in again.</source>
-        <translation>Последња сесија није могла да се врати јер услуга за пријаву није доступна. Проверите везу, па се поново пријавите.</translation>
+        <translation>Последња сесија није могла да се врати јер сервис за пријаву није доступан. Проверите везу, па се поново пријавите.</translation>
     </message>
     <message id="restoreRefused">
         <source>Your last session has ended (it may have expired or been signed out elsewhere). Please sign in again.</source>
@@ -1390,7 +1394,7 @@
     <message id="deleteFilesPermanently" numerus="yes">
         <source>This will permanently delete %n audio file(s) and their transcriptions. This cannot be undone.</source>
         <translation>
-            <numerusform>Трајно ће бити обрисана %n аудио датотека и њена транскрипција. Ово се не може поништити.</numerusform>
+            <numerusform>Трајно ће бити обрисана %n аудио датотека са својом транскрипцијом. Ово се не може поништити.</numerusform>
             <numerusform>Трајно ће бити обрисане %n аудио датотеке и њихове транскрипције. Ово се не може поништити.</numerusform>
             <numerusform>Трајно ће бити обрисано %n аудио датотека и њихове транскрипције. Ово се не може поништити.</numerusform>
         </translation>
@@ -1579,6 +1583,10 @@
         <source>Sign-in failed</source>
         <translation>Пријава није успела</translation>
     </message>
+    <message id="signInPageSucceeded">
+        <source>Signed in</source>
+        <translation>Пријава је успела</translation>
+    </message>
     <message id="signInPageTryAgain">
         <source>Please return to Parlonix and try again.</source>
         <translation>Вратите се у Parlonix и покушајте поново.</translation>
@@ -1641,11 +1649,11 @@
     </message>
     <message id="cannotReadAudioFile">
         <source>Cannot read the audio file {file}: {error}</source>
-        <translation>Није могуће прочитати аудио-датотеку {file}: {error}</translation>
+        <translation>Није могуће прочитати аудио датотеку {file}: {error}</translation>
     </message>
     <message id="audioFileTooLargeForWav">
         <source>The audio file {file} is too large for a WAV file ({size} bytes; a WAV file holds less than 4 GiB of audio).</source>
-        <translation>Аудио-датотека {file} је превелика за WAV датотеку ({size} Б; WAV датотека може да садржи мање од 4 GiB звука).</translation>
+        <translation>Аудио датотека {file} је превелика за WAV датотеку ({size} B; WAV датотека може да садржи мање од 4 GiB звука).</translation>
     </message>
     <message id="cannotWriteWavFile">
         <source>Cannot write the WAV file {file}: {error}</source>
@@ -1725,7 +1733,7 @@
     </message>
     <message id="aiButton">
         <source>AI</source>
-        <translation>ВИ</translation>
+        <translation>АИ</translation>
     </message>
     <message id="liveSession">
         <source>Live session</source>
@@ -1821,7 +1829,7 @@
     </message>
     <message id="releasedOn">
         <source>Released %1</source>
-        <translation>Објављено %1</translation>
+        <translation>Објављено: %1</translation>
     </message>
     <message id="releaseNotes">
         <source>Release notes</source>

@@ -431,6 +431,10 @@
         <source>Hide fillers</source>
         <translation>Sakrij poštapalice</translation>
     </message>
+    <message id="hoursMinutes">
+        <source>{h}h {m}m</source>
+        <translation>{h} č {m} min</translation>
+    </message>
     <message id="htmlFile">
         <source>HTML (.html)</source>
         <translation>HTML (.html)</translation>
@@ -1005,7 +1009,7 @@
     </message>
     <message id="restoreOffline">
         <source>Your last session could not be restored because the sign-in service could not be reached. Check your connection, then sign in again.</source>
-        <translation>Poslednja sesija nije mogla da se vrati jer usluga za prijavu nije dostupna. Proverite vezu, pa se ponovo prijavite.</translation>
+        <translation>Poslednja sesija nije mogla da se vrati jer servis za prijavu nije dostupan. Proverite vezu, pa se ponovo prijavite.</translation>
     </message>
     <message id="restoreRefused">
         <source>Your last session has ended (it may have expired or been signed out elsewhere). Please sign in again.</source>
@@ -1390,7 +1394,7 @@
     <message id="deleteFilesPermanently" numerus="yes">
         <source>This will permanently delete %n audio file(s) and their transcriptions. This cannot be undone.</source>
         <translation>
-            <numerusform>Trajno će biti obrisana %n audio datoteka i njena transkripcija. Ovo se ne može poništiti.</numerusform>
+            <numerusform>Trajno će biti obrisana %n audio datoteka sa svojom transkripcijom. Ovo se ne može poništiti.</numerusform>
             <numerusform>Trajno će biti obrisane %n audio datoteke i njihove transkripcije. Ovo se ne može poništiti.</numerusform>
             <numerusform>Trajno će biti obrisano %n audio datoteka i njihove transkripcije. Ovo se ne može poništiti.</numerusform>
         </translation>
@@ -1579,6 +1583,10 @@
         <source>Sign-in failed</source>
         <translation>Prijava nije uspela</translation>
     </message>
+    <message id="signInPageSucceeded">
+        <source>Signed in</source>
+        <translation>Prijava je uspela</translation>
+    </message>
     <message id="signInPageTryAgain">
         <source>Please return to Parlonix and try again.</source>
         <translation>Vratite se u Parlonix i pokušajte ponovo.</translation>
@@ -1641,11 +1649,11 @@
     </message>
     <message id="cannotReadAudioFile">
         <source>Cannot read the audio file {file}: {error}</source>
-        <translation>Nije moguće pročitati audio-datoteku {file}: {error}</translation>
+        <translation>Nije moguće pročitati audio datoteku {file}: {error}</translation>
     </message>
     <message id="audioFileTooLargeForWav">
         <source>The audio file {file} is too large for a WAV file ({size} bytes; a WAV file holds less than 4 GiB of audio).</source>
-        <translation>Audio-datoteka {file} je prevelika za WAV datoteku ({size} B; WAV datoteka može da sadrži manje od 4 GiB zvuka).</translation>
+        <translation>Audio datoteka {file} je prevelika za WAV datoteku ({size} B; WAV datoteka može da sadrži manje od 4 GiB zvuka).</translation>
     </message>
     <message id="cannotWriteWavFile">
         <source>Cannot write the WAV file {file}: {error}</source>
@@ -1725,7 +1733,7 @@
     </message>
     <message id="aiButton">
         <source>AI</source>
-        <translation>VI</translation>
+        <translation>AI</translation>
     </message>
     <message id="liveSession">
         <source>Live session</source>
@@ -1821,7 +1829,7 @@
     </message>
     <message id="releasedOn">
         <source>Released %1</source>
-        <translation>Objavljeno %1</translation>
+        <translation>Objavljeno: %1</translation>
     </message>
     <message id="releaseNotes">
         <source>Release notes</source>

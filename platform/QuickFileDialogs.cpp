@@ -20,6 +20,8 @@ import QtQuick.Dialogs
 FileDialog {
     property var chosen: []
     signal done()
+    // Qt Quick's dialog says "Open" for saving too; Qt's own word for the save button instead.
+    acceptLabel: fileMode === FileDialog.SaveFile ? qsTranslate("QPlatformTheme", "Save") : ""
     onAccepted: {
         chosen = fileMode === FileDialog.OpenFiles ? selectedFiles.map(f => f.toString())
                                                    : [selectedFile.toString()]

@@ -1,8 +1,8 @@
 import QtQuick
 import Parlonix.Core
 
-// A language's flag (when the catalogue knows one) and its name ("English", or "XX" for a code
-// the catalogue does not know).
+// A language's flag (when the catalogue knows one) and its name in the UI language ("English",
+// "Inglese", or "XX" for a code the catalogue does not know).
 Rectangle {
     id: chip
     property string language
@@ -31,7 +31,9 @@ Rectangle {
         Text {
             objectName: "chipName"
             anchors.verticalCenter: parent.verticalCenter
-            text: SpeakerMarkers.chipName(chip.language)
+            // Named as the language pickers of the UI language name it; Qt.uiLanguage makes the
+            // name follow a change of language.
+            text: SpeakerMarkers.chipName(chip.language, Qt.uiLanguage)
             color: chip.dark ? Theme.darkControlText : Theme.textSecondary
             font.pixelSize: Theme.fontCaption
         }

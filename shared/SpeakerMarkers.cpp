@@ -1,8 +1,9 @@
 #include "shared/SpeakerMarkers.h"
 
 #include "core/AppLocalizations.h"
-
 #include "core/LanguageCatalog.h"
+#include "core/LocaleController.h"
+#include "data/models/DocText.h"
 
 #include <array>
 
@@ -25,6 +26,19 @@ const LangOption *findByCode(const QString &code) {
     return nullptr;
 }
 
+// The table of a UI language's tag; without one, the window's.
+AppLocalizations::Table tableOf(const QString &uiLanguage) {
+    if (!uiLanguage.isEmpty()) {
+        const auto locale = UiLocale::fromTag(uiLanguage);
+        if (locale && isSupportedUiLocale(*locale)) {
+            // Serbian without a script reads the Latin texts.
+            const AppLocalizations::Table table = stringTableFor(*locale);
+            return table == AppLocalizations::Table::Sr ? AppLocalizations::Table::SrLatn : table;
+        }
+    }
+    return LocaleController::shownTable();
+}
+
 } // namespace
 
 int SpeakerMarkers::colorIndex(const QString &speaker) {
@@ -41,9 +55,15 @@ SpeakerMarkers::Colors SpeakerMarkers::colors(const QString &speaker) {
     return {QColor::fromRgba(fg), QColor::fromRgba(bg)};
 }
 
-QString SpeakerMarkers::languageName(const QString &language) {
-    if (const LangOption *o = findByCode(language)) return o->label;
-    return language.toUpper();
+QString SpeakerMarkers::languageName(const QString &language, const QString &uiLanguage) {
+    const LangOption *o = findByCode(language);
+    if (!o) return language.toUpper();
+    // The name the language pickers and the hint chips show in that language; English keeps
+    // the catalogue's names, as they do.
+    const AppLocalizations::Table table = tableOf(uiLanguage);
+    if (table == AppLocalizations::Table::En) return o->label;
+    const QString shown = languageDisplayName(o->code, table);
+    return shown.isEmpty() ? o->label : shown;
 }
 
 QString SpeakerMarkers::languageFlag(const QString &language) {
@@ -63,8 +83,17 @@ std::optional<QString> SpeakerMarkers::normalizeLanguage(const std::optional<QSt
     return t;
 }
 
-QString SpeakerMarkers::pillText(const QString &speaker) {
-    return AppLocalizations::substitute(qtTrId("speakerNumber"), u"{n}", speaker);
+QString SpeakerMarkers::pillText(const QString &speaker, const QString &uiLanguage) {
+    // The window's own table is at hand; another one is loaded only when asked for.
+    const AppLocalizations::Table table = tableOf(uiLanguage);
+    const QString pattern = table == tableOf({}) ? qtTrId("speakerNumber")
+                                                 : AppLocalizations::forTable(table).text("speakerNumber");
+    return AppLocalizations::substitute(pattern, u"{n}", speaker);
+}
+
+QString SpeakerMarkers::speakerName(const QString &speaker) {
+    if (speaker.isEmpty() || !isWholeDecimal(speaker)) return speaker;
+    return pillText(speaker);
 }
 
 QColor SpeakerMarkers::pillForeground(const QString &speaker, bool dark) {

@@ -1,7 +1,7 @@
 import QtQuick
 import Parlonix.Core
 
-// "Speaker 2" in the speaker's own colours; on a dark panel white text over the speaker's colour.
+// "Speaker 2" (in the UI language) in the speaker's own colours; on a dark panel white text over the speaker's colour.
 Rectangle {
     id: pill
     property string speaker
@@ -16,7 +16,8 @@ Rectangle {
         id: label
         objectName: "pillLabel"
         anchors.centerIn: parent
-        text: SpeakerMarkers.pillText(pill.speaker)
+        // Qt.uiLanguage: the text follows a change of the UI language.
+        text: SpeakerMarkers.pillText(pill.speaker, Qt.uiLanguage)
         color: SpeakerMarkers.pillForeground(pill.speaker, pill.dark)
         font.pixelSize: Theme.fontCaption
         font.bold: true

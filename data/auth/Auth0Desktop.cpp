@@ -77,7 +77,7 @@ QString Auth0Desktop::redirectUri(quint16 port) {
 
 QUrl Auth0Desktop::authorizationUrl(const QString &redirectUri, const QString &state,
                                     const QString &challenge) const {
-    const QByteArrayList query{
+    QByteArrayList query{
         queryPair("response_type", QStringLiteral("code")),
         queryPair("client_id", m_settings.clientId),
         queryPair("redirect_uri", redirectUri),
@@ -87,6 +87,7 @@ QUrl Auth0Desktop::authorizationUrl(const QString &redirectUri, const QString &s
         queryPair("code_challenge", challenge),
         queryPair("code_challenge_method", QStringLiteral("S256")),
     };
+    if (!m_uiLanguage.isEmpty()) query.append(queryPair("ui_locales", m_uiLanguage));
     QUrl url(m_settings.origin + QStringLiteral("/authorize"));
     url.setQuery(QString::fromLatin1(query.join('&')), QUrl::StrictMode);
     return url;
@@ -111,7 +112,8 @@ QString Auth0Desktop::codeChallenge(const QString &verifier) {
 }
 
 QByteArray Auth0Desktop::successPage() {
-    return page("linear-gradient(135deg,#02487f,#2D6CF6)", qtTrId("signedIn"), qtTrId("signInPageCloseTab"),
+    return page("linear-gradient(135deg,#02487f,#2D6CF6)", qtTrId("signInPageSucceeded"),
+                qtTrId("signInPageCloseTab"),
                 "<script>setTimeout(function(){window.close();},1500);</script>");
 }
 

@@ -35,11 +35,15 @@ public:
     QUrl pendingSignInUrl() const override;
     QCoro::Task<Auth0Tokens> refresh(QString refreshToken) override;
     void logout() override;
+    void setUiLanguage(const QString &tag) override { m_uiLanguage = tag; }
+    QString uiLanguage() const { return m_uiLanguage; }
 
     bool isWaitingForBrowser() const { return !m_listener.isNull(); }
     const Auth0Settings &settings() const { return m_settings; }
 
     static QString redirectUri(quint16 port);
+    // The provider's authorization page; with a UI language it also asks the page to speak it
+    // (`ui_locales`, after the parameters of the flow).
     QUrl authorizationUrl(const QString &redirectUri, const QString &state, const QString &challenge) const;
     QUrl logoutUrl() const;
     // 43 characters of the URL-safe alphabet from 32 bytes of the system's secure random source.
@@ -67,6 +71,7 @@ private:
     QNetworkAccessManager *m_nam;
     QPointer<LoopbackListener> m_listener;
     QUrl m_pendingUrl;
+    QString m_uiLanguage;
 };
 
 } // namespace parlonix

@@ -55,6 +55,8 @@ public:
     virtual QCoro::Task<Auth0Tokens> refresh(QString refreshToken) = 0;
     // Opens the provider's logout page; failures are ignored.
     virtual void logout() = 0;
+    // The UI language's tag ("sl", "sr-Cyrl"): the provider's sign-in page is asked to speak it.
+    virtual void setUiLanguage(const QString & /*tag*/) {}
 };
 
 } // namespace parlonix

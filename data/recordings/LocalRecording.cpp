@@ -128,10 +128,12 @@ QString LocalRecording::durationLabelOf(qint64 seconds) {
     return QStringLiteral("%1:%2:%3").arg(h).arg(two(m), two(s));
 }
 
-QString LocalRecording::sizeLabelOf(qint64 bytes) {
+QString LocalRecording::sizeLabelOf(qint64 bytes, const QLocale &locale) {
     if (bytes < 1) return QStringLiteral("—");
-    if (bytes >= 1048576) return QStringLiteral("%1 MB").arg(double(bytes) / 1048576.0, 0, 'f', 1);
-    return QStringLiteral("%1 KB").arg(std::llround(double(bytes) / 1024.0));
+    QLocale numbers = locale;
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    if (bytes >= 1048576) return numbers.toString(double(bytes) / 1048576.0, 'f', 1) + QStringLiteral(" MB");
+    return numbers.toString(std::llround(double(bytes) / 1024.0)) + QStringLiteral(" KB");
 }
 
 } // namespace parlonix

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
+#include <QLocale>
 #include <QString>
 #include <optional>
 
@@ -42,10 +43,12 @@ struct LocalRecording {
 
     // "0:07", "12:34", "1:02:05".
     QString durationLabel() const { return durationLabelOf(durationSeconds); }
-    // "—" below one byte, "{k} KB" (rounded) below a mebibyte, "{x.x} MB" from there.
-    QString sizeLabel() const { return sizeLabelOf(sizeBytes); }
+    // "—" below one byte, "{k} KB" (rounded) below a mebibyte, "{x.x} MB" from there, with the
+    // decimal sign of `locale` ("5,0 MB" in Italian). The units are the same in every UI language
+    // (the Unicode CLDR writes them so in Serbian Cyrillic too).
+    QString sizeLabel(const QLocale &locale = QLocale::c()) const { return sizeLabelOf(sizeBytes, locale); }
     static QString durationLabelOf(qint64 seconds);
-    static QString sizeLabelOf(qint64 bytes);
+    static QString sizeLabelOf(qint64 bytes, const QLocale &locale = QLocale::c());
     // The name the recorder gives a recording started at `start`: "Recording 2025-03-01 09:05".
     static QString recorderName(const QDateTime &start);
     // The local date-time as the index writes it: "2025-03-01T09:05:00.000", followed by three

@@ -1,5 +1,7 @@
 #include "data/recordings/LocalRecordingsModel.h"
 
+#include "core/LocaleFormat.h"
+
 namespace parlonix {
 
 namespace {
@@ -20,7 +22,8 @@ void LocalRecordingsModel::setLocale(const QLocale &locale) {
     if (locale == m_locale) return;
     m_locale = locale;
     if (!m_items.isEmpty())
-        Q_EMIT dataChanged(index(0), index(int(m_items.size()) - 1), {CreatedTextRole, DetailsTextRole});
+        Q_EMIT dataChanged(index(0), index(int(m_items.size()) - 1),
+                           {SizeLabelRole, CreatedTextRole, DetailsTextRole});
 }
 
 void LocalRecordingsModel::setUploading(const QString &id, bool uploading) {
@@ -34,11 +37,12 @@ void LocalRecordingsModel::setUploading(const QString &id, bool uploading) {
 }
 
 QString LocalRecordingsModel::createdText(const QDateTime &createdAt) const {
-    return m_locale.toString(createdAt.toLocalTime(), QStringLiteral("MMM d, yyyy • HH:mm"));
+    return LocaleFormat::dateTimeText(createdAt, m_locale);
 }
 
 QString LocalRecordingsModel::detailsText(const LocalRecording &r) const {
-    return QStringLiteral("%1  ·  %2  ·  %3").arg(r.durationLabel(), r.sizeLabel(), createdText(r.createdAt));
+    return QStringLiteral("%1  ·  %2  ·  %3")
+        .arg(r.durationLabel(), r.sizeLabel(m_locale), createdText(r.createdAt));
 }
 
 void LocalRecordingsModel::setRecordings(QList<LocalRecording> items) {
@@ -111,7 +115,7 @@ QVariant LocalRecordingsModel::data(const QModelIndex &index, int role) const {
     case DurationLabelRole:
         return r.durationLabel();
     case SizeLabelRole:
-        return r.sizeLabel();
+        return r.sizeLabel(m_locale);
     case CreatedTextRole:
         return createdText(r.createdAt);
     case DetailsTextRole:

@@ -26,7 +26,7 @@ public:
         FilePathRole,
         DurationLabelRole,
         SizeLabelRole,
-        CreatedTextRole, // "Mar 1, 2025 • 09:05"
+        CreatedTextRole, // "Mar 1, 2025 • 09:05", "1 mar 2025 • 09:05"
         DetailsTextRole, // "{duration}  ·  {size}  ·  {created}"
         UploadedRole,
         UploadingRole,     // an upload of it runs now
@@ -41,10 +41,10 @@ public:
     // Which recordings are being uploaded now (by id); rows of other ids say no.
     bool isUploading(const QString &id) const { return m_uploading.contains(id); }
     void setUploading(const QString &id, bool uploading);
-    // Month names follow this locale (the UI language).
+    // Month names, the order of a date and the decimal sign follow this locale (the UI language).
     void setLocale(const QLocale &locale);
 
-    // "MMM d, y • HH:mm" in the model's locale.
+    // "MMM d, y • HH:mm" in English, in the locale's own order elsewhere (LocaleFormat).
     QString createdText(const QDateTime &createdAt) const;
     QString detailsText(const LocalRecording &recording) const;
 

@@ -3,12 +3,14 @@
 #include "core/ApiException.h"
 #include "core/AppLocalizations.h"
 #include "core/LanguageCatalog.h"
+#include "core/LocaleController.h"
 #include "data/api/GptApi.h"
 #include "features/library/export/ExportFlow.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialogs.h"
 #include "shared/DialogRequest.h"
 #include "shared/DialogService.h"
+#include "shared/SpeakerMarkers.h"
 #include "shared/ToastController.h"
 
 #include <QFileInfo>
@@ -121,8 +123,9 @@ QVariantList MeetingTools::rows() const {
 }
 
 QVariantList MeetingTools::languageOptions() {
+    // Named as the other language pickers of the UI language name them.
     QVariantList out;
-    for (const LangOption &o : recognitionLanguages())
+    for (const LangOption &o : recognitionLanguages(LocaleController::shownTable()))
         out.append(QVariant::fromValue(o));
     return out;
 }
@@ -131,7 +134,8 @@ QString MeetingTools::resultTitle(const QString &toolKey, const std::optional<QS
     const QString label = MeetingTool::localizedLabel(toolKey);
     if (toolKey != QLatin1String("translate") || !language) return label;
     for (const LangOption &o : recognitionLanguages())
-        if (o.code == *language) return QStringLiteral("%1 (%2)").arg(label, o.label);
+        if (o.code == *language)
+            return QStringLiteral("%1 (%2)").arg(label, SpeakerMarkers::languageName(o.code));
     return label;
 }
 

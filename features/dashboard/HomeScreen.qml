@@ -59,59 +59,57 @@ Rectangle {
                     pane: paneController
                 }
 
-                // Options row: scrolls sideways when narrow.
-                Flickable {
+                // Options row: wraps onto another line when the pane is too narrow for it (longer
+                // labels of a language, a narrow window), so no option is ever out of sight.
+                Flow {
+                    id: optionsRow
+                    objectName: "optionsRow"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: optionsRow.implicitHeight
-                    contentWidth: optionsRow.implicitWidth
-                    flickableDirection: Flickable.HorizontalFlick
-                    boundsBehavior: Flickable.StopAtBounds
-                    clip: true
-                    RowLayout {
-                        id: optionsRow
-                        spacing: Theme.spacingS
-                        Label {
-                            text: qsTrId("mode")
-                            font.pixelSize: Theme.fontLabel
-                            font.weight: Font.DemiBold
-                            color: Theme.textMuted
-                        }
-                        OptionButton {
-                            objectName: "groupModeButton"
-                            iconName: "group"
-                            selected: !paneController.singleSpeaker
-                            onClicked: paneController.singleSpeaker = false
-                        }
-                        OptionButton {
-                            objectName: "penModeButton"
-                            iconName: "pencil"
-                            selected: paneController.singleSpeaker
-                            onClicked: paneController.singleSpeaker = true
-                        }
-                        OptionButton {
-                            objectName: "speakerSwitch"
-                            iconName: "group"
-                            text: qsTrId("speakerDetection")
-                            selected: screen.prefs.showSpeakers
-                            onClicked: screen.prefs.showSpeakers = !screen.prefs.showSpeakers
-                        }
-                        OptionButton {
-                            objectName: "languageSwitch"
-                            iconName: "language"
-                            text: qsTrId("languageDetection")
-                            selected: screen.prefs.showLanguage
-                            onClicked: screen.prefs.showLanguage = !screen.prefs.showLanguage
-                        }
-                        OptionButton {
-                            objectName: "layoutButton"
-                            iconName: screen.prefs.markerLayout === MarkerLayout.Block ? "export"
-                                    : screen.prefs.markerLayout === MarkerLayout.Continuous ? "transcriptions" : "more"
-                            text: screen.prefs.markerLayout === MarkerLayout.Block ? qsTrId("markerLayoutBlock")
-                                : screen.prefs.markerLayout === MarkerLayout.Continuous ? qsTrId("markerLayoutContinuous")
-                                : qsTrId("inline")
-                            selected: screen.prefs.markerLayout !== MarkerLayout.Inline
-                            onClicked: screen.prefs.cycleLayout()
-                        }
+                    spacing: Theme.spacingS
+                    Label {
+                        height: speakerSwitch.implicitHeight
+                        verticalAlignment: Text.AlignVCenter
+                        text: qsTrId("mode")
+                        font.pixelSize: Theme.fontLabel
+                        font.weight: Font.DemiBold
+                        color: Theme.textMuted
+                    }
+                    OptionButton {
+                        objectName: "groupModeButton"
+                        iconName: "group"
+                        selected: !paneController.singleSpeaker
+                        onClicked: paneController.singleSpeaker = false
+                    }
+                    OptionButton {
+                        objectName: "penModeButton"
+                        iconName: "pencil"
+                        selected: paneController.singleSpeaker
+                        onClicked: paneController.singleSpeaker = true
+                    }
+                    OptionButton {
+                        id: speakerSwitch
+                        objectName: "speakerSwitch"
+                        iconName: "group"
+                        text: qsTrId("speakerDetection")
+                        selected: screen.prefs.showSpeakers
+                        onClicked: screen.prefs.showSpeakers = !screen.prefs.showSpeakers
+                    }
+                    OptionButton {
+                        objectName: "languageSwitch"
+                        iconName: "language"
+                        text: qsTrId("languageDetection")
+                        selected: screen.prefs.showLanguage
+                        onClicked: screen.prefs.showLanguage = !screen.prefs.showLanguage
+                    }
+                    OptionButton {
+                        objectName: "layoutButton"
+                        iconName: screen.prefs.markerLayout === MarkerLayout.Block ? "export"
+                                : screen.prefs.markerLayout === MarkerLayout.Continuous ? "transcriptions" : "more"
+                        text: screen.prefs.markerLayout === MarkerLayout.Block ? qsTrId("markerLayoutBlock")
+                            : screen.prefs.markerLayout === MarkerLayout.Continuous ? qsTrId("markerLayoutContinuous")
+                            : qsTrId("inline")
+                        selected: screen.prefs.markerLayout !== MarkerLayout.Inline
+                        onClicked: screen.prefs.cycleLayout()
                     }
                 }
 

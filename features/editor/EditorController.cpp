@@ -99,6 +99,8 @@ void EditorController::setFamily(EditorFamily *family) {
     m_drafts.setStore(family ? &family->draftStore() : nullptr, m_recordId);
     if (family) {
         connect(family, &EditorFamily::uiLanguageChanged, this, &EditorController::changed);
+        // Speakers are named in the UI language.
+        connect(family, &EditorFamily::uiLanguageChanged, &m_body, &TranscriptBodyModel::refreshAll);
         connect(family, &EditorFamily::followPlaybackChanged, this,
                 [this] { updatePlayingWord(m_position); });
     }

@@ -2,6 +2,7 @@
 
 #include "data/models/DocText.h"
 #include "features/editor/TimeText.h"
+#include "shared/SpeakerMarkers.h"
 
 #include <QSet>
 #include <QVariantMap>
@@ -225,7 +226,7 @@ void TranscriptBodyModel::leaveSpeaker(int row, const QString &text) {
         m_speakerTyping.reset();
         Q_EMIT speakerTypingChanged();
     }
-    if (text != seg.displayName()) Q_EMIT renameRequested(seg.speaker, text);
+    if (text != SpeakerMarkers::speakerName(seg.speaker)) Q_EMIT renameRequested(seg.speaker, text);
 }
 
 void TranscriptBodyModel::commitSpeaker() {
@@ -306,7 +307,8 @@ QVariant TranscriptBodyModel::data(const QModelIndex &index, int role) const {
     case TimeRangeRole:
         return TimeText::mmss(seg.start) + QStringLiteral(" - ") + TimeText::mmss(seg.end);
     case DisplayNameRole:
-        return seg.displayName();
+        // As the speaker pills name it, in the UI language; the document keeps its label.
+        return SpeakerMarkers::speakerName(seg.speaker);
     case SpeakerRole:
         return seg.speaker;
     case RichTextRole:

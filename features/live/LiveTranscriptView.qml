@@ -201,7 +201,8 @@ Item {
                 textFormat: Text.RichText
                 wrapMode: Text.Wrap
                 text: visible ? turnModel.paragraphHtml(row.segments, view.showSpeakers, view.showLanguage,
-                                                        view.dark, view.textColor, Theme.interimOpacity)
+                                                        view.dark, view.textColor, Theme.interimOpacity,
+                                                        Qt.uiLanguage)
                               : ""
                 font.pixelSize: view.fontSize
             }

@@ -191,7 +191,8 @@ void LiveTurnModel::setTranscript(const LiveTranscript &transcript) {
 }
 
 QString LiveTurnModel::paragraphHtml(const QVariantList &segments, bool showSpeakers, bool showLanguage,
-                                     bool dark, const QColor &text, qreal interimOpacity) const {
+                                     bool dark, const QColor &text, qreal interimOpacity,
+                                     const QString &uiLanguage) const {
     QColor dimmed = text;
     dimmed.setAlphaF(float(text.alphaF() * interimOpacity));
     const auto rgba = [](const QColor &c) {
@@ -213,13 +214,13 @@ QString LiveTurnModel::paragraphHtml(const QVariantList &segments, bool showSpea
                             "<span style=\"background-color:%1;color:%2;font-weight:bold\">%3%4%3</span> ")
                             .arg(rgba(SpeakerMarkers::pillBackground(speaker, dark)),
                                  rgba(SpeakerMarkers::pillForeground(speaker, dark)), blank,
-                                 SpeakerMarkers::pillText(speaker).toHtmlEscaped());
+                                 SpeakerMarkers::pillText(speaker, uiLanguage).toHtmlEscaped());
             if (showLanguage && !language.isEmpty()) {
                 const QString flag = SpeakerMarkers::languageFlag(language);
                 html +=
                     QStringLiteral("<span style=\"color:%1\">%2%3%4%2</span> ")
                         .arg(rgba(dimmed), blank, flag.isEmpty() ? QString() : flag.toHtmlEscaped() + blank,
-                             SpeakerMarkers::languageName(language).toHtmlEscaped());
+                             SpeakerMarkers::languageName(language, uiLanguage).toHtmlEscaped());
             }
         }
         const bool partial = segment.value(QStringLiteral("partial")).toBool();

@@ -80,9 +80,11 @@ public:
     // A flowing row as rich text: per turn part its markers (a speaker pill when `showSpeakers`
     // and the part has a speaker, a language chip when `showLanguage` and it has a language)
     // where the turn begins, then its text and one blank; interim turns in `text` at
-    // `interimOpacity`. Every text is escaped.
+    // `interimOpacity`. Every text is escaped. The markers are named in `uiLanguage` (a UI
+    // language's tag; empty: the window's), as the pills and chips of the other layouts are.
     Q_INVOKABLE QString paragraphHtml(const QVariantList &segments, bool showSpeakers, bool showLanguage,
-                                      bool dark, const QColor &text, qreal interimOpacity) const;
+                                      bool dark, const QColor &text, qreal interimOpacity,
+                                      const QString &uiLanguage = {}) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -1,5 +1,7 @@
 #include "features/org/OrgFormat.h"
 
+#include "core/AppLocalizations.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
@@ -26,7 +28,9 @@ QColor OrgFormat::avatarColor(const QString &name) {
 
 QString OrgFormat::hm(qint64 seconds) {
     const qint64 s = std::max<qint64>(seconds, 0);
-    return QStringLiteral("%1h %2m").arg(s / 3600).arg((s % 3600) / 60);
+    //: Hours and minutes of audio, e.g. "2h 10m": with the units of the UI language.
+    return AppLocalizations::substitute(qtTrId("hoursMinutes"), {{u"{h}", QString::number(s / 3600)},
+                                                                 {u"{m}", QString::number((s % 3600) / 60)}});
 }
 
 } // namespace parlonix

@@ -14,7 +14,8 @@ struct OrgFormat {
     // One of six colours picked by a hash of the name's UTF-16 code units, so a name always
     // gets the same colour.
     static QColor avatarColor(const QString &name);
-    // "{h}h {m}m": whole hours and the whole minutes left over.
+    // "{h}h {m}m": whole hours and the whole minutes left over, with the hour and minute units of
+    // the UI language ("2 h 10 min" in Italian, "2 ч 10 мин" in Serbian Cyrillic).
     static QString hm(qint64 seconds);
 };
 

@@ -40,8 +40,8 @@ class RecordingsScreenController : public QObject {
     Q_PROPERTY(QString countText READ countText NOTIFY viewChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY viewChanged)
     // The status chip's texts: "Uploaded", "Kept in the cloud" (a live session the service keeps)
-    // and "On device".
-    Q_PROPERTY(QString uploadedText READ uploadedText CONSTANT)
+    // and "On device"; they follow the UI language.
+    Q_PROPERTY(QString uploadedText READ uploadedText NOTIFY textsChanged)
     Q_PROPERTY(QString keptByServiceText READ keptByServiceText NOTIFY textsChanged)
     Q_PROPERTY(QString onDeviceText READ onDeviceText NOTIFY textsChanged)
 public:

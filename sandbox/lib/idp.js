@@ -22,11 +22,53 @@ function redirectAccepted(uri) {
 
 const esc = (s) => String(s == null ? '' : s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 
-function page(title, inner, { status = 200 } = {}) {
+// The sign-in page speaks the language the client asks for with ui_locales (OpenID Connect: a
+// space-separated list of BCP 47 tags, most preferred first). The desktop app sends its UI
+// language: en, it, sl, sr (Latin), sr-Latn or sr-Cyrl.
+const TEXTS = {
+  en: {
+    title: 'Sign in – Parlonix sandbox', badge: 'Local sandbox – no real accounts', heading: 'Sign in to Parlonix',
+    sub: 'Choose a demo account, or type a name and e-mail.', name: 'Name', email: 'E-mail', continue: 'Continue',
+    refuse: 'Refuse', badEmail: 'Please type a valid e-mail address.', noAccount: 'That account does not exist.',
+  },
+  it: {
+    title: 'Accedi – sandbox di Parlonix', badge: 'Sandbox locale – nessun account reale', heading: 'Accedi a Parlonix',
+    sub: 'Scegli un account dimostrativo oppure inserisci nome ed e-mail.', name: 'Nome', email: 'E-mail', continue: 'Continua',
+    refuse: 'Rifiuta', badEmail: 'Inserisci un indirizzo e-mail valido.', noAccount: 'Questo account non esiste.',
+  },
+  sl: {
+    title: 'Prijava – peskovnik Parlonix', badge: 'Lokalni peskovnik – brez pravih računov', heading: 'Prijava v Parlonix',
+    sub: 'Izberite predstavitveni račun ali vnesite ime in e-poštni naslov.', name: 'Ime', email: 'E-pošta', continue: 'Nadaljuj',
+    refuse: 'Zavrni', badEmail: 'Vnesite veljaven e-poštni naslov.', noAccount: 'Ta račun ne obstaja.',
+  },
+  'sr-Latn': {
+    title: 'Prijava – Parlonix testno okruženje', badge: 'Lokalno testno okruženje – bez pravih naloga', heading: 'Prijavite se na Parlonix',
+    sub: 'Izaberite demo nalog ili unesite ime i e-poštu.', name: 'Ime', email: 'E-pošta', continue: 'Nastavi',
+    refuse: 'Odbij', badEmail: 'Unesite ispravnu adresu e-pošte.', noAccount: 'Taj nalog ne postoji.',
+  },
+  'sr-Cyrl': {
+    title: 'Пријава – Parlonix тестно окружење', badge: 'Локално тестно окружење – без правих налога', heading: 'Пријавите се на Parlonix',
+    sub: 'Изаберите демо налог или унесите име и е-пошту.', name: 'Име', email: 'Е-пошта', continue: 'Настави',
+    refuse: 'Одбиј', badEmail: 'Унесите исправну адресу е-поште.', noAccount: 'Тај налог не постоји.',
+  },
+};
+
+// The first tag of ui_locales that names one of the page's languages; English when none does.
+// Serbian without a script is Latin, as the app's own tables have it.
+function pageLanguage(uiLocales) {
+  for (const tag of String(uiLocales || '').split(/\s+/).filter(Boolean)) {
+    const [language, ...rest] = tag.replace(/_/g, '-').split('-').map((p) => p.toLowerCase());
+    if (language === 'sr') return rest.includes('cyrl') ? 'sr-Cyrl' : 'sr-Latn';
+    if (TEXTS[language]) return language;
+  }
+  return 'en';
+}
+
+function page(title, inner, { status = 200, lang = 'en' } = {}) {
   return {
     status,
     html: `<!DOCTYPE html>
-<html lang="en"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
+<html lang="${esc(lang)}"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
 <title>${esc(title)}</title>
 <style>
   body{margin:0;min-height:100vh;display:flex;align-items:center;justify-content:center;
@@ -108,31 +150,34 @@ function createIdp(ctx) {
     return null;
   }
 
-  const FLOW_KEYS = ['response_type', 'client_id', 'redirect_uri', 'scope', 'audience', 'state', 'code_challenge', 'code_challenge_method'];
+  const FLOW_KEYS = ['response_type', 'client_id', 'redirect_uri', 'scope', 'audience', 'state', 'code_challenge', 'code_challenge_method', 'ui_locales'];
 
   // The two people the README introduces come first.
   const rank = (u) => { const i = ['ada@parlonix.test', 'grace@parlonix.test'].indexOf(u.email); return i < 0 ? 9 : i; };
 
-  function signInPage(params, message) {
+  // `messageKey`: a key of TEXTS shown as an error above the accounts.
+  function signInPage(params, messageKey) {
+    const lang = pageLanguage(params.ui_locales);
+    const t = TEXTS[lang];
     const hidden = FLOW_KEYS.filter((k) => params[k] !== undefined)
       .map((k) => `<input type="hidden" name="${k}" value="${esc(params[k])}">`).join('');
     const people = Object.values(state().users).filter((u) => /@parlonix\.test$/.test(u.email))
       .sort((a, b) => rank(a) - rank(b) || a.email.localeCompare(b.email))
       .map((u) => `<button type="submit" name="account" value="${esc(u.email)}"><span class="who">${esc(u.name)}</span><br><span class="mail">${esc(u.email)}</span></button>`).join('');
-    return page('Sign in – Parlonix sandbox', `
-      <span class="badge">Local sandbox – no real accounts</span>
-      <h1>Sign in to Parlonix</h1><p class="sub">Choose a demo account, or type a name and e-mail.</p>
-      ${message ? `<p class="err">${esc(message)}</p>` : ''}
+    return page(t.title, `
+      <span class="badge">${esc(t.badge)}</span>
+      <h1>${esc(t.heading)}</h1><p class="sub">${esc(t.sub)}</p>
+      ${messageKey ? `<p class="err">${esc(t[messageKey])}</p>` : ''}
       <form method="post" action="/authorize/decision">${hidden}${people}</form>
       <hr>
       <form method="post" action="/authorize/decision">${hidden}
-        <input name="name" placeholder="Name" autocomplete="name">
-        <input name="email" placeholder="E-mail" autocomplete="email">
-        <button class="primary" type="submit" name="account" value="__typed">Continue</button>
+        <input name="name" placeholder="${esc(t.name)}" autocomplete="name">
+        <input name="email" placeholder="${esc(t.email)}" autocomplete="email">
+        <button class="primary" type="submit" name="account" value="__typed">${esc(t.continue)}</button>
       </form>
       <form method="post" action="/authorize/decision">${hidden}
-        <button class="refuse" type="submit" name="account" value="__refuse">Refuse</button>
-      </form>`);
+        <button class="refuse" type="submit" name="account" value="__refuse">${esc(t.refuse)}</button>
+      </form>`, { lang });
   }
 
   router.get('/authorize', async (req, res, url) => {
@@ -163,14 +208,14 @@ function createIdp(ctx) {
     if (params.account === '__typed') {
       const email = String(params.email || '').trim();
       if (!EMAIL_RE.test(email)) {
-        const p = signInPage(params, 'Please type a valid e-mail address.');
+        const p = signInPage(params, 'badEmail');
         return sendText(res, 400, p.html, 'text/html; charset=utf-8');
       }
       user = findOrCreateUser(email, String(params.name || '').trim().slice(0, 100));
     } else {
       user = userByEmail(state(), params.account);
       if (!user) {
-        const p = signInPage(params, 'That account does not exist.');
+        const p = signInPage(params, 'noAccount');
         return sendText(res, 400, p.html, 'text/html; charset=utf-8');
       }
     }
@@ -336,4 +381,4 @@ function createIdp(ctx) {
   return { handle, codes, mintTokens };
 }
 
-module.exports = { createIdp, redirectAccepted };
+module.exports = { createIdp, redirectAccepted, pageLanguage };

@@ -2,6 +2,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { startSandbox, pkce, authorizeUrl, getCode, postJson, signIn, client, CLIENT_ID, REDIRECT } = require('./helpers');
+const { pageLanguage } = require('../lib/idp');
 
 test('identity provider', async (t) => {
   const sb = await startSandbox();
@@ -65,6 +66,35 @@ test('identity provider', async (t) => {
 
     const typed = await fetch(`${sb.identity}/authorize/decision`, { method: 'POST', body: new URLSearchParams({ ...Object.fromEntries(form), account: '__typed', name: 'Katherine Johnson', email: 'katherine@example.org' }), redirect: 'manual' });
     assert.ok(new URL(typed.headers.get('location')).searchParams.get('code'));
+  });
+
+  await t.test('the sign-in page speaks the language of ui_locales', async () => {
+    const { challenge } = pkce();
+    const res = await fetch(authorizeUrl(sb, { challenge, extra: { ui_locales: 'sl' } }));
+    assert.equal(res.status, 200);
+    const html = await res.text();
+    assert.match(html, /<html lang="sl">/);
+    assert.match(html, /<title>Prijava – peskovnik Parlonix<\/title>/);
+    assert.match(html, /<h1>Prijava v Parlonix<\/h1>/);
+    assert.match(html, /placeholder="E-pošta"/);
+    assert.match(html, />Nadaljuj</);
+    assert.match(html, />Zavrni</);
+    assert.doesNotMatch(html, /Sign in|Continue|Refuse/);
+    // The language travels with the page's forms, so an error comes back in it too.
+    assert.match(html, /<input type="hidden" name="ui_locales" value="sl">/);
+    const form = new URLSearchParams({ response_type: 'code', client_id: CLIENT_ID, redirect_uri: REDIRECT, state: 's3', code_challenge: challenge, code_challenge_method: 'S256', ui_locales: 'sl', account: '__typed', email: 'not an address' });
+    const again = await fetch(`${sb.identity}/authorize/decision`, { method: 'POST', body: form, redirect: 'manual' });
+    assert.equal(again.status, 400);
+    assert.match(await again.text(), /<p class="err">Vnesite veljaven e-poštni naslov\.<\/p>/);
+  });
+
+  await t.test('ui_locales picks the first language the page has', () => {
+    const rows = [
+      ['en', 'en'], ['it', 'it'], ['sl', 'sl'], ['sr-Latn', 'sr-Latn'], ['sr-Cyrl', 'sr-Cyrl'],
+      ['sr', 'sr-Latn'], ['sr-Cyrl-RS', 'sr-Cyrl'], ['SR_cyrl', 'sr-Cyrl'], ['it-CH', 'it'],
+      ['de fr sl it', 'sl'], ['de', 'en'], ['', 'en'], [undefined, 'en'],
+    ];
+    for (const [tags, lang] of rows) assert.equal(pageLanguage(tags), lang, String(tags));
   });
 
   await t.test('refresh tokens rotate, and a replayed one revokes the chain', async () => {

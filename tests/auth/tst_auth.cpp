@@ -93,6 +93,14 @@ private Q_SLOTS:
             {QStringLiteral("code_challenge_method"), QStringLiteral("S256")},
         };
         QCOMPARE(QUrlQuery(url).queryItems(QUrl::FullyDecoded), expected);
+        // With a UI language the page is asked to speak it, after the parameters of the flow.
+        auth0.setUiLanguage(QStringLiteral("sr-Cyrl"));
+        auto withLanguage = expected;
+        withLanguage.append({QStringLiteral("ui_locales"), QStringLiteral("sr-Cyrl")});
+        QCOMPARE(QUrlQuery(auth0.authorizationUrl(Auth0Desktop::redirectUri(3000), QStringLiteral("st"),
+                                                  QStringLiteral("ch")))
+                     .queryItems(QUrl::FullyDecoded),
+                 withLanguage);
         QCOMPARE(auth0.logoutUrl().toString(QUrl::FullyEncoded),
                  QStringLiteral("https://tenant.example/v2/logout?client_id=client%201"));
     }

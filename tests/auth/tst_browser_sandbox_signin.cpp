@@ -2,7 +2,10 @@
 // driven over its DevTools protocol, opens the authorization page the app asks for, presses the
 // demo account's button, follows the provider's redirect to the app's loopback listener and ends
 // on the app's success page. The app is then signed in and its library lists the demo recordings.
+// The provider's page and the app's own speak the app's UI language.
 #include "AuthHarness.h"
+#include "core/LanguageCatalog.h"
+#include "core/LocaleController.h"
 #include "data/api/TranscriptsApi.h"
 #include "data/library/LibraryController.h"
 #include "platform/MemorySecureStore.h"
@@ -137,7 +140,29 @@ private Q_SLOTS:
     // Messages worded by the code under test (the success page among them) come from the tables.
     void initTestCase() { test::useEnglishTable(); }
 
+    void signInOnTheSandboxPage_data() {
+        QTest::addColumn<QString>("culture");
+        QTest::addColumn<QString>("pageLanguage");
+        QTest::addColumn<QString>("pageTitle");
+        QTest::addColumn<QString>("pageHeading");
+        QTest::addColumn<QString>("signedIn");
+        QTest::newRow("English") << "en-US"
+                                 << "en"
+                                 << "Sign in – Parlonix sandbox"
+                                 << "Sign in to Parlonix"
+                                 << "Signed in";
+        QTest::newRow("Slovenian") << "sl-SI"
+                                   << "sl"
+                                   << "Prijava – peskovnik Parlonix"
+                                   << "Prijava v Parlonix"
+                                   << "Prijava je uspela";
+    }
     void signInOnTheSandboxPage() {
+        QFETCH(QString, culture);
+        QFETCH(QString, pageLanguage);
+        QFETCH(QString, pageTitle);
+        QFETCH(QString, pageHeading);
+        QFETCH(QString, signedIn);
         PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
         PARLONIX_REQUIRE(QFileInfo(QString::fromLatin1(kChromium)).isExecutable(), "Chromium is not installed");
 
@@ -147,9 +172,14 @@ private Q_SLOTS:
         QVERIFY2(browser.start(), "Chromium's DevTools endpoint did not come up");
 
         MemorySecureStore store;
+        // The app in the chosen UI language, which it asks the provider's page to speak.
+        LocaleController locale(store, QStringList{QStringLiteral("en-US")});
+        test::runTask(locale.whenRestored());
+        test::runTask(locale.set(*findUiCulture(culture)));
         Auth0Desktop auth0({sandbox.identity, QStringLiteral("parlonix-desktop"),
                             QStringLiteral("https://api.parlonix.test"), 0, std::chrono::minutes(2)},
                            browser);
+        auth0.setUiLanguage(locale.languageTag());
         ApiClient api(sandbox.service);
         TokenStore tokens(store);
         UsersApi users(api);
@@ -161,9 +191,10 @@ private Q_SLOTS:
         QVERIFY2(browser.waitUntil(
                      QStringLiteral("!!document.querySelector('button[value=\"grace@parlonix.test\"]')")),
                  "the sandbox's sign-in page did not show the demo accounts");
-        QVERIFY(browser.evaluate(QStringLiteral("document.title"))
-                    .toString()
-                    .contains(QStringLiteral("Sign in")));
+        QCOMPARE(browser.evaluate(QStringLiteral("document.documentElement.lang")).toString(), pageLanguage);
+        QCOMPARE(browser.evaluate(QStringLiteral("document.title")).toString(), pageTitle);
+        QCOMPARE(browser.evaluate(QStringLiteral("document.querySelector('h1').innerText")).toString(),
+                 pageHeading);
         browser.evaluate(
             QStringLiteral("document.querySelector('button[value=\"grace@parlonix.test\"]').click()"));
 
@@ -173,7 +204,9 @@ private Q_SLOTS:
         QVERIFY(!store.entries.value(QStringLiteral("qx_refresh_token")).isEmpty());
 
         // The browser ends on the app's own page, served by the loopback listener.
-        QVERIFY(browser.waitUntil(QStringLiteral("document.body.innerText.includes('Signed in')")));
+        QVERIFY(browser.waitUntil(
+            QStringLiteral("document.querySelector('h1')?.innerText === '%1'").arg(signedIn)));
+        QCOMPARE(browser.evaluate(QStringLiteral("document.documentElement.lang")).toString(), pageLanguage);
         QVERIFY(browser.evaluate(QStringLiteral("location.host"))
                     .toString()
                     .endsWith(QStringLiteral(":%1").arg(

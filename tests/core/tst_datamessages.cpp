@@ -27,6 +27,7 @@ QString messageOf(const QString &which, const QString &missingFile) {
     if (which == u"backup") return copyFileIntoFolder(missingFile, QDir::tempPath()).error;
     if (which == u"micDenied") return QString::fromUtf8(MicPermissionDenied().what());
     if (which == u"signInPage") return QString::fromUtf8(Auth0Desktop::failurePage());
+    if (which == u"signedInPage") return QString::fromUtf8(Auth0Desktop::successPage());
     if (which == u"recordingName")
         return LocalRecording::recorderName(QDateTime(QDate(2026, 3, 4), QTime(9, 5)));
     if (which == u"exportFormat") {
@@ -67,32 +68,37 @@ private Q_SLOTS:
         QTest::addColumn<Table>("table");
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("expected"); // {file} stands for the missing file's path
-        const QStringList which{"backup",       "micDenied", "signInPage", "recordingName",
-                                "exportFormat", "untitled",  "noAnswer"};
+        const QStringList which{"backup",        "micDenied",    "signInPage", "signedInPage",
+                                "recordingName", "exportFormat", "untitled",   "noAnswer"};
         const QList<std::pair<Table, QStringList>> rows{
             {Table::En,
              {"The file to back up does not exist: {file}", "Microphone permission denied",
               "<h1>Sign-in failed</h1><p>Please return to Parlonix and try again.</p>",
+              "<h1>Signed in</h1><p>You can close this tab and return to Parlonix.</p>",
               "Recording 2026-03-04 09:05", "Unknown format: pdf", "Untitled",
               "Can't reach Parlonix right now."}},
             {Table::It,
              {"Il file di cui eseguire il backup non esiste: {file}", "Accesso al microfono negato",
               "<h1>Accesso non riuscito</h1><p>Torna a Parlonix e riprova.</p>",
+              "<h1>Accesso effettuato</h1><p>Puoi chiudere questa scheda e tornare a Parlonix.</p>",
               "Registrazione 2026-03-04 09:05", "Formato sconosciuto: pdf", "Senza titolo",
               "Al momento Parlonix non è raggiungibile."}},
             {Table::Sl,
              {"Datoteka za varnostno kopijo ne obstaja: {file}", "Dostop do mikrofona je zavrnjen",
               "<h1>Prijava ni uspela</h1><p>Vrnite se v Parlonix in poskusite znova.</p>",
+              "<h1>Prijava je uspela</h1><p>Ta zavihek lahko zaprete in se vrnete v Parlonix.</p>",
               "Posnetek 2026-03-04 09:05", "Neznana oblika: pdf", "Brez naslova",
               "Parlonix trenutno ni dosegljiv."}},
             {Table::SrCyrl,
              {"Датотека за резервну копију не постоји: {file}", "Приступ микрофону је одбијен",
               "<h1>Пријава није успела</h1><p>Вратите се у Parlonix и покушајте поново.</p>",
+              "<h1>Пријава је успела</h1><p>Можете да затворите ову картицу и вратите се у Parlonix.</p>",
               "Снимак 2026-03-04 09:05", "Непознат формат: pdf", "Без наслова",
               "Parlonix тренутно није доступан."}},
             {Table::SrLatn,
              {"Datoteka za rezervnu kopiju ne postoji: {file}", "Pristup mikrofonu je odbijen",
               "<h1>Prijava nije uspela</h1><p>Vratite se u Parlonix i pokušajte ponovo.</p>",
+              "<h1>Prijava je uspela</h1><p>Možete da zatvorite ovu karticu i vratite se u Parlonix.</p>",
               "Snimak 2026-03-04 09:05", "Nepoznat format: pdf", "Bez naslova",
               "Parlonix trenutno nije dostupan."}},
         };
@@ -116,7 +122,7 @@ private Q_SLOTS:
         QCoreApplication::removeTranslator(&translator);
 
         expected.replace(QStringLiteral("{file}"), missing);
-        if (which == u"signInPage")
+        if (which == u"signInPage" || which == u"signedInPage")
             QVERIFY2(message.contains(expected), qPrintable(message));
         else
             QCOMPARE(message, expected);

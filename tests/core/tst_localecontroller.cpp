@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "core/LocaleController.h"
 #include "data/api/ApiClient.h"
+#include "data/auth/Auth0Desktop.h"
 #include "data/auth/AuthController.h"
 #include "platform/MemorySecureStore.h"
 #include "shared/DialogRequest.h"
@@ -18,6 +19,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QUrlQuery>
 #include <QtTest>
 
 using namespace parlonix;
@@ -144,55 +146,67 @@ private Q_SLOTS:
     }
 
     // Numbers and dates follow the chosen language, and so do Qt's own texts (the buttons of
-    // dialogs, the file dialog, context menus) where Qt has them; English has Qt's own.
+    // dialogs, the file dialog, context menus): Qt's table where it has one, ours for the file
+    // and folder dialogs where it has not (Qt ships no Serbian, and no Italian or Slovenian for
+    // Qt Quick's dialogs); English has Qt's own.
     void qtFollowsTheLanguage_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("localeName");
         QTest::addColumn<QLocale::Script>("script");
         QTest::addColumn<QString>("decimal");
-        QTest::addColumn<QString>("context"); // where Qt's catalogue of that language has "Cancel"
-        QTest::addColumn<QString>("qtCancel");
+        QTest::addColumn<QStringList>("texts"); // "context|English|shown"
         QTest::newRow("Italian") << "it-IT"
                                  << "it_IT" << QLocale::LatinScript << ","
-                                 << "QPlatformTheme"
-                                 << "Annulla";
+                                 << QStringList{"QPlatformTheme|Cancel|Annulla", "QPlatformTheme|Open|Apri",
+                                                "FileDialog|Filter|Filtro", "FileDialog|File name|Nome file"};
         QTest::newRow("Slovenian") << "sl-SI"
                                    << "sl_SI" << QLocale::LatinScript << ","
-                                   << "QDialogButtonBox"
-                                   << "Prekliči";
-        // Qt has no Serbian texts: its own words stay English.
-        QTest::newRow("Serbian Cyrillic") << "sr-Cyrl-RS"
-                                          << "sr_RS" << QLocale::CyrillicScript << ","
-                                          << "QPlatformTheme"
-                                          << "Cancel";
-        QTest::newRow("Serbian Latin") << "sr-Latn-RS"
-                                       << "sr_RS" << QLocale::LatinScript << ","
-                                       << "QPlatformTheme"
-                                       << "Cancel";
+                                   << QStringList{"QDialogButtonBox|Cancel|Prekliči",
+                                                  "QPlatformTheme|Cancel|Prekliči",
+                                                  "QPlatformTheme|Open|Odpri", "FileDialog|Filter|Filter",
+                                                  "FileDialog|File name|Ime datoteke"};
+        QTest::newRow("Serbian Cyrillic")
+            << "sr-Cyrl-RS"
+            << "sr_RS" << QLocale::CyrillicScript << ","
+            << QStringList{"QPlatformTheme|Cancel|Откажи", "QPlatformTheme|Open|Отвори",
+                           "QPlatformTheme|Save|Сачувај", "FileDialog|Filter|Филтер",
+                           "FileDialog|File name|Назив датотеке"};
+        QTest::newRow("Serbian Latin")
+            << "sr-Latn-RS"
+            << "sr_RS" << QLocale::LatinScript << ","
+            << QStringList{"QPlatformTheme|Cancel|Otkaži", "QPlatformTheme|Open|Otvori",
+                           "FileDialog|Filter|Filter", "FileDialog|File name|Naziv datoteke"};
         QTest::newRow("English") << "en-US"
                                  << "en_US" << QLocale::LatinScript << "."
-                                 << "QPlatformTheme"
-                                 << "Cancel";
+                                 << QStringList{"QPlatformTheme|Cancel|Cancel", "FileDialog|Filter|Filter"};
     }
     void qtFollowsTheLanguage() {
         QFETCH(QString, code);
         QFETCH(QString, localeName);
         QFETCH(QLocale::Script, script);
         QFETCH(QString, decimal);
-        QFETCH(QString, context);
-        QFETCH(QString, qtCancel);
+        QFETCH(QStringList, texts);
         PARLONIX_REQUIRE(QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qt_it.qm"),
                          "Qt's translations (qt6-translations-l10n) are not installed");
         MemorySecureStore store;
         LocaleController controller(store, QStringList{"en-US"});
         runTask(controller.whenRestored());
+        // From another language first: switching between the two Serbian scripts, which share
+        // QLocale::name(), changes the texts too.
+        runTask(controller.set(*findUiCulture(code == u"sr-Latn-RS" ? "sr-Cyrl-RS" : "sr-Latn-RS")));
         runTask(controller.set(*findUiCulture(code)));
         QCOMPARE(QLocale().name(), localeName);
         QCOMPARE(QLocale().script(), script);
         QCOMPARE(QLocale().decimalPoint(), decimal);
-        QCOMPARE(QCoreApplication::translate(qPrintable(context), "Cancel"), qtCancel);
+        for (const QString &row : texts) {
+            const QStringList parts = row.split(u'|');
+            QCOMPARE(QCoreApplication::translate(qPrintable(parts[0]), qPrintable(parts[1])), parts[2]);
+        }
         runTask(controller.set(*findUiCulture("en-US")));
-        QCOMPARE(QCoreApplication::translate(qPrintable(context), "Cancel"), QStringLiteral("Cancel"));
+        for (const QString &row : texts) {
+            const QStringList parts = row.split(u'|');
+            QCOMPARE(QCoreApplication::translate(qPrintable(parts[0]), qPrintable(parts[1])), parts[1]);
+        }
         QCOMPARE(QLocale().decimalPoint(), QStringLiteral("."));
     }
 
@@ -287,8 +301,8 @@ private Q_SLOTS:
         QCOMPARE(object->property("tag").toString(), QStringLiteral("sr-Cyrl"));
     }
 
-    // The service client's UI-language header follows the shown language, whichever of the two
-    // the root makes first.
+    // The service client's UI-language header and the language the identity provider's sign-in
+    // page is asked for follow the shown language, whichever the root makes first.
     void serviceClientFollowsTheLanguage_data() {
         QTest::addColumn<bool>("clientFirst");
         QTest::newRow("client made first") << true;
@@ -302,11 +316,21 @@ private Q_SLOTS:
         LocaleController *locale = root.localeController();
         runTask(locale->whenRestored());
         if (!api) api = root.apiClient();
+        auto *identity = dynamic_cast<Auth0Desktop *>(&root.identityClient());
+        QVERIFY(identity);
+        const auto askedFor = [identity] {
+            return QUrlQuery(identity->authorizationUrl(QStringLiteral("http://localhost:3000/callback"),
+                                                        QStringLiteral("st"), QStringLiteral("ch")))
+                .queryItemValue(QStringLiteral("ui_locales"));
+        };
         QCOMPARE(api->uiLanguage(), QStringLiteral("en"));
+        QCOMPARE(askedFor(), QStringLiteral("en"));
         locale->choose("it-IT");
         QCOMPARE(api->uiLanguage(), QStringLiteral("it"));
+        QCOMPARE(askedFor(), QStringLiteral("it"));
         root.chooseUiLanguage("sr-Cyrl-RS");
         QCOMPARE(api->uiLanguage(), QStringLiteral("sr-Cyrl"));
+        QCOMPARE(askedFor(), QStringLiteral("sr-Cyrl"));
     }
 
     // Sign-out asks first: cancelling (or no dialog host at all) leaves everything as it was;

@@ -82,7 +82,7 @@ const QRegularExpression &protectedSpans() {
     static const QRegularExpression re(QStringLiteral(
         "\\{[A-Za-z0-9_]+\\}|%L?(?:n|\\d+)|https?://\\S+|(?<![\\p{L}])\\.[a-z0-9]{2,5}\\b"
         "|\\b(?:Parlonix|GNOME "
-        "Keyring|KWallet|Recordings|Stripe|WebVTT|Word|SRT|CSV|JSON|HTML|WAV|ZIP|GiB|Enter|REC)\\b"));
+        "Keyring|KWallet|Recordings|Stripe|WebVTT|Word|SRT|CSV|JSON|HTML|WAV|ZIP|GiB|B|Enter|REC)\\b"));
     return re;
 }
 
@@ -151,8 +151,8 @@ private Q_SLOTS:
             keys << m.id;
             englishMessage.insert(m.id, m);
         }
-        QCOMPARE(keys.size(), 481);
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 481);
+        QCOMPARE(keys.size(), 483);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 483);
         QVERIFY(keys.contains("copy") && keys.contains("back") && keys.contains("signInToContinue") &&
                 keys.contains("signInPortInUse"));
         for (const char *plural : {"words", "viewedTimes", "filesSelected", "deleteFiles", "filesDeleted"})
@@ -250,6 +250,39 @@ private Q_SLOTS:
         QCOMPARE(AppLocalizations::forTable(table).text("filesSelected", count), expected);
     }
 
+    // Each plural form reads right for every number that takes it: the Slovenian dual speaks of
+    // two files with two transcripts (2, 102), the Serbian singular form also serves 21, 31 and
+    // 101, so it cannot say "its" of one file.
+    void pluralFormsReadForTheirNumbers_data() {
+        QTest::addColumn<Table>("table");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<QString>("expected"); // %n stands for the count
+        QTest::newRow("Sl dual") << Table::Sl << QList<int>{2, 102}
+                                 << "Trajno bosta izbrisani %n zvočni datoteki in njuna prepisa. "
+                                    "Tega ni mogoče razveljaviti.";
+        QTest::newRow("Sl singular") << Table::Sl << QList<int>{1, 101}
+                                     << "Trajno bo izbrisana %n zvočna datoteka in njen prepis. "
+                                        "Tega ni mogoče razveljaviti.";
+        QTest::newRow("SrLatn singular") << Table::SrLatn << QList<int>{1, 21, 31, 101}
+                                         << "Trajno će biti obrisana %n audio datoteka sa svojom "
+                                            "transkripcijom. Ovo se ne može poništiti.";
+        QTest::newRow("SrCyrl singular") << Table::SrCyrl << QList<int>{1, 21, 31, 101}
+                                         << "Трајно ће бити обрисана %n аудио датотека са својом "
+                                            "транскрипцијом. Ово се не може поништити.";
+        QTest::newRow("Sr few") << Table::Sr << QList<int>{2, 22, 104}
+                                << "Trajno će biti obrisane %n audio datoteke i njihove transkripcije. "
+                                   "Ovo se ne može poništiti.";
+    }
+    void pluralFormsReadForTheirNumbers() {
+        QFETCH(Table, table);
+        QFETCH(QList<int>, counts);
+        QFETCH(QString, expected);
+        const AppLocalizations strings = AppLocalizations::forTable(table);
+        for (int n : counts)
+            QCOMPARE(strings.text("deleteFilesPermanently", n),
+                     QString(expected).replace(u"%n"_qs, QString::number(n)));
+    }
+
     void serbianLatinTablesAgree() {
         const AppLocalizations sr = AppLocalizations::forTable(Table::Sr);
         const AppLocalizations srLatn = AppLocalizations::forTable(Table::SrLatn);
@@ -282,6 +315,53 @@ private Q_SLOTS:
         }
         QCOMPARE(toCyrillic("Ljubljana, NJEGOŠ, džep, {file} (.docx) Parlonix, %n reč, %1 nj"),
                  QStringLiteral("Љубљана, ЊЕГОШ, џеп, {file} (.docx) Parlonix, %n реч, %1 њ"));
+    }
+
+    // One spelling of one thing throughout a table, as the native review asked for.
+    void oneSpellingThroughout_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("avoided"); // a pattern no text of the file may match
+        QTest::newRow("sl: no space before the ellipsis") << "parlonix_sl.ts"
+                                                          << " …";
+        QTest::newRow("it: AI, as the other AI texts write it") << "parlonix_it.ts"
+                                                                << "\\bIA\\b";
+        QTest::newRow("sr: AI, not the pronoun Vi") << "parlonix_sr_Latn.ts"
+                                                    << "\\bVI\\b";
+        QTest::newRow("sr: audio datoteka without a hyphen") << "parlonix_sr_Latn.ts"
+                                                             << "[Aa]udio-datotek";
+        QTest::newRow("sr: servis za prijavu") << "parlonix_sr_Latn.ts"
+                                               << "usluga za prijavu";
+        QTest::newRow("sr Cyrillic: the byte unit stays Latin beside GiB") << "parlonix_sr_Cyrl.ts"
+                                                                           << "\\{size\\} Б";
+    }
+    void oneSpellingThroughout() {
+        QFETCH(QString, file);
+        QFETCH(QString, avoided);
+        const QRegularExpression pattern(avoided);
+        QVERIFY(pattern.isValid());
+        for (const TsMessage &m : readTs(file))
+            for (const QString &text : m.texts)
+                QVERIFY2(!pattern.match(text).hasMatch(), qPrintable(m.id + ": " + text));
+    }
+
+    // Our texts of Qt's dialogs: the same English sources in every language, each translated,
+    // and the Cyrillic file the Latin one letter for letter.
+    void qtDialogTables() {
+        const auto latin = readTs("qtdialogs_sr_Latn.ts");
+        QVERIFY(!latin.isEmpty());
+        for (const char *file :
+             {"qtdialogs_it.ts", "qtdialogs_sl.ts", "qtdialogs_sr_Latn.ts", "qtdialogs_sr_Cyrl.ts"}) {
+            const auto messages = readTs(QString::fromLatin1(file));
+            QCOMPARE(messages.size(), latin.size());
+            for (qsizetype i = 0; i < messages.size(); ++i) {
+                QCOMPARE(messages[i].source, latin[i].source);
+                QCOMPARE(messages[i].texts.size(), 1);
+                QVERIFY2(!messages[i].texts.first().trimmed().isEmpty(), file);
+            }
+        }
+        const auto cyrillic = readTs("qtdialogs_sr_Cyrl.ts");
+        for (qsizetype i = 0; i < latin.size(); ++i)
+            QCOMPARE(cyrillic[i].texts.first(), toCyrillic(latin[i].texts.first()));
     }
 
     void fixedRows_data() {

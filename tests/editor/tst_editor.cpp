@@ -6,6 +6,7 @@
 #include "app/Router.h"
 #include "app/ShellGroup.h"
 #include "core/AppConfig.h"
+#include "core/LangOption.h"
 #include "data/api/Endpoints.h"
 #include "data/api/GptApi.h"
 #include "data/auth/AuthController.h"
@@ -17,6 +18,7 @@
 #include "platform/MemorySecureStore.h"
 #include "platform/RecordingUrlOpener.h"
 #include "shared/DialogService.h"
+#include "shared/SpeakerMarkers.h"
 #include "shared/ToastController.h"
 #include "support/AdaIdentity.h"
 #include "support/EnglishTable.h"
@@ -322,6 +324,30 @@ private Q_SLOTS:
         editor->renameSpeaker(u"Speaker 1"_qs, QString());
         editor->renameSpeaker(u"2"_qs, QString());
         QVERIFY(!editor->body()->speakerColumnShown());
+    }
+
+    // A recognised speaker is named as its pill names it, in the UI language, and follows a
+    // change of language at once; the document keeps the service's label, and leaving the
+    // untouched box renames nothing.
+    void speakerNamesFollowTheLanguage() {
+        App app;
+        auto editor = app.open();
+        TranscriptBodyModel *body = editor->body();
+        const auto shown = [body] {
+            return body->index(0).data(TranscriptBodyModel::DisplayNameRole).toString();
+        };
+        QCOMPARE(shown(), u"Speaker 1"_qs);
+        QSignalSpy repainted(body, &QAbstractItemModel::dataChanged);
+        app.root->chooseUiLanguage(u"it-IT"_qs);
+        QVERIFY(!repainted.isEmpty());
+        QCOMPARE(shown(), u"Parlante 1"_qs);
+        QCOMPARE(SpeakerMarkers::pillText(u"1"_qs), shown());
+        editor->toggleEditMode();
+        body->leaveSpeaker(0, shown());
+        QCOMPARE(editor->document()->segments[0].speaker, u"1"_qs);
+        QVERIFY(!editor->dirty());
+        app.root->chooseUiLanguage(u"en-US"_qs);
+        QCOMPARE(shown(), u"Speaker 1"_qs);
     }
 
     void save() {
@@ -888,25 +914,49 @@ private Q_SLOTS:
 
     // ---- Meeting tools ----
 
+    // The translation's language is picked and named as the UI language's other pickers name it.
     void toolBodies_data() {
+        QTest::addColumn<QString>("culture");
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QVariant>("prompt");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("notes") << "meeting_notes" << QVariant() << QStringList{"toolKey", "transcriptionId"};
-        QTest::newRow("translate") << "translate" << QVariant(u"de"_qs)
-                                   << QStringList{"targetLanguage", "toolKey", "transcriptionId"};
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("german"); // the picker's name of "de"
+        QTest::newRow("notes") << "en-US"
+                               << "meeting_notes" << QVariant() << QStringList{"toolKey", "transcriptionId"}
+                               << "Meeting Notes"
+                               << "";
+        QTest::newRow("translate") << "en-US"
+                                   << "translate" << QVariant(u"de"_qs)
+                                   << QStringList{"targetLanguage", "toolKey", "transcriptionId"}
+                                   << "Translate (German)"
+                                   << "German";
+        QTest::newRow("translate in Italian")
+            << "it-IT"
+            << "translate" << QVariant(u"de"_qs)
+            << QStringList{"targetLanguage", "toolKey", "transcriptionId"} << "Traduci (Tedesco)"
+            << "Tedesco";
     }
     void toolBodies() {
+        QFETCH(QString, culture);
         QFETCH(QString, tool);
         QFETCH(QVariant, prompt);
         QFETCH(QStringList, keys);
+        QFETCH(QString, title);
+        QFETCH(QString, german);
         App app;
+        app.root->chooseUiLanguage(culture);
         app.answers.insert(path(endpoints::kGptArtifact),
                            {200, "{\"text\":\"S1 [DE] Hallo\",\"resultId\":\"r1\"}"});
         QStringList titles;
+        QString pickerGerman;
         app.answer = [&](DialogRequest *r) -> std::optional<QVariant> {
             titles << r->title();
-            if (r->title() == qtTrId("translateTo")) return prompt;
+            if (r->title() == qtTrId("translateTo")) {
+                for (const QVariant &o : r->properties().value(u"options"_qs).toList())
+                    if (o.value<LangOption>().code == u"de") pickerGerman = o.value<LangOption>().label;
+                return prompt;
+            }
             return std::nullopt; // busy and result dialogs stay open
         };
         auto editor = app.open();
@@ -915,13 +965,15 @@ private Q_SLOTS:
         editor->runTool(tool);
         QTRY_COMPARE(done.size(), 1);
         QCOMPARE(app.lastBody(endpoints::kGptArtifact).keys(), keys);
-        QCOMPARE(titles.last(), tool == u"translate"_qs ? u"Translate (German)"_qs : u"Meeting Notes"_qs);
+        QCOMPARE(titles.last(), title);
+        QCOMPARE(pickerGerman, german);
         auto *result = app.dialogs.last()->properties().value(u"result"_qs).value<MeetingResult *>();
         QVERIFY(result);
         QCOMPARE(result->styled(), tool == u"translate"_qs);
         QVERIFY(result->canDownload());
         // The busy dialog closed before the result showed.
         QCOMPARE(app.root->dialogs()->openCount(), 1);
+        app.root->chooseUiLanguage(u"en-US"_qs);
     }
 
     void translateWithoutLanguageSendsNothing() {

@@ -3,6 +3,7 @@
 #include "features/editor/TimeText.h"
 #include "features/editor/TranscriptBodyModel.h"
 #include "features/editor/WaveformBar.h"
+#include "support/EnglishTable.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractItemModelTester>
@@ -53,6 +54,9 @@ class TestTranscriptBody : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Speakers are named from the string table (English here), as in the app.
+    void initTestCase() { test::useEnglishTable(); }
+
     void mmss_data() {
         QTest::addColumn<double>("seconds");
         QTest::addColumn<QString>("text");

@@ -270,6 +270,12 @@ private Q_SLOTS:
         const QString bare = model.paragraphHtml(segments, false, false, false, QColor(Qt::black), 0.55);
         QVERIFY(!bare.contains(QStringLiteral("Speaker")));
         QVERIFY(!bare.contains(QStringLiteral("English")));
+        // Named in the UI language, as the pills and chips of the other layouts are.
+        const QString italian =
+            model.paragraphHtml(segments, true, true, false, QColor(Qt::black), 0.55, QStringLiteral("it"));
+        QCOMPARE(italian.count(QStringLiteral("Parlante 1")), 1);
+        QCOMPARE(italian.count(QStringLiteral("Inglese")), 2);
+        QVERIFY(!italian.contains(QStringLiteral("English")));
     }
 };
 

@@ -2,6 +2,7 @@
 // the status cell, and the organisation screen's controller (who may do what, the figures it
 // shows, and each change with its notice), against an in-process service.
 #include "app/AppRoot.h"
+#include "core/AppLocalizations.h"
 #include "data/api/ApiClient.h"
 #include "data/api/Endpoints.h"
 #include "data/api/OrganizationsApi.h"
@@ -22,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QTranslator>
 
 using namespace parlonix;
 using test::RecordedRequest;
@@ -283,18 +285,33 @@ private Q_SLOTS:
         QCOMPARE(OrgFormat::avatarColor(name).name(), color);
     }
 
+    // Hours and minutes in the units of the UI language.
     void hm_data() {
+        QTest::addColumn<AppLocalizations::Table>("table");
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<QString>("text");
-        QTest::newRow("an hour and a half") << qint64(5400) << "1h 30m";
-        QTest::newRow("under a minute") << qint64(59) << "0h 0m";
-        QTest::newRow("100 hours") << qint64(360000) << "100h 0m";
-        QTest::newRow("a second short of two hours") << qint64(7199) << "1h 59m";
+        using T = AppLocalizations::Table;
+        QTest::newRow("an hour and a half") << T::En << qint64(5400) << "1h 30m";
+        QTest::newRow("under a minute") << T::En << qint64(59) << "0h 0m";
+        QTest::newRow("100 hours") << T::En << qint64(360000) << "100h 0m";
+        QTest::newRow("a second short of two hours") << T::En << qint64(7199) << "1h 59m";
+        QTest::newRow("negative") << T::En << qint64(-5) << "0h 0m";
+        QTest::newRow("Italian") << T::It << qint64(7800) << "2 h 10 min";
+        QTest::newRow("Slovenian") << T::Sl << qint64(7800) << "2 h 10 min";
+        QTest::newRow("Serbian Latin") << T::SrLatn << qint64(7800) << "2 č 10 min";
+        QTest::newRow("Serbian Cyrillic") << T::SrCyrl << qint64(7800) << "2 ч 10 мин";
     }
     void hm() {
+        QFETCH(AppLocalizations::Table, table);
         QFETCH(qint64, seconds);
         QFETCH(QString, text);
-        QCOMPARE(OrgFormat::hm(seconds), text);
+        // The window's table is the last one installed, as the locale controller does it.
+        QTranslator translator;
+        QVERIFY(translator.load(AppLocalizations::resource(table)));
+        QCoreApplication::installTranslator(&translator);
+        const QString shown = OrgFormat::hm(seconds);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shown, text);
     }
 
     // ---- Requests ----

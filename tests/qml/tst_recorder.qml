@@ -60,6 +60,14 @@ TestCase {
         id: libraryAsked
         signalName: "openInLibraryRequested"
     }
+    // Shows the "Uploaded" text of the recordings screen's controller as an uploaded row's chip does.
+    Component {
+        id: chipProbe
+        Text {
+            property RecordingsScreenController controller
+            text: controller ? controller.uploadedText : ""
+        }
+    }
     property var win
 
     function init() {
@@ -69,6 +77,7 @@ TestCase {
     }
 
     function cleanup() {
+        AppRoot.recorder.locale.choose("en-US")
         while (AppRoot.recorder.dialogs.openCount > 0)
             AppRoot.recorder.dialogs.pop()
         if (AppRoot.recorder.recorder.status !== RecStatus.Idle)
@@ -203,5 +212,15 @@ TestCase {
             compare(libraryAsked.count, 1)
             compare(library.text, "Open in library")
         }
+    // Both texts of the status chip change with the UI language while the screen is shown.
+    function test_statusChipFollowsTheLanguage() {
+        const controller = show(recordingsComponent).controller
+        verify(controller !== null)
+        const probe = createTemporaryObject(chipProbe, win.contentItem, {controller: controller})
+        compare(probe.text, "Uploaded")
+        AppRoot.recorder.locale.choose("it-IT")
+        tryCompare(probe, "text", "Caricata")
+        AppRoot.recorder.locale.choose("sr-Cyrl-RS")
+        tryCompare(probe, "text", "Отпремљено")
     }
 }

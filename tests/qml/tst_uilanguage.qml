@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Parlonix.Core
+import Parlonix.Components
 import Parlonix.Shell
 
 // Choosing a UI language changes the shown texts and the UI-language header of the next
@@ -30,8 +31,37 @@ TestCase {
         tryCompare(AppRoot.session.apiClient, "uiLanguage", "en")
     }
 
+    // Speaker pills and language chips name speakers and languages in the UI language, and
+    // follow a change of it as translated texts do.
+    function test_markersFollowTheChosenLanguage() {
+        const pill = createTemporaryObject(pillComponent, null)
+        const chip = createTemporaryObject(chipComponent, null)
+        compare(findChild(pill, "pillLabel").text, "Speaker 2")
+        compare(findChild(chip, "chipName").text, "English")
+
+        AppRoot.shell.locale.choose("it-IT")
+        tryCompare(findChild(pill, "pillLabel"), "text", "Parlante 2")
+        compare(findChild(chip, "chipName").text, "Inglese")
+
+        AppRoot.shell.locale.choose("sr-Cyrl-RS")
+        tryCompare(findChild(pill, "pillLabel"), "text", "Говорник 2")
+        compare(findChild(chip, "chipName").text, "Енглески")
+
+        AppRoot.shell.locale.choose("en-US")
+        tryCompare(findChild(pill, "pillLabel"), "text", "Speaker 2")
+        compare(findChild(chip, "chipName").text, "English")
+    }
+
     Component {
         id: windowComponent
         ParlonixApp {}
+    }
+    Component {
+        id: pillComponent
+        SpeakerPill { speaker: "2" }
+    }
+    Component {
+        id: chipComponent
+        LanguageChip { language: "en" }
     }
 }

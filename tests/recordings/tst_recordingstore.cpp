@@ -2,6 +2,8 @@
 // (pruning, sorting, the older location, atomic writes, an unreadable index rebuilt from the WAV
 // files and kept aside), and the list controller's operations.
 #include "RecordingsFixture.h"
+#include "core/LanguageCatalog.h"
+#include "core/LocaleController.h"
 #include "data/recordings/LocalRecordingsController.h"
 #include "data/recordings/LocalRecordingsModel.h"
 #include "data/recordings/RecordingError.h"
@@ -664,10 +666,52 @@ private Q_SLOTS:
                  QStringLiteral("Mar 1, 2025 • 09:05"));
         QCOMPARE(i.data(LocalRecordingsModel::DetailsTextRole).toString(),
                  QStringLiteral("1:05  ·  2 KB  ·  Mar 1, 2025 • 09:05"));
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         model.setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+        QCOMPARE(changed.size(), 1);
         QCOMPARE(i.data(LocalRecordingsModel::CreatedTextRole).toString(),
-                 QStringLiteral("mar 1, 2025 • 09:05"));
+                 QStringLiteral("1 mar 2025 • 09:05"));
         QCOMPARE(i.data(LocalRecordingsModel::UploadedRole).toBool(), false);
+    }
+
+    // Each UI language writes the date in its own order with its own month names, and the size
+    // with its decimal sign; the units of size are the same everywhere.
+    void rowsInEachLanguage_data() {
+        QTest::addColumn<QString>("culture");
+        QTest::addColumn<QString>("created");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("English") << "en-US"
+                                 << "Dec 17, 2026 • 14:05"
+                                 << "1.5 MB";
+        QTest::newRow("Italian") << "it-IT"
+                                 << "17 dic 2026 • 14:05"
+                                 << "1,5 MB";
+        QTest::newRow("Slovenian") << "sl-SI"
+                                   << "17. dec. 2026 • 14:05"
+                                   << "1,5 MB";
+        QTest::newRow("Serbian Latin") << "sr-Latn-RS"
+                                       << "17. dec 2026. • 14:05"
+                                       << "1,5 MB";
+        QTest::newRow("Serbian Cyrillic") << "sr-Cyrl-RS"
+                                          << "17. дец 2026. • 14:05"
+                                          << "1,5 MB";
+    }
+    void rowsInEachLanguage() {
+        QFETCH(QString, culture);
+        QFETCH(QString, created);
+        QFETCH(QString, size);
+        LocalRecordingsModel model;
+        LocalRecording r =
+            RecordingsFixture::recording("a", "/x/a.wav", QDateTime(QDate(2026, 12, 17), QTime(14, 5)));
+        r.durationSeconds = 65;
+        r.sizeBytes = 1572864;
+        model.setRecordings({r});
+        model.setLocale(LocaleController::formattingLocale(findUiCulture(culture)->locale));
+        const QModelIndex i = model.index(0);
+        QCOMPARE(i.data(LocalRecordingsModel::CreatedTextRole).toString(), created);
+        QCOMPARE(i.data(LocalRecordingsModel::SizeLabelRole).toString(), size);
+        QCOMPARE(i.data(LocalRecordingsModel::DetailsTextRole).toString(),
+                 QStringLiteral("1:05  ·  ") + size + QStringLiteral("  ·  ") + created);
     }
 
     void indexParse_data() {

@@ -5,8 +5,9 @@
 
 The screenshot tool lays each screen out as the app does (in-memory services, a demo library)
 and, with --check-text-fit, lists every text item that is elided where its QML does not mark it
-`mayElide` (a file or user name may elide by design, a label or button text may not), or that is
-wider or taller than its box. A translation that is longer than its English source then shows up
+`mayElide` (a file or user name may elide by design, a label or button text may not), that is
+wider or taller than its box, or that reaches beyond the side of a box that clips it (a row that
+scrolls sideways hides it). A translation that is longer than its English source then shows up
 here, in the language that has it, before a user sees it cut.
 """
 
@@ -38,6 +39,8 @@ SCREENS = [
     ("library move", LIBRARY + ["--library-dialog", "move"]),
     ("library tags", LIBRARY + ["--library-dialog", "tags"]),
     ("export picker", SIGNED_IN + ["--dialog", "export-picker"]),
+    ("file open dialog", SIGNED_IN + ["--dialog", "file-open"]),
+    ("file save dialog", SIGNED_IN + ["--dialog", "file-save"]),
     ("share link", SIGNED_IN + ["--dialog", "share-link"]),
     ("share create", SIGNED_IN + ["--dialog", "share-create"]),
     ("share revoke", SIGNED_IN + ["--dialog", "share-revoke"]),

@@ -55,28 +55,100 @@ private Q_SLOTS:
         QCOMPARE(SpeakerMarkers::pillText(QStringLiteral("3")), QStringLiteral("Speaker 3"));
     }
 
+    // Pills and the editor's speaker names say the same in the UI language; names people gave
+    // stay as they are.
+    void speakerNames_data() {
+        QTest::addColumn<QString>("speaker");
+        QTest::addColumn<QString>("uiLanguage");
+        QTest::addColumn<QString>("pill");
+        QTest::addColumn<QString>("name"); // speakerName in the window's language (English)
+        QTest::newRow("number") << "3"
+                                << "en"
+                                << "Speaker 3"
+                                << "Speaker 3";
+        QTest::newRow("Italian") << "3"
+                                 << "it"
+                                 << "Parlante 3"
+                                 << "Speaker 3";
+        QTest::newRow("Serbian Cyrillic") << "12"
+                                          << "sr-Cyrl"
+                                          << "Говорник 12"
+                                          << "Speaker 12";
+        QTest::newRow("renamed") << "Ada"
+                                 << "sl"
+                                 << "Govorec Ada"
+                                 << "Ada";
+        QTest::newRow("none") << ""
+                              << "en"
+                              << "Speaker "
+                              << "";
+    }
+    void speakerNames() {
+        QFETCH(QString, speaker);
+        QFETCH(QString, uiLanguage);
+        QFETCH(QString, pill);
+        QFETCH(QString, name);
+        QCOMPARE(SpeakerMarkers::pillText(speaker, uiLanguage), pill);
+        QCOMPARE(SpeakerMarkers::speakerName(speaker), name);
+    }
+
+    // The chip names a language as the pickers and hint chips of the UI language do.
     void languageChip_data() {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("uiLanguage"); // "": the window's, English here
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("flagCountry");
         QTest::newRow("EN upper case") << "EN"
+                                       << ""
                                        << "English"
                                        << "gb";
         QTest::newRow("de") << "de"
+                            << ""
                             << "German"
                             << "de";
+        QTest::newRow("de in English") << "de"
+                                       << "en"
+                                       << "German"
+                                       << "de";
+        QTest::newRow("en in Italian") << "en"
+                                       << "it"
+                                       << "Inglese"
+                                       << "gb";
+        QTest::newRow("EN in Slovenian") << "EN"
+                                         << "sl"
+                                         << "Angleščina"
+                                         << "gb";
+        QTest::newRow("en in Serbian Cyrillic") << "en"
+                                                << "sr-Cyrl"
+                                                << "Енглески"
+                                                << "gb";
+        QTest::newRow("en in Serbian") << "en"
+                                       << "sr"
+                                       << "Engleski"
+                                       << "gb";
         QTest::newRow("unknown xx") << "xx"
+                                    << "it"
                                     << "XX"
                                     << "";
         QTest::newRow("Klingon kept") << "Klingon"
+                                      << ""
                                       << "KLINGON"
                                       << "";
     }
     void languageChip() {
         QFETCH(QString, language);
+        QFETCH(QString, uiLanguage);
         QFETCH(QString, name);
         QFETCH(QString, flagCountry);
-        QCOMPARE(SpeakerMarkers::languageName(language), name);
+        QCOMPARE(SpeakerMarkers::languageName(language, uiLanguage), name);
+        // The same name as the language's entry in the pickers of that UI language.
+        if (!uiLanguage.isEmpty() && name != language.toUpper()) {
+            const auto table = stringTableFor(*UiLocale::fromTag(uiLanguage));
+            const QList<LangOption> picker = recognitionLanguages(table);
+            QVERIFY(std::any_of(picker.begin(), picker.end(), [&](const LangOption &o) {
+                return o.code == language.toLower() && o.label == name;
+            }));
+        }
         QCOMPARE(flagCountryCode(SpeakerMarkers::languageFlag(language)), flagCountry);
         QCOMPARE(SpeakerMarkers::languageFlag(language).isEmpty(), flagCountry.isEmpty());
     }

@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
-"""Writes the Serbian Cyrillic string table from the Serbian Latin one.
+"""Writes the Serbian Cyrillic string tables from the Serbian Latin ones.
 
-The two tables must stay exact script counterparts, so translators edit only
-l10n/parlonix_sr_Latn.ts and run this script:
+The two scripts' tables must stay exact counterparts, so translators edit only
+the Latin files and run this script:
 
-    tools/l10n/transliterate_sr.py            # rewrites l10n/parlonix_sr_Cyrl.ts
-    tools/l10n/transliterate_sr.py --check    # exits 1 when the Cyrillic file is stale
+    tools/l10n/transliterate_sr.py            # rewrites the Cyrillic files
+    tools/l10n/transliterate_sr.py --check    # exits 1 when a Cyrillic file is stale
+
+The pairs: l10n/parlonix_sr_Latn.ts (the app's table, keyed by id) gives
+l10n/parlonix_sr_Cyrl.ts, and l10n/qtdialogs_sr_Latn.ts (Qt's own dialog texts
+where Qt ships no Serbian, keyed by context and source) gives
+l10n/qtdialogs_sr_Cyrl.ts.
 
 Kept in Latin script: {placeholders}, Qt's %1 and %n markers, URLs, file extensions (".docx"), and the
-product, brand, format and key names in KEEP_LATIN. The digraphs lj, nj and dž
+product, brand, format and key names and the byte units in KEEP_LATIN (Serbian writes "B" and
+"GiB" in Latin letters in Cyrillic text too, as the Unicode CLDR has it). The digraphs lj, nj and dž
 become the single letters љ, њ and џ. Serbian words where n+j, l+j or d+ž
 straddle a prefix boundary (injekcija, nadživeti, ...) take the letters one by
 one; add such words to SPLIT_DIGRAPH when a text needs one.
@@ -21,7 +27,7 @@ from pathlib import Path
 from xml.sax.saxutils import escape
 
 KEEP_LATIN = ["Parlonix", "GNOME Keyring", "KWallet", "Recordings", "Stripe", "WebVTT", "Word", "SRT", "CSV", "JSON", "HTML",
-              "WAV", "ZIP", "GiB", "Enter", "REC"]
+              "WAV", "ZIP", "GiB", "B", "Enter", "REC"]
 SPLIT_DIGRAPH = {"injekcija", "konjunkcija", "nadživeti", "odžaliti", "podžanr", "vanjezički"}
 
 DIGRAPHS = {"Lj": "Љ", "LJ": "Љ", "lj": "љ", "Nj": "Њ", "NJ": "Њ", "nj": "њ",
@@ -93,21 +99,42 @@ def render(latin_ts):
     return "\n".join(lines)
 
 
+def render_contexts(latin_ts):
+    """A table keyed by context and English source, as Qt's own tables are."""
+    root = ET.parse(latin_ts).getroot()
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>",
+             '<TS version="2.1" language="sr_Cyrl_RS" sourcelanguage="en_US">']
+    for context in root.iter("context"):
+        lines += ["<context>", f"    <name>{escape(context.findtext('name') or '')}</name>"]
+        for message in context.iter("message"):
+            text = message.findtext("translation") or ""
+            lines += ["    <message>",
+                      f"        <source>{escape(message.findtext('source') or '')}</source>",
+                      f"        <translation>{escape(transliterate(text))}</translation>",
+                      "    </message>"]
+        lines += ["</context>"]
+    lines += ["</TS>", ""]
+    return "\n".join(lines)
+
+
 def main():
     repo = Path(__file__).resolve().parents[2]
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="only report whether the file is stale")
     args = parser.parse_args()
-    target = repo / "l10n" / "parlonix_sr_Cyrl.ts"
-    text = render(repo / "l10n" / "parlonix_sr_Latn.ts")
-    if args.check:
-        current = target.read_text(encoding="utf-8") if target.exists() else ""
-        if current != text:
-            print(f"{target} is stale: run {Path(__file__).name}", file=sys.stderr)
-            return 1
-        return 0
-    target.write_text(text, encoding="utf-8")
-    return 0
+    l10n = repo / "l10n"
+    pairs = [(l10n / "parlonix_sr_Cyrl.ts", render(l10n / "parlonix_sr_Latn.ts")),
+             (l10n / "qtdialogs_sr_Cyrl.ts", render_contexts(l10n / "qtdialogs_sr_Latn.ts"))]
+    stale = False
+    for target, text in pairs:
+        if args.check:
+            current = target.read_text(encoding="utf-8") if target.exists() else ""
+            if current != text:
+                print(f"{target} is stale: run {Path(__file__).name}", file=sys.stderr)
+                stale = True
+            continue
+        target.write_text(text, encoding="utf-8")
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":

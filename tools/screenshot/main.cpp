@@ -5,7 +5,8 @@
 //                       [--login-state idle|busy|waiting|error] [--size 1280x800] [--wait 300]
 //                       [--sign-in-as ada@parlonix.test] [--locale sr-Cyrl-RS]
 //                       [--sidebar expanded|collapsed|menu|language-picker]
-//                       [--dialog export-picker|share-loading|share-error|share-link|share-create|
+//                       [--dialog
+//                       export-picker|file-open|file-save|share-loading|share-error|share-link|share-create|
 //                                 share-creating|share-revoke] [--upload-card preparing|processing]
 //                       [--stub-library] [--library-select N] [--library-dialog folder|move|tags|delete]
 //                       [--recorder recording|paused] [--demo-recordings] [--recordings-dialog rename]
@@ -43,7 +44,8 @@
 // --stub-vocabulary answers the vocabulary from a demo service that never answers (loading),
 // refuses (failed) or has demo words; show it with --route /vocabulary [--vocabulary-dialog].
 // --check-text-fit reports (and exits 3 for) every text on screen that is cut: elided where the
-// design does not elide on purpose, or wider or taller than its box. A text that may elide by
+// design does not elide on purpose, wider or taller than its box, or reaching beyond the side of
+// a box that clips it (a row that scrolls sideways). A text that may elide by
 // design (a file name, a user's name) carries `property bool mayElide: true` in its QML. With
 // --check-text-fit, --out is optional.
 // --stub-editor answers the editor's requests (the recording's detail, read from --editor-detail
@@ -82,11 +84,13 @@
 #include "features/editor/share/ShareLinks.h"
 #include "features/library/export/ExportFlow.h"
 #include "features/library/upload/UploadDialogController.h"
+#include "features/library/upload/UploadFormat.h"
 #include "features/settings/SettingsScreenController.h"
 #include "host/UpdateChannel.h"
 #include "platform/FakeAudioPlayer.h"
 #include "platform/FakeMicrophone.h"
 #include "platform/MemorySecureStore.h"
+#include "platform/QuickFileDialogs.h"
 #include "platform/RecordingUrlOpener.h"
 #include "platform/SecureStore.h"
 
@@ -596,9 +600,10 @@ bool shown(const QQuickItem *item) {
     return true;
 }
 
-// The texts under `item` that the user cannot read whole: elided (unless marked mayElide), or
-// laid out larger than their own box. One line each: the item's name, its text and what is cut.
-// Read through the properties of Qt Quick's Text (Label derives from it), its public face.
+// The texts under `item` that the user cannot read whole: elided (unless marked mayElide), laid
+// out larger than their own box, or reaching beyond the side of a box that clips them. One line each: the
+// item's name, its text and what is cut. Read through the properties of Qt Quick's Text (Label derives from
+// it), its public face.
 QStringList cutTexts(QQuickItem *item) {
     QStringList found;
     const QString text = item->property("text").toString();
@@ -625,6 +630,24 @@ QStringList cutTexts(QQuickItem *item) {
             found << describe(QStringLiteral("%1 px high in a clipped box of %2 px")
                                   .arg(contentHeight)
                                   .arg(item->height()));
+        } else {
+            // A row that scrolls sideways and shows only part of its texts (a list that scrolls
+            // down may well hide rows below the fold: only sideways counts).
+            // Where the text is painted in its own box: its lines' width, placed by its alignment.
+            const qreal painted = std::min(item->width(), contentWidth);
+            const int align = item->property("effectiveHorizontalAlignment").toInt();
+            const qreal left = align == Qt::AlignRight     ? item->width() - painted
+                               : align == Qt::AlignHCenter ? (item->width() - painted) / 2
+                                                           : 0;
+            for (const QQuickItem *box = item->parentItem(); box; box = box->parentItem()) {
+                if (!box->clip()) continue;
+                const QRectF at = item->mapRectToItem(box, QRectF(left, 0, painted, item->height()));
+                if (at.left() < -slack || at.right() > box->width() + slack) {
+                    found << describe(
+                        QStringLiteral("beyond the side of a clipping box of %1 px").arg(box->width()));
+                    break;
+                }
+            }
         }
     }
     const auto children = item->childItems();
@@ -673,7 +696,8 @@ int main(int argc, char *argv[]) {
     QCommandLineOption dialog(
         QStringLiteral("dialog"),
         QStringLiteral("Dialog to open: export-picker, share-loading, share-error, share-link, "
-                       "share-create, share-creating or share-revoke."),
+                       "share-create, share-creating, share-revoke, or Qt Quick's file dialog as "
+                       "the upload (file-open) or an export (file-save) opens it."),
         QStringLiteral("name"));
     QCommandLineOption uploadCard(
         QStringLiteral("upload-card"),
@@ -819,11 +843,12 @@ int main(int argc, char *argv[]) {
     }
 
     const QString dialogName = parser.value(dialog);
-    if (parser.isSet(dialog) && !QStringList{QStringLiteral("export-picker"), QStringLiteral("share-loading"),
-                                             QStringLiteral("share-error"), QStringLiteral("share-link"),
-                                             QStringLiteral("share-create"), QStringLiteral("share-creating"),
-                                             QStringLiteral("share-revoke")}
-                                     .contains(dialogName)) {
+    if (parser.isSet(dialog) &&
+        !QStringList{QStringLiteral("export-picker"), QStringLiteral("share-loading"),
+                     QStringLiteral("share-error"), QStringLiteral("share-link"),
+                     QStringLiteral("share-create"), QStringLiteral("share-creating"),
+                     QStringLiteral("share-revoke"), QStringLiteral("file-open"), QStringLiteral("file-save")}
+             .contains(dialogName)) {
         fprintf(stderr, "parlonix-screenshot: unknown --dialog %s\n", qPrintable(dialogName));
         return 2;
     }
@@ -1133,6 +1158,19 @@ int main(int argc, char *argv[]) {
             [[maybe_unused]] auto picking = root.exportFlow()->pickFormat();
         } else if (dialogName.startsWith(QLatin1String("share-"))) {
             root.shareLinks()->open(QStringLiteral("demo-recording"));
+        } else if (dialogName.startsWith(QLatin1String("file-"))) {
+            // Qt's own file dialog, drawn in the window (no native one offscreen), with the
+            // texts Qt's tables or ours give it in the UI language.
+            static QuickFileDialogs files(&engine);
+            files.setParentWindow(window.get());
+            if (dialogName == QLatin1String("file-open")) {
+                [[maybe_unused]] auto picking =
+                    files.openFiles(qtTrId("uploadAudioOrVideoFile"), audioVideoNameFilters());
+            } else {
+                [[maybe_unused]] auto picking =
+                    files.saveFile(qtTrId("exportTranscript"), QStringLiteral("Weekly sync.docx"),
+                                   {qtTrId("wordDocument") + QStringLiteral(" (*.docx)")});
+            }
         }
     });
     QTimer::singleShot(settle + 100, &app, [&] {
