@@ -537,11 +537,11 @@
     </message>
     <message id="loadingYourVocabulary">
         <source>Loading your vocabulary…</source>
-        <translation>Nalaganje slovarja …</translation>
+        <translation>Nalaganje slovarja…</translation>
     </message>
     <message id="loadingAudio">
         <source>Loading audio…</source>
-        <translation>Nalaganje zvoka …</translation>
+        <translation>Nalaganje zvoka…</translation>
     </message>
     <message id="logOutOfParlonix">
         <source>Log out of Parlonix?</source>

@@ -377,7 +377,7 @@ QString EditorController::headerWords() const {
     const TranscriptionItem *item = selectedItem();
     if (!item) return {};
     // The count and its noun in one plural message, so each language picks the right form.
-    return QStringLiteral("  ·  ") + qtTrId("words", int(qMin<qint64>(item->wordCount, INT_MAX)));
+    return qtTrId("words", int(qMin<qint64>(item->wordCount, INT_MAX)));
 }
 
 bool EditorController::dirty() const { return m_dirty.contains(selectedTranscriptionId()); }

@@ -11,7 +11,9 @@ Item {
     required property EditorController editor
     implicitHeight: Math.max(titleRow.implicitHeight, buttons.implicitHeight)
 
-    Row {
+    // The title above its word count: beside the buttons, which are wide in some languages, the
+    // two on one line did not fit.
+    Column {
         id: titleRow
         anchors.left: parent.left
         anchors.right: buttons.left
@@ -20,7 +22,6 @@ Item {
         clip: true
         Label {
             objectName: "headerTitle"
-            anchors.verticalCenter: parent.verticalCenter
             text: row.editor.headerTitle
             font.pixelSize: Theme.fontTitle
             font.weight: Font.DemiBold
@@ -29,9 +30,8 @@ Item {
         Label {
             id: words
             objectName: "headerWords"
-            anchors.verticalCenter: parent.verticalCenter
             text: row.editor.headerWords
-            font.pixelSize: Theme.fontLabel
+            font.pixelSize: Theme.fontCaption
             color: Theme.textMuted
         }
     }

@@ -212,6 +212,8 @@ TestCase {
             compare(libraryAsked.count, 1)
             compare(library.text, "Open in library")
         }
+    }
+
     // Both texts of the status chip change with the UI language while the screen is shown.
     function test_statusChipFollowsTheLanguage() {
         const controller = show(recordingsComponent).controller
