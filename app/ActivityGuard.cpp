@@ -119,7 +119,7 @@ QCoro::Task<bool> ActivityGuard::confirmSignOut() {
         QCoro::Task<bool> asking =
             m_root.dialogs()->confirm(qtTrId("logout"), qtTrId("logOutOfParlonix"), qtTrId("logout"));
         const bool yes = co_await std::move(asking);
-        co_return yes && self;
+        co_return yes &&self;
     }
     QCoro::Task<bool> asking = m_root.dialogs()->confirm(
         qtTrId("logout"),

@@ -568,7 +568,8 @@ LiveController *AppRoot::liveController() {
         // The live audio's notices: the transcription goes on, the user learns where the audio is.
         LiveController *live = m_liveController.get();
         live->setMicrophoneOwner(microphoneOwner());
-        connect(live, &LiveController::audioNotSaved, this, [this](const QString &text) { toasts()->error(text); });
+        connect(live, &LiveController::audioNotSaved, this,
+                [this](const QString &text) { toasts()->error(text); });
         // A session spent minutes: the usage shows them.
         connect(live, &LiveController::sessionEnded, this, [this] {
             if (m_auth && m_auth->authSub()) usage()->refresh();

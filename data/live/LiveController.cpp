@@ -8,8 +8,8 @@
 #include "data/live/MicInputController.h"
 #include "data/recordings/LocalRecordingsController.h"
 #include "data/recordings/MicrophoneOwner.h"
-#include "data/recordings/RecordingStore.h"
 #include "data/recordings/RecorderState.h"
+#include "data/recordings/RecordingStore.h"
 #include "data/recordings/WavFile.h"
 #include "data/settings/StorageSettingsController.h"
 
@@ -49,11 +49,13 @@ LiveController::LiveController(LiveSttService &service, ApiClient &api, StorageS
                 Q_EMIT audioNotSaved(
                     diskFull ? AppLocalizations::substitute(
                                    //: The disk filled up during a live session; {time} is the audio kept.
-                                   //% "The disk is full: the audio of this live session is no longer saved (it is saved up to {time}). The transcription goes on."
+                                   //% "The disk is full: the audio of this live session is no longer saved
+                                   //(it is saved up to {time}). The transcription goes on."
                                    qtTrId("liveAudioStoppedDiskFull"), u"{time}", upTo)
                              : AppLocalizations::substitute(
                                    //: Writing a live session's audio failed ({error} says why).
-                                   //% "The audio of this live session can no longer be saved ({error}); it is saved up to {time}. The transcription goes on."
+                                   //% "The audio of this live session can no longer be saved ({error}); it is
+                                   //saved up to {time}. The transcription goes on."
                                    qtTrId("liveAudioStoppedWriteFailed"),
                                    {{u"{error}", error}, {u"{time}", upTo}}));
             });
@@ -95,9 +97,7 @@ bool LiveController::transcriptAtRisk() const {
     return !text.trimmed().isEmpty() && text != m_takenText;
 }
 
-void LiveController::noteTranscriptTaken() {
-    m_takenText = m_state.transcript.original().text();
-}
+void LiveController::noteTranscriptTaken() { m_takenText = m_state.transcript.original().text(); }
 
 bool LiveController::active() const {
     return m_stopping || m_state.status == LiveSttStatus::Connecting ||
@@ -241,7 +241,8 @@ std::optional<LocalRecording> LiveController::exportSession() {
         // What the file holds, not the time since the session started: a session saved later
         // than it ended (after a failure, at quit) or whose audio stopped being written is no
         // longer than its audio.
-        recording.durationSeconds = std::max<qint64>(0, (recording.sizeBytes - wav::kHeaderSize) / wav::kByteRate);
+        recording.durationSeconds =
+            std::max<qint64>(0, (recording.sizeBytes - wav::kHeaderSize) / wav::kByteRate);
         recording.uploaded = false;
         recording.keptByService = m_service.transcriptKeptByService();
         return recording;

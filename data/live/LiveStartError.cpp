@@ -23,7 +23,8 @@ QString liveStartErrorText(LiveStartError reason) {
     case LiveStartError::ConnectTimedOut:
         //: Connecting to live transcription took too long; {seconds} is the time waited.
         //% "Could not connect to live transcription: the service did not answer within {seconds} seconds."
-        return AppLocalizations::substitute(qtTrId("liveConnectTimedOut"), u"{seconds}", QStringLiteral("15"));
+        return AppLocalizations::substitute(qtTrId("liveConnectTimedOut"), u"{seconds}",
+                                            QStringLiteral("15"));
     }
     return qtTrId("couldNotConnectToLive");
 }

@@ -9,13 +9,13 @@
 #include "data/recordings/WavFile.h"
 
 #include <QCoreApplication>
+#include <QCoroAbstractSocket>
+#include <QCoroSignal>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoroAbstractSocket>
-#include <QCoroSignal>
 #include <QRandomGenerator>
 #include <QSslSocket>
 #include <QTcpSocket>
@@ -126,8 +126,9 @@ LiveSttService::startSession(QString accessToken, LiveSttConfig config,
     // coroutine here corrupts the next session's coroutines under GCC 12.
     if (m_running || m_disposed) co_return StartResult{};
     // The previous session is still saying its last words: the microphone is not free yet.
-    // literal-text-ok: the log's words; the user reads the reason's text
-    if (m_draining) co_return StartResult{StartOutcome::Failed, QStringLiteral("the previous session is ending")};
+    if (m_draining)
+        // literal-text-ok: the log's words; the user reads the reason's text
+        co_return StartResult{StartOutcome::Failed, QStringLiteral("the previous session is ending")};
     QPointer<LiveSttService> self(this);
     const bool allowed = co_await m_capture.requestPermission();
     if (!self) co_return StartResult{};
@@ -196,13 +197,17 @@ QCoro::Task<int> LiveSttService::refusedStatus(QUrl url) {
     QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(key.data()), 4);
     const QByteArray target = url.path(QUrl::FullyEncoded).toUtf8() +
                               (url.hasQuery() ? "?" + url.query(QUrl::FullyEncoded).toUtf8() : QByteArray());
-    const QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: " + url.authority(QUrl::FullyEncoded).toUtf8() +
+    const QByteArray request = "GET " + target +
+                               " HTTP/1.1\r\nHost: " + url.authority(QUrl::FullyEncoded).toUtf8() +
                                "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13"
-                               "\r\nSec-WebSocket-Key: " + key.toBase64() + "\r\n\r\n";
+                               "\r\nSec-WebSocket-Key: " +
+                               key.toBase64() + "\r\n\r\n";
     QElapsedTimer clock;
     clock.start();
     constexpr int kProbeMs = 5000;
-    const auto left = [&clock] { return std::chrono::milliseconds(std::max<qint64>(1, kProbeMs - clock.elapsed())); };
+    const auto left = [&clock] {
+        return std::chrono::milliseconds(std::max<qint64>(1, kProbeMs - clock.elapsed()));
+    };
     auto connecting = qCoro(socket).waitForConnected(left());
     const bool connected = co_await std::move(connecting);
     if (!self || !connected) co_return 0;
@@ -227,7 +232,7 @@ QCoro::Task<int> LiveSttService::refusedStatus(QUrl url) {
     bool ok = false;
     const int status = parts[1].toInt(&ok);
     // Accepted this time (the refusal has passed): nothing to tell.
-    co_return ok && status >= 200 && status <= 599 ? status : 0;
+    co_return ok &&status >= 200 && status <= 599 ? status : 0;
 }
 
 QCoro::Task<LiveSttService::StartResult> LiveSttService::openSession(quint64 session, QUrl url,
@@ -269,10 +274,10 @@ QCoro::Task<LiveSttService::StartResult> LiveSttService::openSession(quint64 ses
         co_return failed(m_lastFailure.value_or(qtTrId("liveDisconnected")));
     }
     if (!ready) {
-        // literal-text-ok: the log's words; the user reads the time-out's own text
-        StartResult result = failed(*readiness.timedOut ? QStringLiteral("no answer within %1 ms")
-                                                              .arg(m_connectTimeoutMs)
-                                                        : socketError(socket));
+        StartResult result =
+            // literal-text-ok: the log's words; the user reads the time-out's own text
+            failed(*readiness.timedOut ? QStringLiteral("no answer within %1 ms").arg(m_connectTimeoutMs)
+                                       : socketError(socket));
         result.timedOut = *readiness.timedOut;
         co_return result;
     }
@@ -359,15 +364,16 @@ void LiveSttService::handleMessage(const QByteArray &utf8) {
         message = LiveMessage::parse(utf8);
     } catch (const LiveParseError &e) {
         qCWarning(lcLive).noquote() << QStringLiteral("STT parse error: %1\n  in a message of %2 bytes")
-                                    .arg(QString::fromUtf8(e.what()))
-                                    .arg(utf8.size());
+                                           .arg(QString::fromUtf8(e.what()))
+                                           .arg(utf8.size());
         return;
     }
     switch (message.kind) {
     case LiveMessage::Kind::Session:
         m_sessionToken = message.sessionToken;
-        qCInfo(lcLive).noquote() << QStringLiteral("STT session %1")
-                                        .arg(message.sessionToken.value_or(QString()));
+        qCInfo(lcLive).noquote()
+            // literal-text-ok: a log line
+            << QStringLiteral("STT session %1").arg(message.sessionToken.value_or(QString()));
         break;
     case LiveMessage::Kind::EngineError:
         qCWarning(lcLive).noquote() << QStringLiteral("STT engine error: %1").arg(message.errorDetail);
@@ -392,8 +398,8 @@ void LiveSttService::mergeTokens(const LiveMessage &message) {
     if (!m_firstTokensLogged) {
         m_firstTokensLogged = true;
         qCInfo(lcLive).noquote() << QStringLiteral("STT first frame keys=[%1] tokens=%2")
-                                 .arg(message.keys.join(QStringLiteral(", ")))
-                                 .arg(message.tokenCount);
+                                        .arg(message.keys.join(QStringLiteral(", ")))
+                                        .arg(message.tokenCount);
     }
     m_merge.merge(message);
     publishTranscript();

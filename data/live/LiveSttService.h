@@ -57,9 +57,9 @@ public:
     enum class StartOutcome { Started, MicDenied, Failed };
     struct StartResult {
         StartOutcome outcome = StartOutcome::Started; // Started also when stopped while connecting
-        QString failure;      // the connection's own words, for the log
-        int httpStatus = 0;   // the status with which the service refused the upgrade, 0 if none
-        bool timedOut = false; // connecting took longer than kConnectTimeoutMs
+        QString failure;                              // the connection's own words, for the log
+        int httpStatus = 0;     // the status with which the service refused the upgrade, 0 if none
+        bool timedOut = false;  // connecting took longer than kConnectTimeoutMs
         bool micFailed = false; // the microphone could not be opened
     };
     QCoro::Task<StartResult> startSession(QString accessToken, LiveSttConfig config,

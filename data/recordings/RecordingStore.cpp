@@ -153,7 +153,8 @@ QList<LocalRecording> RecordingStore::load() {
     QSet<QString> elsewhere;
     for (const LocalRecording &r : *stored) {
         const QFileInfo file(r.filePath);
-        if (!r.filePath.isEmpty() && file.isFile() && !liesIn(file, backup)) elsewhere.insert(identityOf(file));
+        if (!r.filePath.isEmpty() && file.isFile() && !liesIn(file, backup))
+            elsewhere.insert(identityOf(file));
     }
     QList<LocalRecording> kept;
     QSet<QString> listed;

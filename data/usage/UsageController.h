@@ -15,9 +15,9 @@ class OrganizationsApi;
 
 // This month's usage of the signed-in user and the plan usage derived from it. Keyed to the user's subject
 // identifier: none, without a request, while nobody is signed in; loaded when a user signs in and loaded
-// again whenever the user changes, and refreshed when minutes were spent. A failed first request leaves it empty with the
-// status Failed and no notice: the screens show nothing plan-specific until the usage is known (status
-// Ready).
+// again whenever the user changes, and refreshed when minutes were spent. A failed first request leaves it
+// empty with the status Failed and no notice: the screens show nothing plan-specific until the usage is known
+// (status Ready).
 class UsageController : public QObject {
     Q_OBJECT
     QML_ELEMENT

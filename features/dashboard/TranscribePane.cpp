@@ -33,7 +33,8 @@ void TranscribePane::setFamily(DashboardFamily *family) {
         LiveController *live = m_family->live();
         m_lastError = live->state().error;
         m_connections << connect(live, &LiveController::changed, this, &TranscribePane::onLive)
-                      << connect(live, &LiveController::microphoneBusyChanged, this, &TranscribePane::liveChanged)
+                      << connect(live, &LiveController::microphoneBusyChanged, this,
+                                 &TranscribePane::liveChanged)
                       << connect(live, &LiveController::transcriptChanged, this, &TranscribePane::liveChanged)
                       << connect(live, &LiveController::levelChanged, this, &TranscribePane::textsChanged)
                       << connect(m_family->prefs(), &TranscriptPrefsController::changed, this,
@@ -86,7 +87,9 @@ bool TranscribePane::running() const { return m_family && isRunning(m_family->li
 
 bool TranscribePane::micBusy() const { return m_family && !running() && m_family->live()->microphoneBusy(); }
 
-QString TranscribePane::micBusyText() const { return micBusy() ? m_family->live()->microphoneBusyText() : QString(); }
+QString TranscribePane::micBusyText() const {
+    return micBusy() ? m_family->live()->microphoneBusyText() : QString();
+}
 
 bool TranscribePane::stopping() const { return m_family && m_family->live()->stopping(); }
 
@@ -274,7 +277,7 @@ QCoro::Task<bool> TranscribePane::mayReplaceTranscript() {
         //% "Start new"
         qtTrId("startNewTranscript"));
     const bool yes = co_await std::move(asking);
-    co_return yes && self;
+    co_return yes &&self;
 }
 
 QCoro::Task<void> TranscribePane::runToggle() {

@@ -6,8 +6,8 @@
 #include "data/usage/UsageController.h"
 #include "features/billing/BillingScreenController.h"
 #include "features/profile/ProfileScreenController.h"
-#include "support/Require.h"
 #include "support/EnglishTable.h"
+#include "support/Require.h"
 #include "support/SandboxSession.h"
 
 #include <QTest>

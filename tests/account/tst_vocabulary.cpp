@@ -10,8 +10,8 @@
 #include "features/vocabulary/VocabularyDialogModel.h"
 #include "features/vocabulary/VocabularyEditor.h"
 #include "shared/ToastController.h"
-#include "support/Require.h"
 #include "support/EnglishTable.h"
+#include "support/Require.h"
 #include "support/SandboxSession.h"
 
 #include <QTest>

@@ -9,8 +9,8 @@
 #include "data/api/TranscriptsApi.h"
 #include "data/library/LibraryController.h"
 #include "platform/MemorySecureStore.h"
-#include "support/Require.h"
 #include "support/EnglishTable.h"
+#include "support/Require.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
 
@@ -163,8 +163,10 @@ private Q_SLOTS:
         QFETCH(QString, pageTitle);
         QFETCH(QString, pageHeading);
         QFETCH(QString, signedIn);
-        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
-        PARLONIX_REQUIRE(QFileInfo(QString::fromLatin1(kChromium)).isExecutable(), "Chromium is not installed");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(),
+                         "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(QFileInfo(QString::fromLatin1(kChromium)).isExecutable(),
+                         "Chromium is not installed");
 
         test::SandboxProcess sandbox;
         QVERIFY(sandbox.start());

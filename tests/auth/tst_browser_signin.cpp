@@ -3,8 +3,8 @@
 // receives the success page.
 #include "AuthHarness.h"
 #include "platform/MemorySecureStore.h"
-#include "support/Require.h"
 #include "support/EnglishTable.h"
+#include "support/Require.h"
 #include "support/TestSupport.h"
 
 #include <QFileInfo>
@@ -55,7 +55,8 @@ private Q_SLOTS:
     void initTestCase() { test::useEnglishTable(); }
 
     void signInThroughChromium() {
-        PARLONIX_REQUIRE(QFileInfo(QString::fromLatin1(kChromium)).isExecutable(), "Chromium is not installed");
+        PARLONIX_REQUIRE(QFileInfo(QString::fromLatin1(kChromium)).isExecutable(),
+                         "Chromium is not installed");
 
         test::StubIdentityProvider idp;
         test::StubServer service;

@@ -3,8 +3,8 @@
 #include "AuthHarness.h"
 #include "data/api/Endpoints.h"
 #include "platform/MemorySecureStore.h"
-#include "support/Require.h"
 #include "support/EnglishTable.h"
+#include "support/Require.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
 
@@ -49,7 +49,8 @@ private Q_SLOTS:
     void initTestCase() { test::useEnglishTable(); }
 
     void signInAgainstTheSandbox() {
-        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(),
+                         "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
         test::SandboxProcess sandbox;
         QVERIFY(sandbox.start());
 

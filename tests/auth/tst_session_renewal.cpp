@@ -25,7 +25,8 @@ class TestSessionRenewal : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(),
+                         "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
     }
 
     // Tokens that run out (by their lifetime, or all at once on the service's word) are renewed

@@ -23,8 +23,8 @@
 #include "platform/ScriptedFileDialogs.h"
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
-#include "support/Require.h"
 #include "support/EnglishTable.h"
+#include "support/Require.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
 
@@ -149,7 +149,8 @@ class TestEditorSandbox : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(),
+                         "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
         // Notices are compared as the user reads them.
         test::useEnglishTable();
         m_sandbox = std::make_unique<test::SandboxProcess>();

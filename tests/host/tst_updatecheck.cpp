@@ -4,8 +4,8 @@
 #include "host/UpdateChannel.h"
 #include "host/UpdateCheck.h"
 #include "platform/RecordingUrlOpener.h"
-#include "support/Require.h"
 #include "support/EnglishTable.h"
+#include "support/Require.h"
 #include "support/SandboxProcess.h"
 
 #include <QQmlEngine>

@@ -45,7 +45,8 @@ class TestLibraryFaults : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(),
+                         "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
         m_session = std::make_unique<test::SandboxSession>();
         QVERIFY(m_session->start());
     }

@@ -12,8 +12,8 @@
 #include "features/live/LiveTurnModel.h"
 #include "platform/QtMicrophoneCapture.h"
 #include "shared/DialogRequest.h"
-#include "support/Require.h"
 #include "support/AdaIdentity.h"
+#include "support/Require.h"
 #include "support/SandboxProcess.h"
 #include "support/VirtualMicrophone.h"
 

@@ -10,8 +10,8 @@
 #include "data/recordings/LocalRecordingsController.h"
 #include "data/recordings/WavFile.h"
 #include "platform/QtMicrophoneCapture.h"
-#include "support/Require.h"
 #include "support/AdaIdentity.h"
+#include "support/Require.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
 #include "support/VirtualMicrophone.h"
@@ -38,7 +38,8 @@ private Q_SLOTS:
     void initTestCase() {
         if (const QString tool = test::missingSpeechTool(); !tool.isEmpty())
             PARLONIX_REQUIRE(false, "espeak-ng or sox is not installed");
-        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(),
+                         "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
         QVERIFY2(!qEnvironmentVariable("PARLONIX_VMIC_FIFO").isEmpty(),
                  "run under tests/scripts/with-pulse.sh");
     }

@@ -13,8 +13,8 @@
 #include "data/recordings/LocalRecordingsController.h"
 #include "data/recordings/WavFile.h"
 #include "platform/FakeMicrophone.h"
-#include "support/Require.h"
 #include "support/EnglishTable.h"
+#include "support/Require.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
 
@@ -400,9 +400,11 @@ private Q_SLOTS:
         QFETCH(int, serviceDelayMs);
         QFETCH(int, graceMs);
         QFETCH(bool, lateWordKept);
-        fault(QStringLiteral(R"({"path":"/api/desktop/stt/stream","ws":"late-final","body":" Goodbye.","holdOpenMs":%1})")
-                  .arg(serviceDelayMs)
-                  .toUtf8());
+        fault(
+            QStringLiteral(
+                R"({"path":"/api/desktop/stt/stream","ws":"late-final","body":" Goodbye.","holdOpenMs":%1})")
+                .arg(serviceDelayMs)
+                .toUtf8());
         Rig rig(m_sandbox.service);
         runTask(rig.service.start(m_token, LiveSttConfig{}, std::nullopt));
         rig.feedUntil(0, 100, [&] { return !rig.service.transcript().interimTokens().isEmpty(); });
@@ -425,7 +427,8 @@ private Q_SLOTS:
     // After an engine error the client closes the socket at once (a normal close), rather than
     // waiting for the service to hang up.
     void closeFollowsAnEngineError() {
-        fault(R"({"path":"/api/desktop/stt/stream","ws":"engine-error","status":503,"body":"Engine overloaded","afterBytes":6400,"holdOpenMs":5000})");
+        fault(
+            R"({"path":"/api/desktop/stt/stream","ws":"engine-error","status":503,"body":"Engine overloaded","afterBytes":6400,"holdOpenMs":5000})");
         Rig rig(m_sandbox.service);
         runTask(rig.service.start(m_token, LiveSttConfig{}, std::nullopt));
         rig.feedUntil(0, 100, [&] { return rig.lastStatus() == LiveSttStatus::Error; });
@@ -434,7 +437,8 @@ private Q_SLOTS:
         const QJsonObject closed = lastSession().value("closedBy").toObject();
         QCOMPARE(closed.value("by").toString(), QStringLiteral("client"));
         QCOMPARE(closed.value("code").toInt(), 1000);
-        QVERIFY2(closed.value("msAfterError").toInt() < 5000, qPrintable(QString::number(closed.value("msAfterError").toInt())));
+        QVERIFY2(closed.value("msAfterError").toInt() < 5000,
+                 qPrintable(QString::number(closed.value("msAfterError").toInt())));
     }
 
     // STOP while the socket still connects gives up the attempt and keeps the audio captured so
@@ -541,10 +545,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::newRow("no minutes left") << true << QByteArray() << 402;
         QTest::newRow("refused by the service")
-            << false << QByteArray("{\"path\":\"/api/desktop/stt/stream\",\"status\":500,\"body\":\"{}\"}") << 0;
+            << false << QByteArray("{\"path\":\"/api/desktop/stt/stream\",\"status\":500,\"body\":\"{}\"}")
+            << 0;
         // Both the socket and the second look at the refusal meet it.
         QTest::newRow("payment refused on the way")
-            << true << QByteArray(R"({"path":"/api/desktop/stt/stream","status":402,"body":"nope","count":2})") << 402;
+            << true
+            << QByteArray(R"({"path":"/api/desktop/stt/stream","status":402,"body":"nope","count":2})")
+            << 402;
     }
     void controllerRefusals() {
         QFETCH(bool, outOfMinutes);

@@ -12,8 +12,8 @@
 #include "features/live/LiveTranslationController.h"
 #include "features/live/LiveTranslationPaneModel.h"
 #include "platform/QtMicrophoneCapture.h"
-#include "support/Require.h"
 #include "support/AdaIdentity.h"
+#include "support/Require.h"
 #include "support/SandboxProcess.h"
 #include "support/VirtualMicrophone.h"
 
@@ -35,7 +35,8 @@ private Q_SLOTS:
                 PARLONIX_REQUIRE(false, "espeak-ng or sox is not installed");
         QVERIFY2(!qEnvironmentVariable("PARLONIX_VMIC_FIFO").isEmpty(),
                  "run under tests/scripts/with-pulse.sh");
-        PARLONIX_REQUIRE(SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(SandboxProcess::available(),
+                         "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
     }
 
     void multiModeTranslatesWhatTheMicrophoneHears() {

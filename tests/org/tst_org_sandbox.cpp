@@ -10,8 +10,8 @@
 #include "shared/DialogRequest.h"
 #include "shared/DialogService.h"
 #include "shared/ToastController.h"
-#include "support/Require.h"
 #include "support/EnglishTable.h"
+#include "support/Require.h"
 #include "support/SandboxProcess.h"
 #include "support/TestSupport.h"
 
@@ -105,7 +105,8 @@ class TestOrgSandbox : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         test::useEnglishTable();
-        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(),
+                         "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
         QVERIFY(m_sandbox.start());
     }
 

@@ -19,8 +19,8 @@
 #include "platform/QtAudioPlayer.h"
 #include "platform/QtMicrophoneCapture.h"
 #include "shared/ToastController.h"
-#include "support/Require.h"
 #include "support/AdaIdentity.h"
+#include "support/Require.h"
 #include "support/SandboxProcess.h"
 #include "support/VirtualMicrophone.h"
 
@@ -111,7 +111,8 @@ private Q_SLOTS:
     }
 
     void recordedSpeechPlaysRenamesAndUploads() {
-        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(),
+                         "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
         test::SandboxProcess sandbox;
         QVERIFY(sandbox.start());
         const QString token = sandbox.accessToken();

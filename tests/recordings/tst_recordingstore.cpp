@@ -9,8 +9,8 @@
 #include "data/recordings/RecordingError.h"
 #include "data/recordings/RecordingIndex.h"
 #include "data/recordings/ResolvedRecordingDir.h"
-#include "support/Require.h"
 #include "support/EnglishTable.h"
+#include "support/Require.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>

@@ -4,12 +4,12 @@
 // <scratch>/fed.pcm; "READY" is printed once audio flows.
 //
 //   activity_child recording|live|connecting SCRATCH SERVICE IDENTITY ACCESS_TOKEN
+#include "../live/LiveAudio.h"
 #include "app/ActivityGuard.h"
 #include "data/live/LiveController.h"
 #include "data/recordings/RecorderController.h"
 #include "platform/TerminationSignals.h"
 #include "support/SignedInApp.h"
-#include "../live/LiveAudio.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -22,7 +22,8 @@ int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 6) {
-        std::fprintf(stderr, "usage: activity_child recording|live|connecting SCRATCH SERVICE IDENTITY TOKEN\n");
+        std::fprintf(stderr,
+                     "usage: activity_child recording|live|connecting SCRATCH SERVICE IDENTITY TOKEN\n");
         return 2;
     }
     const QString activity = args[1], scratch = args[2];

@@ -157,7 +157,8 @@ private Q_SLOTS:
         LiveController *live = h.root().liveController();
         const QString recordingBusy =
             QStringLiteral("Recording is in progress. Stop it before starting live transcription.");
-        const QString liveBusy = QStringLiteral("Live transcription is running. Stop it before starting a recording.");
+        const QString liveBusy =
+            QStringLiteral("Live transcription is running. Stop it before starting a recording.");
 
         // Recording first: live transcription is refused, on the dashboard with one notice.
         runTask(recorder->start());
@@ -225,7 +226,8 @@ private Q_SLOTS:
         pane.toggle();
         QTRY_COMPARE_WITH_TIMEOUT(toggled.count(), 3, 5000);
         QCOMPARE(h.questions.size(), 1);
-        QCOMPARE(h.questions.first(), QStringLiteral("The previous transcript is kept nowhere else and was not copied. Start a new one and lose it?"));
+        QCOMPARE(h.questions.first(), QStringLiteral("The previous transcript is kept nowhere else and was "
+                                                     "not copied. Start a new one and lose it?"));
         QCOMPARE(live->status(), LiveSttStatus::Closed);
         QCOMPARE(live->transcriptText(), words);
 
@@ -274,8 +276,9 @@ private Q_SLOTS:
             guard->askToClose([&closed] { closed = true; });
             QTRY_VERIFY_WITH_TIMEOUT(closed, 15000);
             QCOMPARE(h.questions.size(), 1);
-            QVERIFY2(h.questions.first().startsWith(recording ? QStringLiteral("A recording is in progress.")
-                                                              : QStringLiteral("Live transcription is running.")),
+            QVERIFY2(h.questions.first().startsWith(recording
+                                                        ? QStringLiteral("A recording is in progress.")
+                                                        : QStringLiteral("Live transcription is running.")),
                      qPrintable(h.questions.first()));
             QCOMPARE(h.notices, QStringList());
         } else if (interruption == QLatin1String("sign-out")) {
@@ -292,13 +295,13 @@ private Q_SLOTS:
             if (recording) {
                 QTRY_COMPARE(h.root().recorderController()->status(), RecStatus::Idle);
                 QTRY_COMPARE(h.notices.size(), 1);
-                QVERIFY2(h.notices.first().startsWith(
-                             QStringLiteral("The disk is full: the recording was stopped and saved up to 00:0")),
+                QVERIFY2(h.notices.first().startsWith(QStringLiteral(
+                             "The disk is full: the recording was stopped and saved up to 00:0")),
                          qPrintable(h.notices.first()));
             } else {
                 QCOMPARE(h.notices.size(), 1);
-                QVERIFY2(h.notices.first().startsWith(
-                             QStringLiteral("The disk is full: the audio of this live session is no longer saved")),
+                QVERIFY2(h.notices.first().startsWith(QStringLiteral(
+                             "The disk is full: the audio of this live session is no longer saved")),
                          qPrintable(h.notices.first()));
                 // The transcription goes on until the user stops it.
                 QVERIFY(h.root().liveController()->active());
@@ -325,7 +328,8 @@ private Q_SLOTS:
 
 private:
     void systemEndsTheProgram(const QString &activity) {
-        if (activity == QLatin1String("connecting")) fault(R"({"path":"/api/desktop/stt/stream","delayMs":20000})");
+        if (activity == QLatin1String("connecting"))
+            fault(R"({"path":"/api/desktop/stt/stream","delayMs":20000})");
         QTemporaryDir scratch;
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -23,7 +23,8 @@ class TestUploadSandbox : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void uploadReachesTheLibrary() {
-        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(),
+                         "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
         test::SandboxProcess sandbox;
         QVERIFY(sandbox.start());
         const QString token = sandbox.accessToken();

@@ -91,8 +91,10 @@ private Q_SLOTS:
         if (qEnvironmentVariableIsSet("PARLONIX_NO_X") ||
             QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server (run through tests/scripts/with-xvfb.sh)");
-        PARLONIX_REQUIRE(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(), "xdotool is missing");
-        PARLONIX_REQUIRE(test::SandboxProcess::available(), "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
+        PARLONIX_REQUIRE(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+                         "xdotool is missing");
+        PARLONIX_REQUIRE(test::SandboxProcess::available(),
+                         "Node.js or the sandbox's packages (npm ci in sandbox/) are missing");
         if (nativeDialogs() && !QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                                                   QStringLiteral("/platformthemes/libqgtk3.so")))
             PARLONIX_REQUIRE(false, "the GTK platform theme (qt6-gtk-platformtheme) is not installed");

@@ -74,7 +74,6 @@
 #include "data/recordings/LocalRecording.h"
 #include "data/recordings/LocalRecordingsController.h"
 #include "data/recordings/RecorderController.h"
-#include "shared/ToastController.h"
 #include "data/recordings/RecordingIndex.h"
 #include "data/recordings/WavFile.h"
 #include "data/settings/TranscriptPrefsController.h"
@@ -93,6 +92,7 @@
 #include "platform/QuickFileDialogs.h"
 #include "platform/RecordingUrlOpener.h"
 #include "platform/SecureStore.h"
+#include "shared/ToastController.h"
 
 #include <QCommandLineParser>
 #include <QCoroSignal>
@@ -1101,7 +1101,8 @@ int main(int argc, char *argv[]) {
         } else if (activityState == QLatin1String("quit")) {
             root.activityGuard()->askToClose([] {});
         } else if (activityState == QLatin1String("disk-full")) {
-            root.toasts()->error(RecorderController::writeFailureText(true, QString(), 754), qtTrId("recording"));
+            root.toasts()->error(RecorderController::writeFailureText(true, QString(), 754),
+                                 qtTrId("recording"));
         }
     });
     QTimer::singleShot(settle, &app, [&] {
