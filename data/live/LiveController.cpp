@@ -23,6 +23,21 @@ namespace parlonix {
 
 namespace {
 qint64 nowMicros() { return QDateTime::currentDateTime().toMSecsSinceEpoch() * 1000; }
+
+// The notice when a live session's audio can no longer be written; `savedBytes` were.
+QString audioStoppedText(bool diskFull, const QString &error, qint64 savedBytes) {
+    const QString upTo = RecorderState::elapsedLabelOf(savedBytes / wav::kByteRate);
+    if (diskFull)
+        //: The disk filled up during a live session; {time} is the audio kept.
+        //% "The disk is full: the audio of this live session is no longer saved "
+        //% "(it is saved up to {time}). The transcription goes on."
+        return AppLocalizations::substitute(qtTrId("liveAudioStoppedDiskFull"), u"{time}", upTo);
+    //: Writing a live session's audio failed ({error} says why).
+    //% "The audio of this live session can no longer be saved ({error}); "
+    //% "it is saved up to {time}. The transcription goes on."
+    return AppLocalizations::substitute(qtTrId("liveAudioStoppedWriteFailed"),
+                                        {{u"{error}", error}, {u"{time}", upTo}});
+}
 } // namespace
 
 LiveController::LiveController(LiveSttService &service, ApiClient &api, StorageSettingsController &settings,
@@ -45,19 +60,7 @@ LiveController::LiveController(LiveSttService &service, ApiClient &api, StorageS
     });
     connect(&m_service, &LiveSttService::audioWriteFailed, this,
             [this](const QString &error, bool diskFull, qint64 savedBytes) {
-                const QString upTo = RecorderState::elapsedLabelOf(savedBytes / wav::kByteRate);
-                Q_EMIT audioNotSaved(
-                    diskFull ? AppLocalizations::substitute(
-                                   //: The disk filled up during a live session; {time} is the audio kept.
-                                   //% "The disk is full: the audio of this live session is no longer saved
-                                   //(it is saved up to {time}). The transcription goes on."
-                                   qtTrId("liveAudioStoppedDiskFull"), u"{time}", upTo)
-                             : AppLocalizations::substitute(
-                                   //: Writing a live session's audio failed ({error} says why).
-                                   //% "The audio of this live session can no longer be saved ({error}); it is
-                                   //saved up to {time}. The transcription goes on."
-                                   qtTrId("liveAudioStoppedWriteFailed"),
-                                   {{u"{error}", error}, {u"{time}", upTo}}));
+                Q_EMIT audioNotSaved(audioStoppedText(diskFull, error, savedBytes));
             });
     connect(&m_service, &LiveSttService::audioKept, this,
             [this](const QString &path) { Q_EMIT audioKept(path); });
